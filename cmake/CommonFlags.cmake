@@ -1,0 +1,13 @@
+# One interface target carries the warnings and defines that every target uses.
+add_library(tollanix_flags INTERFACE)
+target_compile_options(tollanix_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+target_compile_definitions(tollanix_flags INTERFACE
+  QT_NO_KEYWORDS
+  TOLLANIX_VERSION="${PROJECT_VERSION}")
+if(TOLLANIX_WERROR)
+  target_compile_options(tollanix_flags INTERFACE -Werror)
+endif()
+if(TOLLANIX_SANITIZE)
+  target_compile_options(tollanix_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tollanix_flags INTERFACE -fsanitize=address,undefined)
+endif()

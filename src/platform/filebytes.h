@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Whole-file access. Writes are atomic: the bytes go to a temporary file in
+// the same folder, which is flushed and renamed over the old one, so a failed
+// write leaves the old file as it was.
+namespace FileBytes {
+
+// The file's bytes; nullopt when the path is empty, the file is missing or
+// cannot be read.
+std::optional<QByteArray> read(const QString &path);
+
+// Replaces the file with bytes. Gives false (and the reason in error) when
+// the path is empty or the write failed.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+} // namespace FileBytes

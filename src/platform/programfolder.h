@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds every list, setting and log of the station:
+// $TOLLANIX_HOME when set, else the executable's folder when writable,
+// else $XDG_DATA_HOME/tollanix. Created when missing.
+QString programFolder();
+
+// Full path of a file of the program folder, given its bare name
+// ("【SONG】.ini").
+QString programFile(const QString &name);
+
+// Forget the folder found before, so the next call looks again (tests that
+// change TOLLANIX_HOME).
+void resetProgramFolder();
