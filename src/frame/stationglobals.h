@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide state shared between the windows. Each variable has one
+// writer or a small set of writers named beside it.
+
+// End time ("HH:mm:ss") of the running timed media task, "" when none. Set
+// by the task clock, cleared by manual play and by the day gate.
+inline QString taskEndTime;
+
+// Target of the main player's fade-in. Set by the task clock and the picture show.
+inline int fadeTargetVolume = 50;
+
+// Main volume to restore after a speech.
+inline int savedMusicVolume = 50;
+
+// False while a timed task hands its pictures to the picture show, which then
+// leaves the play list alone.
+inline bool advertMusicHandover = true;
+
+// Songs finished since the last speech (counted by the play window).
+inline int songsSinceSpeech = 0;
+
+// How often the current speech is to be spoken, and how often it has been.
+inline int speechRepeatTotal = 0;
+inline int speechRepeatDone = 0;
+
+// True while the main window loads its settings; speech-mode writers do nothing then.
+inline bool settingsLoading = false;
+
+// True while a Yes/No box or file dialog is open, the exit question is open,
+// or a mouse button is down on the console; tray clicks open nothing then.
+inline bool modalBusy = false;
+
+// Set by the play window when a medium starts, cleared by the housekeeping
+// tick once it has shown the medium's duration.
+inline bool mediaStarted = false;
+
+// Set by play-now; cleared at start-up and by the task grid's next click.
+inline bool playNowMark = false;
