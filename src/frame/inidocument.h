@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,26 +22,30 @@ public:
     // document UTF-8, which it then stays).
     static IniDocument parse(const QByteArray &bytes);
 
-    // Reads a file; a missing file gives an empty document, an unreadable one nullopt.
+    // Reads a file; a missing file (or an empty path) gives an empty
+    // document, an unreadable one nullopt.
     static std::optional<IniDocument> load(const QString &path);
 
     // Replaces the file atomically with this document.
     bool save(const QString &path, QString *error = nullptr) const;
 
+    // The file's bytes, every line ended by CR LF.
     QByteArray toBytes() const;
 
     bool hasSection(const QString &section) const;
-    // The first value of the key, nullopt when the section or key is missing.
+    // The value of the key (the first of duplicates); nullopt when the
+    // section or key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
-    // Keys and values of a section in file order (first of duplicates only).
+    // Keys and values of a section in file order (first of duplicate keys only).
     QList<QPair<QString, QString>> entries(const QString &section) const;
+    // Every section name in file order, duplicates included.
     QStringList sectionNames() const;
 
-    // Replaces the value in place, or adds the key at the end of its section,
-    // or the section at the end of the document. False (nothing changed) when
-    // a name or the value holds CR, LF or NUL, or the section or key is empty.
+    // Replaces the value in place, or adds the key after the last key of its
+    // section, or the section at the end of the document. False (nothing
+    // changed) when a name or the value is not storable or a name is empty.
     bool setValue(const QString &section, const QString &key, const QString &value);
-    // Removes the section with all its lines; false when it was not there.
+    // Removes the (first) section with all its lines; false when it was not there.
     bool removeSection(const QString &section);
 
     // True when a name or value can be stored: no CR, LF or NUL.
@@ -48,25 +53,25 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;    // bytes as read or as written, without line end
-        int section = -1;  // index into m_sections of the section it belongs to
-        QString key;       // lower-cased key for key lines, empty otherwise
+        QByteArray raw;   // bytes as read or as written, without line end
+        QString key;      // key as written, empty for lines that are not key=value
+        QString value;
     };
     struct Section {
-        QString name;      // as written in the file
-        int headerLine = -1;
+        QString name;                 // as written in the file
+        QByteArray headerRaw;
+        QList<Line> lines;            // the lines after the header
+        QHash<QString, int> keyIndex; // folded key -> first line holding it
+        int lastKeyLine = -1;
     };
 
+    static QString fold(const QString &name) { return name.toLower(); }
     QByteArray encode(const QString &text) const;
-    QString decode(const QByteArray &bytes) const;
-    int findSection(const QString &name) const;
-    int findKeyLine(int section, const QString &key) const;
-    int lastLineOf(int section) const;
-    void reindex();
+    const Section *findSection(const QString &name) const;
+    void reindexSections();
 
-    QList<Line> m_lines;
+    QList<Line> m_prelude; // lines before the first section
     QList<Section> m_sections;
-    QHash<QString, int> m_sectionIndex;           // lower-cased name -> first section
-    QHash<QString, int> m_keyIndex;               // "section\nkey" lower-cased -> line
+    QHash<QString, int> m_sectionIndex; // folded name -> first section
     bool m_utf8 = false;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class IniDocument;
+
 // The two list layouts every list file of the station uses.
 //
 // Numbered sections: one section per item, named by a fixed word and the
@@ -77,5 +79,9 @@ namespace KeyedList {
 
 // Reads the count, then word0 .. word(count-1); missing or empty keys are skipped.
 KeyedListRead read(const QString &filePath, const KeyedListLayout &layout);
+
+// Puts the values as word0 .. word(n-1) and their count into a document that
+// the caller then saves; a section already in the document keeps its place.
+void write(IniDocument &doc, const KeyedListLayout &layout, const QStringList &values);
 
 } // namespace KeyedList

@@ -37,11 +37,13 @@ QString truncateToBytes(const QString &text, qsizetype maxBytes)
 {
     if (maxBytes <= 0)
         return {};
+    if (text.size() * 4 <= maxBytes || byteLength(text) <= maxBytes)
+        return text;
     qsizetype used = 0;
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const qsizetype bytes = byteLength(QStringView(text).mid(i, step));
+        const qsizetype bytes = text.at(i).unicode() < 0x80 ? 1 : byteLength(QStringView(text).mid(i, step));
         if (used + bytes > maxBytes)
             break;
         used += bytes;
