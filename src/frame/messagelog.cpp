@@ -1,5 +1,6 @@
 #include "frame/messagelog.h"
 
+#include "frame/textfile.h"
 #include "platform/clock.h"
 #include "platform/filebytes.h"
 #include "platform/programfolder.h"
@@ -37,10 +38,10 @@ QString MessageLog::text() const
 
 void MessageLog::load()
 {
-    const std::optional<QByteArray> bytes = FileBytes::read(m_path);
+    const std::optional<QString> stored = TextFile::read(m_path);
     m_loaded = true;
-    if (bytes) {
-        const QString loaded = TextCodec::decode(*bytes);
+    if (stored) {
+        const QString &loaded = *stored;
         static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
         QStringList lines = loaded.split(breaks, Qt::SkipEmptyParts);
         const bool endsWithBreak = loaded.endsWith(QLatin1Char('\n')) || loaded.endsWith(QLatin1Char('\r'));
