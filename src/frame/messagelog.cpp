@@ -28,6 +28,12 @@ QStringList heldBeforeInstall;
 
 MessageLog::MessageLog(QObject *parent) : QObject(parent), m_path(programFile(fileName())) {}
 
+MessageLog::~MessageLog()
+{
+    if (installedLog == this)
+        installedLog = nullptr;
+}
+
 QString MessageLog::text() const
 {
     QString box = m_lines.join(QStringLiteral("\r\n"));

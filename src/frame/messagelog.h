@@ -27,6 +27,8 @@ public:
 
     // The file lies in the program folder found when the log is created.
     explicit MessageLog(QObject *parent = nullptr);
+    // Uninstalls the log when it is the program's message log.
+    ~MessageLog() override;
 
     static QString fileName() { return QStringLiteral("【PLAYLOG】.txt"); }
     QString filePath() const { return m_path; }

@@ -257,10 +257,24 @@ private Q_SLOTS:
         addMessage(QStringLiteral("before load"));
         log.load();
         addMessage(QStringLiteral("after load"));
-        installMessageLog(nullptr);
 
         QCOMPARE(log.lines(), (QStringList{QStringLiteral("before install"), QStringLiteral("before load"), QStringLiteral("after load")}));
         QCOMPARE(folder.readBytes(logName), QByteArray("before install\r\nbefore load\r\nafter load\r\n"));
+    }
+
+    void destroyedLogIsNoLongerInstalled()
+    {
+        TempProgramFolder folder;
+        {
+            MessageLog gone;
+            installMessageLog(&gone);
+        }
+        addMessage(QStringLiteral("kept for the next log"));
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        installMessageLog(nullptr);
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("kept for the next log")});
     }
 
     void failedWriteKeepsLinesAndNextWriteHasEverything()
