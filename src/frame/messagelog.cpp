@@ -49,7 +49,7 @@ void MessageLog::load()
     if (stored) {
         const QString &loaded = *stored;
         static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-        QStringList lines = loaded.split(breaks, Qt::SkipEmptyParts);
+        const QStringList lines = loaded.split(breaks, Qt::SkipEmptyParts);
         const bool endsWithBreak = loaded.endsWith(QLatin1Char('\n')) || loaded.endsWith(QLatin1Char('\r'));
         resetTo(lines, endsWithBreak);
     }
