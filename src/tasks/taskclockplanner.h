@@ -43,8 +43,6 @@ struct TaskClockAction {
     qsizetype record = -1; // StartTask: index into today's records
     int volume = 0;        // StartTask: fade-in target, or while a speech runs the volume to restore after it
     bool fadeIn = false;   // StartTask: fade in now (false while a speech runs)
-
-    bool operator==(const TaskClockAction &) const = default;
 };
 
 struct TaskClockPlan {
