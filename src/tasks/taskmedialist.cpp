@@ -3,6 +3,7 @@
 #include "frame/inicache.h"
 #include "frame/inidocument.h"
 #include "frame/leadingnumber.h"
+#include "frame/namecheck.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -61,6 +62,11 @@ QStringList readEntries(const IniDocument &doc, const QString &section, const QS
     return entries;
 }
 } // namespace
+
+std::optional<QString> TaskMediaList::fileOf(const QString &taskName)
+{
+    return NameCheck::itemFilePath(taskName, QStringLiteral(".ini"));
+}
 
 std::optional<TaskMediaList> TaskMediaList::load(const QString &path, QStringList *log)
 {

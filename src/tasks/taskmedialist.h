@@ -19,6 +19,11 @@ struct TaskMediaList {
     int pictureMode = 0;
     QString switchSeconds = QStringLiteral("5"); // as stored, blanks removed
 
+    // The list file of a task: its name, trimmed, + ".ini" in the program
+    // folder; nullopt when the name fails the name check, so no path is ever
+    // built from a name such as "../x" or "【SONG】".
+    static std::optional<QString> fileOf(const QString &taskName);
+
     // Reads the file. The counts say how many entries belong to the list:
     // keys numbered at or above a count are left over from a longer list and
     // not read; a counted key that is missing or empty is skipped with a log

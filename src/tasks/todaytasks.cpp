@@ -1,6 +1,6 @@
 #include "tasks/todaytasks.h"
 
-#include "tasks/tasknamecheck.h"
+#include "frame/namecheck.h"
 
 TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, const WorkingPeriod &period)
 {
@@ -22,8 +22,8 @@ TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, c
         }
         if (!period.contains(*start))
             continue;
-        if (const QString why = TaskNameCheck::problem(task.name); !why.isEmpty()) {
-            today.log.append(QStringLiteral("%1，今天不播放").arg(why));
+        if (NameCheck::check(task.name) != NameCheck::Verdict::Usable) {
+            today.log.append(QStringLiteral("任务「%1」的名称不能用作文件名，今天不播放").arg(task.name));
             continue;
         }
         TodayTask record{task, *start, task.endSecond(&reason), MediaTask::DefaultVolume};

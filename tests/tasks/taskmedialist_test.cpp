@@ -7,6 +7,15 @@
 class TaskMediaListTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void namesTheFileOnlyForASafeTaskName()
+    {
+        TempProgramFolder folder;
+        QCOMPARE(TaskMediaList::fileOf(QStringLiteral("  早操 ")).value(), folder.file(QStringLiteral("早操.ini")));
+        for (const QString &unsafe : {QStringLiteral("../x"), QStringLiteral("/etc/passwd"), QStringLiteral("【SONG】"),
+                                      QStringLiteral("【song】"), QStringLiteral(""), QStringLiteral("a\tb")})
+            QVERIFY2(!TaskMediaList::fileOf(unsafe), qPrintable(unsafe));
+    }
+
     void readsCountedEntriesOnly()
     {
         TempProgramFolder folder;

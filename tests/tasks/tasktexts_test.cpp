@@ -1,9 +1,6 @@
 #include "tasks/dayrule.h"
 #include "tasks/mediatask.h"
-#include "tasks/tasknamecheck.h"
 #include "tasks/timeofday.h"
-
-#include "fakes/tempprogramfolder.h"
 
 #include <QTest>
 
@@ -116,37 +113,6 @@ private Q_SLOTS:
         const QString expected = QStringLiteral("一二三四五六日");
         for (int i = 0; i < 7; ++i)
             QCOMPARE(DayRule::weekdayCharacter(QDate(2026, 5, 4).addDays(i)), QString(expected.at(i)));
-    }
-
-    void refusesNamesThatCannotNameAListFile_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("plain") << "早操" << true;
-        QTest::newRow("blanks around") << "  午间新闻 " << true;
-        QTest::newRow("dots only") << ".." << true; // names "...ini" inside the folder
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("blanks") << "   " << false;
-        QTest::newRow("parent path") << "../x" << false;
-        QTest::newRow("backslash") << "..\\x" << false;
-        QTest::newRow("absolute") << "/etc/passwd" << false;
-        QTest::newRow("control") << "a\tb" << false;
-        QTest::newRow("own file") << "【SONG】" << false;
-        QTest::newRow("own file other case") << "【song】" << false;
-        QTest::newRow("own date file") << "【DATE】" << false;
-    }
-    void refusesNamesThatCannotNameAListFile()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, accepted);
-        TempProgramFolder folder;
-        QString reason;
-        const std::optional<QString> path = TaskNameCheck::listFilePath(name, &reason);
-        QCOMPARE(path.has_value(), accepted);
-        if (accepted)
-            QCOMPARE(*path, folder.file(name.trimmed() + QStringLiteral(".ini")));
-        else
-            QVERIFY(!reason.isEmpty());
     }
 };
 
