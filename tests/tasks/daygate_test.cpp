@@ -77,6 +77,13 @@ private Q_SLOTS:
         s.timedShutdown = false;
         s.shutdownOnStoppedDay = false;
         QVERIFY(DayGate::decide(at(monday, 19, 0, 0), s).shutdownPanel.isEmpty());
+
+        // Each cause has its own log line.
+        QStringList lines;
+        for (const DayStopCause c : {DayStopCause::NoPlayWeekday, DayStopCause::NoPlayDate, DayStopCause::WorkingPeriodOver})
+            lines.append(DayGate::stopText(c));
+        lines.removeDuplicates();
+        QCOMPARE(lines.size(), 3);
     }
 
     void pictureShowDueAtThePeriodsEndsForTheGateOnly()
