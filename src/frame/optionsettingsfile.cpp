@@ -1,0 +1,72 @@
+#include "frame/optionsettingsfile.h"
+
+#include "frame/optionkeys.h"
+#include "frame/settingsrules.h"
+#include "platform/programfolder.h"
+
+Class1 &OptionSettingsFile::control()
+{
+    m_ini.SpecifyIni(programFile(OptionKeys::ControlFile));
+    return m_ini;
+}
+
+Class1 &OptionSettingsFile::timer()
+{
+    m_ini.SpecifyIni(programFile(OptionKeys::TimerFile));
+    return m_ini;
+}
+
+QString OptionSettingsFile::readControl(const QString &section, const QString &key)
+{
+    return control().ReadString(section, key);
+}
+
+QString OptionSettingsFile::readTimer(const QString &section, const QString &key)
+{
+    return timer().ReadString(section, key);
+}
+
+ClockFontSettings OptionSettingsFile::readClockFont()
+{
+    const auto value = [this](const char16_t *key) {
+        return readControl(OptionKeys::ClockFontSection, QString::fromUtf16(key));
+    };
+    ClockFontSettings font;
+    if (const QString name = value(u"Name"); !name.isEmpty())
+        font.name = name;
+    if (!(font.pointSize = SettingsRules::fontSize(value(u"Size"))))
+        return font;
+    if (!(font.bold = SettingsRules::fontFlag(value(u"Bold"))))
+        return font;
+    if (!(font.italic = SettingsRules::fontFlag(value(u"Italic"))))
+        return font;
+    if (!(font.underline = SettingsRules::fontFlag(value(u"Underline"))))
+        return font;
+    if (!(font.strikeOut = SettingsRules::fontFlag(value(u"FontStrikethru"))))
+        return font;
+    font.foreColorBgr = SettingsRules::colourValue(value(u"ForeColor"));
+    return font;
+}
+
+bool OptionSettingsFile::writeBox(const QString &key, int state)
+{
+    return writeControl(OptionKeys::Boxes, key, QString::number(state));
+}
+
+bool OptionSettingsFile::writeControl(const QString &section, const QString &key, const QString &value)
+{
+    return control().WriteString(section, key, value);
+}
+
+bool OptionSettingsFile::writeWorkingPeriod(int state, QTime start, QTime end)
+{
+    using namespace OptionKeys;
+    bool written = writeControl(WorkingPeriodSection, WorkingPeriodOn, QString::number(state));
+    written = writeControl(WorkingPeriodSection, WorkingPeriodStart, SettingsRules::timeText(start)) && written;
+    return writeControl(WorkingPeriodSection, WorkingPeriodEnd, SettingsRules::timeText(end)) && written;
+}
+
+bool OptionSettingsFile::writeShutdownTime(QTime time)
+{
+    return timer().WriteString(OptionKeys::ShutdownSection, OptionKeys::ShutdownTime, SettingsRules::timeText(time));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/optionsettingsfile.h"
+
+class OptionEffects;
+class OptionPage;
+class PlayWindowSettingsTarget;
+class QCheckBox;
+class SpeechSettingsTarget;
+
+// Brings the stored options back into the controls at start-up: the option
+// page, the play-window settings, the speech window's mode controls and the
+// overlay's logo and clock. Each step stands alone: an unusable value leaves
+// its control as it was (or gives the step's default) and the load goes on.
+// It writes back only through the handlers bound to a change of value
+// (start delay, 隐藏窗口 and those of the play-window settings).
+class SettingsLoader {
+public:
+    // Every target must outlive the loader.
+    SettingsLoader(OptionPage &page, OptionEffects &effects, SpeechSettingsTarget &speech,
+                   PlayWindowSettingsTarget &playWindow);
+
+    // The whole load, once per start. settingsLoading is true throughout and
+    // has its earlier value again afterwards.
+    void getSelectControl();
+
+private:
+    void loadStartDelay();
+    void loadBox(QCheckBox *box, const QString &key);
+    void loadPlayWindowBoxes();
+    void loadAutoRun();
+    void loadNetTime();
+    void loadWorkingPeriod();
+    void loadSpeechSettings();
+    void loadLogoPosition();
+    void loadViewList();
+    void loadChannel();
+    void loadTimeShow();
+    void loadLogo();
+    void loadFullScreen();
+    void loadCloseComputer();
+    void loadWeekdays();
+    void loadShutdownTime();
+
+    OptionPage &m_page;
+    OptionEffects &m_effects;
+    SpeechSettingsTarget &m_speech;
+    PlayWindowSettingsTarget &m_playWindow;
+    OptionSettingsFile m_file;
+};

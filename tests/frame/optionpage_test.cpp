@@ -1,0 +1,324 @@
+#include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/class1.h"
+#include "frame/optionkeys.h"
+#include "frame/optionpage.h"
+#include "frame/settingsrules.h"
+#include "platform/programfolder.h"
+#include "recordingoptioneffects.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+QString stored(const QString &file, const QString &section, const QString &key)
+{
+    Class1 ini;
+    ini.SpecifyIni(programFile(file));
+    return ini.ReadString(section, key);
+}
+
+QString box(const QString &key)
+{
+    return stored(OptionKeys::ControlFile, OptionKeys::Boxes, key);
+}
+
+QString tabCaption(bool ticked)
+{
+    return QStringLiteral("setPlayListTabCaption(%1)").arg(SettingsRules::playListTabCaption(ticked));
+}
+} // namespace
+
+class OptionPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_effects = std::make_unique<RecordingOptionEffects>();
+        m_page = std::make_unique<OptionPage>(*m_effects);
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        m_effects.reset();
+        m_dialogs.reset();
+        m_folder.reset();
+    }
+
+    // Each box from unticked: a click writes "1" and runs the ticked
+    // effects, a second click writes "0" and runs the unticked ones.
+    void clickWritesKeyAndAppliesEffects_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("onTick");
+        QTest::addColumn<QStringList>("onUntick");
+
+        using namespace OptionKeys;
+        const QStringList none;
+        const auto row = [](const char *name, const QString &section, const QString &key, const QStringList &tick,
+                            const QStringList &untick) {
+            QTest::newRow(name) << QString::fromLatin1(name) << section << key << tick << untick;
+        };
+        row("checkVoiceValue", Boxes, PersonalVolume, {"VolSet(50)"}, {"VolSet(50)"});
+        row("chkAlarmTell", Boxes, AlarmTell, none, none);
+        row("chkAutoBackList", Boxes, AutoBackList, none, none);
+        row("chkCloseComputer", Boxes, CloseComputer, none, none);
+        row("chkclsRetime", Boxes, NoPlayCloseComputer, none, none);
+        row("chkMonday", Boxes, Monday, none, none);
+        row("ChkTuesday", Boxes, Tuesday, none, none);
+        row("ChkWednesday", Boxes, Wednesday, none, none);
+        row("ChkThursday", Boxes, Thursday, none, none);
+        row("ChkFriday", Boxes, Friday, none, none);
+        row("ChkSaturday", Boxes, Saturday, none, none);
+        row("chkSund", Boxes, Sunday, none, none);
+        row("chkHideFormAll", Boxes, HideForm, none, none);
+        const QStringList paint{"paintPlayLists", "paintTaskGrid", "paintSpeechTaskGrids", "paintScriptGrid"};
+        row("chkListColor", Boxes, ListColor, paint, paint);
+        row("chkLowPathName", Boxes, FileNameShow, none, none);
+        row("chkNetTime", NetTimeSection, NetTime, {"showNetworkTimeWindow"}, none);
+        row("chkPic", Boxes, ShowPictures, {"showPictureShow", "resetFunctionButtonColor(Advertising)"},
+            {"resetFunctionButtonColor(Advertising)"});
+        row("chkPingBao", Boxes, ScreenSaver,
+            {"showPictureShow", "showPictureShow", "resetFunctionButtonColor(Advertising)"}, none);
+        row("chkScrollOpen", Boxes, ScrollText,
+            {"showScrollCaption", "showCaptionWindow", "startCaptions", "resetFunctionButtonColor(Scroll)"},
+            {"stopCaptions", "resetFunctionButtonColor(Scroll)"});
+        row("chkTimeShow", Boxes, TimeShow,
+            {"setOverlayClockVisible(true)", "showClockFontWindow", "applyClockFont"},
+            {"setOverlayClockVisible(false)"});
+        row("chkTTS", Boxes, Speech,
+            {"setSpeechCheckRunning(true)", "getTTS_ini", "showSpeechWindow", "resetFunctionButtonColor(TTS)"},
+            {"clearSpeechStatus", "setSpeechCheckRunning(false)", "getTTS_ini", "hideSpeechWindow",
+             "resetFunctionButtonColor(TTS)"});
+        row("chkViewList", Boxes, ViewList, {tabCaption(true)}, {tabCaption(false)});
+        row("chkWorkTime", WorkingPeriodSection, WorkingPeriodOn, {"IntiLoad(false)", "noPlayTime"},
+            {"IntiLoad(false)", "noPlayTime"});
+    }
+    void clickWritesKeyAndAppliesEffects()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QStringList, onTick);
+        QFETCH(QStringList, onUntick);
+
+        auto *option = m_page->findChild<QCheckBox *>(name);
+        QVERIFY(option);
+        OptionPage::setValue(option, SettingsRules::Unticked);
+        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
+        m_effects->calls.clear();
+
+        option->click();
+        QCOMPARE(stored(OptionKeys::ControlFile, section, key), QStringLiteral("1"));
+        QCOMPARE(m_effects->calls, onTick);
+
+        m_effects->calls.clear();
+        option->click();
+        QCOMPARE(stored(OptionKeys::ControlFile, section, key), QStringLiteral("0"));
+        QCOMPARE(m_effects->calls, onUntick);
+    }
+
+    void spaceBarChangeIsWrittenLikeAClick()
+    {
+        m_page->show();
+        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
+        m_page->chkPic->setFocus();
+        QTest::keyClick(m_page->chkPic, Qt::Key_Space);
+        QVERIFY(m_page->chkPic->isChecked());
+        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
+        QVERIFY(m_effects->calls.contains(QStringLiteral("showPictureShow")));
+    }
+
+    void settingABoxInCodeRunsNoHandler()
+    {
+        m_page->chkTTS->setChecked(false);
+        m_page->chkPic->setChecked(false);
+        m_page->chkWorkTime->setChecked(true);
+        QVERIFY(!m_folder->exists(OptionKeys::ControlFile));
+        QVERIFY(m_effects->calls.isEmpty());
+    }
+
+    void hideFormAndStartDelayWriteOnEveryChange()
+    {
+        m_page->chkHideFormAll->setChecked(true);
+        QCOMPARE(box(OptionKeys::HideForm), QStringLiteral("1"));
+        m_page->cboDelayRun->setCurrentText(QStringLiteral("20"));
+        QCOMPARE(stored(OptionKeys::ControlFile, OptionKeys::StartDelaySection, OptionKeys::StartDelay),
+                 QStringLiteral("20"));
+    }
+
+    void startDelayOffersOneToSixtyWithNothingChosen()
+    {
+        QCOMPARE(m_page->cboDelayRun->count(), 60);
+        QCOMPARE(m_page->cboDelayRun->itemText(0), QStringLiteral("1"));
+        QCOMPARE(m_page->cboDelayRun->itemText(59), QStringLiteral("60"));
+        QCOMPARE(m_page->cboDelayRun->currentIndex(), -1);
+        QVERIFY(!m_page->cboDelayRun->isEditable());
+    }
+
+    void greyBoxClickedBecomesTickedThenUnticked()
+    {
+        OptionPage::setValue(m_page->chkAlarmTell, SettingsRules::Grey);
+        QCOMPARE(OptionPage::value(m_page->chkAlarmTell), SettingsRules::Grey);
+        m_page->chkAlarmTell->click();
+        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("1"));
+        m_page->chkAlarmTell->click();
+        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("0"));
+        m_page->chkAlarmTell->click();
+        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("1"));
+    }
+
+    void speechAndScreenSaverWriteTheirKeyLast()
+    {
+        OptionPage::setValue(m_page->chkTTS, SettingsRules::Unticked);
+        m_page->chkTTS->click();
+        // The key is written after the button colour, the last effect.
+        QCOMPARE(m_effects->calls.last(), QStringLiteral("resetFunctionButtonColor(TTS)"));
+        QCOMPARE(box(OptionKeys::Speech), QStringLiteral("1"));
+
+        OptionPage::setValue(m_page->chkPingBao, SettingsRules::Unticked);
+        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
+        m_page->chkPingBao->click();
+        QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("选择该功能同时会选择广告播放")});
+        QVERIFY(m_page->chkPic->isChecked());
+        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
+        QCOMPARE(box(OptionKeys::ScreenSaver), QStringLiteral("1"));
+
+        m_page->chkPingBao->click();
+        QCOMPARE(box(OptionKeys::ScreenSaver), QStringLiteral("0"));
+        QVERIFY(m_page->chkPic->isChecked());
+        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
+    }
+
+    void shutdownBoxWritesTimeOnlyWhenTicked()
+    {
+        m_page->DTPCloseTime->setTime(QTime(22, 30, 57));
+        QCOMPARE(m_page->DTPCloseTime->time(), QTime(22, 30, 57)); // seconds kept behind "HH:mm"
+        m_page->chkCloseComputer->click();
+        QCOMPARE(box(OptionKeys::CloseComputer), QStringLiteral("1"));
+        QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
+                 QStringLiteral("22:30:57"));
+        QVERIFY(!m_page->DTPCloseTime->isEnabled());
+
+        m_page->DTPCloseTime->setTime(QTime(6, 0));
+        m_page->chkCloseComputer->click();
+        QCOMPARE(box(OptionKeys::CloseComputer), QStringLiteral("0"));
+        QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
+                 QStringLiteral("22:30:57"));
+        QVERIFY(m_page->DTPCloseTime->isEnabled());
+    }
+
+    void weekdayMarksResetRunUntilApplied()
+    {
+        QVERIFY(!m_page->resetRunMarked());
+        m_page->ChkSaturday->click();
+        QVERIFY(m_page->resetRunMarked());
+        QVERIFY(!m_effects->calls.contains(QStringLiteral("noPlayTime")));
+        m_page->cmdResetRun->click();
+        QVERIFY(!m_page->resetRunMarked());
+        QCOMPARE(m_effects->calls, QStringList{QStringLiteral("noPlayTime")});
+    }
+
+    void workingPeriodAcceptedLocksPickersAndApplies_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::newRow("start equals end") << QTime(8, 0) << QTime(8, 0);
+        QTest::newRow("start before end") << QTime(8, 0) << QTime(17, 30);
+    }
+    void workingPeriodAcceptedLocksPickersAndApplies()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        m_page->DTPicStartTime->setTime(start);
+        m_page->DTPicEndTime->setTime(end);
+        m_page->effectColor();
+        m_page->chkWorkTime->click();
+        using namespace OptionKeys;
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodStart), SettingsRules::timeText(start));
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodEnd), SettingsRules::timeText(end));
+        QVERIFY(!m_page->DTPicStartTime->isEnabled());
+        QVERIFY(!m_page->DTPicEndTime->isEnabled());
+        QVERIFY(m_page->chkAlarmTell->isEnabled());
+        QVERIFY(!m_page->resetRunMarked());
+
+        m_page->chkWorkTime->click();
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("0"));
+        QVERIFY(m_page->DTPicStartTime->isEnabled());
+        QVERIFY(!m_page->chkAlarmTell->isEnabled());
+    }
+
+    void workingPeriodRefusedKeepsStoredValuesAndBox()
+    {
+        m_page->chkWorkTime->click(); // 08:00 to 23:59 stored, box ticked
+        m_page->DTPicStartTime->setEnabled(true);
+        m_page->DTPicStartTime->setTime(QTime(9, 0));
+        m_page->DTPicEndTime->setTime(QTime(8, 0));
+        m_effects->calls.clear();
+
+        m_page->chkWorkTime->click();
+        QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("结束时间不能小于开始时间")});
+        QVERIFY(m_page->chkWorkTime->isChecked());
+        using namespace OptionKeys;
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodStart), QStringLiteral("08:00:00"));
+        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodEnd), QStringLiteral("23:59:00"));
+        QVERIFY(m_effects->calls.isEmpty());
+    }
+
+    void clockFontIsReadWhenTimeShowTicked()
+    {
+        Class1 ini;
+        ini.SpecifyIni(programFile(OptionKeys::ControlFile));
+        ini.WriteString(OptionKeys::ClockFontSection, QStringLiteral("Name"), QStringLiteral("Noto Sans"));
+        ini.WriteString(OptionKeys::ClockFontSection, QStringLiteral("Size"), QStringLiteral("20"));
+        m_page->chkTimeShow->click();
+        QCOMPARE(m_effects->lastFont.name, std::optional(QStringLiteral("Noto Sans")));
+        QCOMPARE(m_effects->lastFont.pointSize, std::optional(20.0));
+        QVERIFY(!m_effects->lastFont.bold);
+    }
+
+    void failedWriteIsLogged()
+    {
+        // A directory where the settings file should be makes every write fail.
+        QVERIFY(QDir(m_folder->path()).mkdir(OptionKeys::ControlFile));
+        m_page->chkAlarmTell->click();
+        QCOMPARE(m_effects->messages.size(), 1);
+        QVERIFY(m_effects->messages.first().contains(QStringLiteral("AlarmTell")));
+    }
+
+    void controlsCarryCaptionsTooltipsAndDesignStates()
+    {
+        QCOMPARE(m_page->chkPic->text(), QStringLiteral("媒体广告"));
+        QCOMPARE(m_page->chkWorkTime->toolTip(), QStringLiteral("不勾选则默认为全天播放，勾选则按时间段播放"));
+        QCOMPARE(m_page->chkSund->toolTip(), QStringLiteral("星期日不播放"));
+        QVERIFY(m_page->chkListColor->toolTip().isEmpty());
+        const QList<QCheckBox *> tickedAtDesign{m_page->chkPic, m_page->chkScrollOpen, m_page->chkTTS,
+                                                m_page->chkPingBao, m_page->chkLowPathName, m_page->chkAutoRun};
+        for (QCheckBox *b : m_page->findChildren<QCheckBox *>())
+            QCOMPARE(b->isChecked(), tickedAtDesign.contains(b));
+        QCOMPARE(m_page->DTPicStartTime->time(), QTime(8, 0));
+        QCOMPARE(m_page->DTPicEndTime->time(), QTime(23, 59));
+        QCOMPARE(m_page->DTPCloseTime->time(), QTime(23, 59, 57));
+        QCOMPARE(m_page->DTPicStartTime->displayFormat(), QStringLiteral("HH:mm"));
+        QVERIFY(!m_page->chkLogTips);
+    }
+
+private:
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<RecordingOptionEffects> m_effects;
+    std::unique_ptr<OptionPage> m_page;
+};
+
+QTEST_MAIN(OptionPageTest)
+#include "optionpage_test.moc"
