@@ -133,6 +133,13 @@ private Q_SLOTS:
     }
 };
 
+// Under LeakSanitizer: the X11 platform's session bus connection (libdbus)
+// keeps one buffer until the process ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+
 int main(int argc, char **argv)
 {
     XvfbDisplay xvfb;
