@@ -1,0 +1,13 @@
+#include "platform/shutdownservice.h"
+
+#include <QProcess>
+
+void ProcessShutdownService::scheduleShutdown()
+{
+    QProcess::startDetached(m_command.program, m_command.scheduleArguments);
+}
+
+void ProcessShutdownService::cancelShutdown()
+{
+    QProcess::startDetached(m_command.program, m_command.cancelArguments);
+}

@@ -1,0 +1,48 @@
+#include "platform/x11windowshape.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <vector>
+
+// Xlib's macros collide with Qt names; it comes last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+namespace {
+Display *x11Display()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+} // namespace
+
+bool X11WindowShape::available()
+{
+    Display *display = x11Display();
+    int eventBase = 0;
+    int errorBase = 0;
+    return display && XShapeQueryExtension(display, &eventBase, &errorBase);
+}
+
+bool X11WindowShape::apply(QWidget *window, const QRegion &region)
+{
+    if (!window || !available())
+        return false;
+    Display *display = x11Display();
+    const auto id = static_cast<Window>(window->winId());
+    if (!id)
+        return false;
+    std::vector<XRectangle> rects;
+    rects.reserve(size_t(region.rectCount()));
+    for (const QRect &r : region)
+        rects.push_back({short(r.x()), short(r.y()), (unsigned short)(r.width()), (unsigned short)(r.height())});
+    const int count = int(rects.size());
+    XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rects.data(), count, ShapeSet, Unsorted);
+    XShapeCombineRectangles(display, id, ShapeInput, 0, 0, rects.data(), count, ShapeSet, Unsorted);
+    XFlush(display);
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The frame "视窗设置": the play window's rectangle in four boxes (pixels,
+// relative to the primary screen), the size presets, the save button with
+// its unsaved mark, 输出到电视 and the two screen-size labels. It only shows
+// and edits; PlayWindowPlacement does the saving and probing.
+class FrameWindowSettings : public QGroupBox {
+    Q_OBJECT
+public:
+    static constexpr int PresetCount = 6;
+
+    explicit FrameWindowSettings(QWidget *parent = nullptr);
+
+    QLineEdit *txtPlayLeft() const { return m_left; }
+    QLineEdit *txtPlayTop() const { return m_top; }
+    QLineEdit *txtPlayWidth() const { return m_width; }
+    QLineEdit *txtPlayHeight() const { return m_height; }
+    QPushButton *cmdSeveSize() const { return m_save; }
+    QPushButton *cmdVideo_out2() const { return m_toTv; }
+    QRadioButton *OptSizeSet(int i) const { return m_presets[i]; }
+    QLabel *lblmain_size() const { return m_mainSize; }
+    QLabel *lbl_S_size() const { return m_secondSize; }
+
+    // The boxes' numbers (leading numbers) as a rectangle.
+    QRect boxesRect() const;
+    void setBoxes(const QRect &rect);
+
+    int selectedPreset() const;
+    // Selects a preset without running its step.
+    void selectPreset(int i);
+
+    // The red mark of unsaved edits.
+    bool unsavedMarked() const { return m_unsaved; }
+    void setUnsavedMark(bool unsaved);
+
+    // A button release on preset i: mark, then fill width and height.
+    void OptSizeSet_MouseUp(int i);
+
+private:
+    QLineEdit *m_left;
+    QLineEdit *m_top;
+    QLineEdit *m_width;
+    QLineEdit *m_height;
+    QPushButton *m_save;
+    QPushButton *m_toTv;
+    QRadioButton *m_presets[PresetCount];
+    QLabel *m_mainSize;
+    QLabel *m_secondSize;
+    bool m_unsaved = false;
+};

@@ -1,0 +1,205 @@
+#include "playback/frmtopmost.h"
+
+#include "platform/programfolder.h"
+#include "platform/x11windowshape.h"
+#include "playback/keycolourregion.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+QFont keyedFont(const QString &family, int pointSize)
+{
+    QFont font(family, pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void setColours(QLabel *label, const QColor &text, const QColor &background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+}
+} // namespace
+
+FrmTopMost::FrmTopMost(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_lblTime(new QLabel(QStringLiteral("00:00:00"), this)),
+      m_imgLogo(new QLabel(this)),
+      m_lblScrollText(new QLabel(this)),
+      m_lblBand(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("播放窗口"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    const QColor key = QColor::fromRgb(KeyColour);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, key);
+    setPalette(palette);
+
+    m_lblTime->setFont(keyedFont(QStringLiteral("黑体"), 36));
+    setColours(m_lblTime, Qt::white, key);
+    m_lblTime->setAutoFillBackground(true);
+    m_lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblTime->move(672, 8);
+    m_lblTime->adjustSize();
+    m_lblTime->hide();
+
+    m_imgLogo->move(0, 0);
+    m_imgLogo->hide();
+
+    m_lblScrollText->setFont(keyedFont(QStringLiteral("宋体"), 42));
+    setColours(m_lblScrollText, QColor(255, 0, 0), key);
+    m_lblScrollText->move(448, 8);
+    m_lblScrollText->adjustSize();
+    m_lblScrollText->hide();
+
+    m_lblBand->setGeometry(504, 16, 81, 33);
+    m_lblBand->stackUnder(m_lblScrollText);
+
+    for (QLabel *label : {m_lblTime, m_imgLogo, m_lblScrollText, m_lblBand})
+        label->installEventFilter(this);
+
+    m_shapeTimer.setSingleShot(true);
+    m_shapeTimer.setInterval(0);
+    connect(&m_shapeTimer, &QTimer::timeout, this, &FrmTopMost::refreshShape);
+}
+
+void FrmTopMost::Form_Load()
+{
+    const QString frame = programFile(QStringLiteral("PBG.JPG"));
+    if (QFile::exists(frame))
+        m_framePicture.load(frame);
+    QPixmap logo;
+    if (logo.load(programFile(QStringLiteral("LOGO.bmp"))))
+        m_imgLogo->setPixmap(logo);
+    m_imgLogo->adjustSize();
+    update();
+    scheduleShape();
+}
+
+void FrmTopMost::setCaptionBand(bool opaque, const QColor &colour)
+{
+    setColours(m_lblBand, colour, opaque ? colour : QColor::fromRgb(KeyColour));
+    m_lblBand->setAutoFillBackground(opaque);
+    m_lblBand->update();
+}
+
+void FrmTopMost::followWindow(QWidget *target)
+{
+    if (m_target)
+        m_target->removeEventFilter(this);
+    m_target = target;
+    if (!target)
+        return;
+    target->installEventFilter(this);
+    followTarget();
+}
+
+void FrmTopMost::followTarget()
+{
+    setGeometry(m_target->geometry());
+    setVisible(m_target->isVisible());
+}
+
+bool FrmTopMost::refreshShape()
+{
+    if (!X11WindowShape::available())
+        return false;
+    fitAutoSizedLabels();
+    m_grabbing = true;
+    const QImage drawing = grab().toImage();
+    m_grabbing = false;
+    const QRegion shape = opaqueRegion(drawing, KeyColour);
+    if (m_shapeSet && shape == m_shape)
+        return true;
+    if (!X11WindowShape::apply(this, shape))
+        return false;
+    m_shape = shape;
+    m_shapeSet = true;
+    return true;
+}
+
+void FrmTopMost::setVisible(bool visible)
+{
+    if (visible && m_target && !m_target->isVisible())
+        return; // it shows with the play window
+    if (visible && !isVisible() && !refreshShape()) {
+        if (m_log)
+            m_log(QStringLiteral("叠加窗口无法设置透明区域(需要X11的Shape扩展)，未显示"));
+        return;
+    }
+    QWidget::setVisible(visible);
+    if (visible)
+        raise();
+}
+
+void FrmTopMost::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(KeyColour));
+    if (!m_framePicture.isNull())
+        painter.drawPixmap(0, 0, m_framePicture);
+}
+
+bool FrmTopMost::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutRequest: // a label's text changed its size
+        fitAutoSizedLabels();
+        scheduleShape();
+        break;
+    case QEvent::Resize:
+    case QEvent::Show:
+        scheduleShape();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            followTarget();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!m_grabbing)
+            scheduleShape();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FrmTopMost::scheduleShape()
+{
+    if (!m_grabbing && isVisible())
+        m_shapeTimer.start();
+}
+
+void FrmTopMost::fitAutoSizedLabels()
+{
+    for (QLabel *label : {m_lblTime, m_lblScrollText})
+        label->adjustSize();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// The always-on-top overlay over the play window: a frameless tool window
+// (not in the task bar) that is see-through, for the eye and for the mouse,
+// wherever its drawing has exactly the key colour, and opaque elsewhere.
+// Other windows set its controls directly; after every change of its drawing
+// the see-through shape is cut again from the pixels that are not the key
+// colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
+//
+// The shape needs X11 (xcb platform, Shape extension). Where it cannot be
+// set the overlay refuses to show and logs why, rather than covering the
+// video with a grey window.
+class FrmTopMost : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QRgb KeyColour = 0xff808080; // BGR &H808080
+
+    explicit FrmTopMost(QWidget *parent = nullptr);
+
+    // Reads the optional "PBG.JPG" (the frame picture) and "LOGO.bmp" (the
+    // logo) from the program folder; a missing or unreadable file leaves the
+    // window or the logo without a picture.
+    void Form_Load();
+
+    QLabel *lblTime() const { return m_lblTime; }
+    QLabel *imgLogo() const { return m_imgLogo; }
+    QLabel *lblScrollText() const { return m_lblScrollText; }
+    QLabel *lbl_zm_BackColor() const { return m_lblBand; }
+
+    // The caption band: opaque in colour, or see-through.
+    void setCaptionBand(bool opaque, const QColor &colour);
+
+    // Keeps the overlay's rectangle equal to target's, and its visibility
+    // with it: it shows (on top) when target shows and hides when it hides,
+    // and never shows while target is hidden. Null stops following.
+    void followWindow(QWidget *target);
+
+    // Where the overlay's refusals go (the message log).
+    void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
+
+    // Cuts the shape from the current drawing at once; false when it cannot
+    // be set. The overlay also does this by itself after its drawing changes.
+    bool refreshShape();
+
+    // The shape last set, in device pixels (what stays opaque).
+    QRegion opaqueShape() const { return m_shape; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void scheduleShape();
+    void fitAutoSizedLabels();
+    void followTarget();
+
+    QLabel *m_lblTime;
+    QLabel *m_imgLogo;
+    QLabel *m_lblScrollText;
+    QLabel *m_lblBand;
+    QPixmap m_framePicture;
+    QTimer m_shapeTimer;
+    QRegion m_shape;
+    bool m_shapeSet = false;
+    bool m_grabbing = false;
+    QPointer<QWidget> m_target;
+    std::function<void(const QString &)> m_log;
+};

@@ -1,0 +1,63 @@
+#include "playback/logooption.h"
+
+#include "frame/leadingnumber.h"
+#include "platform/dialogservice.h"
+#include "platform/programfolder.h"
+#include "playback/framewindowsettings.h"
+#include "playback/playsizerules.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+LogoOption::LogoOption(const FrameWindowSettings &sizeBoxes, QWidget *logo, QWidget *parent)
+    : QWidget(parent),
+      m_sizeBoxes(sizeBoxes),
+      m_logo(logo),
+      m_chkLogo(new QCheckBox(QStringLiteral("显示台标 X"), this)),
+      m_top(new QLineEdit(QStringLiteral("0"), this)),
+      m_left(new QLineEdit(QStringLiteral("0"), this))
+{
+    m_chkLogo->setToolTip(QStringLiteral("台标制作：图片格式为bmp，透明色为808080（用photoshop等软件取色），图像大小至少在400X400以上"));
+    auto *row = new QHBoxLayout(this);
+    row->addWidget(m_chkLogo);
+    row->addWidget(m_top);
+    row->addWidget(m_left);
+    connect(m_chkLogo, &QCheckBox::released, this, &LogoOption::chkLogo_MouseUp);
+}
+
+void LogoOption::chkLogo_MouseUp()
+{
+    const bool on = m_chkLogo->isChecked();
+    // Switching off needs no position: the boxes are locked while it is on.
+    if (on && !PlaySizeRules::logoPositionValid(m_top->text(), m_left->text(), m_sizeBoxes.txtPlayHeight()->text(),
+                                          m_sizeBoxes.txtPlayWidth()->text())) {
+        // The logo keeps its state, so the box must show it again.
+        m_chkLogo->setChecked(!on);
+        dialogs().showMessage(QStringLiteral("超出范围或不是数字，请重新输入"), QString());
+        return;
+    }
+    apply(on);
+    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    if (on) {
+        m_ini.WriteString(QStringLiteral("LOGO顶边"), QStringLiteral("LOGOTop"), m_top->text());
+        m_ini.WriteString(QStringLiteral("LOGO左边"), QStringLiteral("LOGOLeft"), m_left->text());
+    }
+    m_ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO"), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void LogoOption::applyLoaded()
+{
+    apply(m_chkLogo->isChecked());
+}
+
+void LogoOption::apply(bool on)
+{
+    m_top->setReadOnly(on);
+    m_left->setReadOnly(on);
+    if (!m_logo)
+        return;
+    if (on)
+        m_logo->move(leadingInt(m_left->text().trimmed()), leadingInt(m_top->text().trimmed()));
+    m_logo->setVisible(on);
+}

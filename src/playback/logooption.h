@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/class1.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class FrameWindowSettings;
+class QCheckBox;
+class QLineEdit;
+
+// The logo option "显示台标 X" with the logo's top and left on the overlay.
+// Ticked, it shows the overlay's logo at the boxes' position, locks the boxes
+// and stores them in [LOGO顶边] and [LOGO左边]; unticked, it hides the logo and
+// unlocks them. Switching on with a position that is not a number or lies
+// beyond the play window's height or width is refused and the box goes back
+// to its state.
+class LogoOption : public QWidget {
+    Q_OBJECT
+public:
+    LogoOption(const FrameWindowSettings &sizeBoxes, QWidget *logo, QWidget *parent = nullptr);
+
+    QCheckBox *chkLogo() const { return m_chkLogo; }
+    QLineEdit *txtLogoTop() const { return m_top; }
+    QLineEdit *txtLogoLeft() const { return m_left; }
+
+    // The handler of a button release on the box, which has taken its new state.
+    void chkLogo_MouseUp();
+
+    // Applies the box and the position to the logo without writing (after
+    // the settings loader has set them).
+    void applyLoaded();
+
+private:
+    void apply(bool on);
+
+    const FrameWindowSettings &m_sizeBoxes;
+    QPointer<QWidget> m_logo;
+    QCheckBox *m_chkLogo;
+    QLineEdit *m_top;
+    QLineEdit *m_left;
+    Class1 m_ini;
+};

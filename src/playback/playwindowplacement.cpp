@@ -1,0 +1,114 @@
+#include "playback/playwindowplacement.h"
+
+#include "platform/dialogservice.h"
+#include "platform/programfolder.h"
+#include "platform/screenservice.h"
+#include "playback/framewindowsettings.h"
+#include "playback/monitorprobe.h"
+#include "playback/playsizerules.h"
+#include "playback/playwindowcontrol.h"
+#include "playback/videowindowmenu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString SizeSection = QStringLiteral("播放窗口尺寸");
+} // namespace
+
+PlayWindowPlacement::PlayWindowPlacement(FrameWindowSettings &frame, VideoWindowMenu &menu, PlayWindowControl &play,
+                                         const ScreenService &screens, QObject *parent)
+    : QObject(parent), m_frame(frame), m_menu(menu), m_play(play), m_screens(screens)
+{
+    connect(m_frame.cmdSeveSize(), &QPushButton::clicked, this, &PlayWindowPlacement::cmdSeveSize_Click);
+    connect(m_frame.cmdVideo_out2(), &QPushButton::clicked, this, &PlayWindowPlacement::cmdVideo_out2_Click);
+    connect(&m_menu, &VideoWindowMenu::itemChosen, this, &PlayWindowPlacement::menuItemChosen);
+}
+
+bool PlayWindowPlacement::cmdSeveSize_Click()
+{
+    const QString height = m_frame.txtPlayHeight()->text();
+    const QString width = m_frame.txtPlayWidth()->text();
+    const QString top = m_frame.txtPlayTop()->text();
+    const QString left = m_frame.txtPlayLeft()->text();
+    const QString refused = QStringLiteral("输入有误，请重新输入");
+    if (!PlaySizeRules::sizeBoxesValid(left, top, width, height)) {
+        dialogs().showMessage(refused, QString());
+        return false;
+    }
+    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    const bool written = m_ini.WriteString(SizeSection, QStringLiteral("PlayHeight"), height)
+                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayWidth"), width)
+                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayTop"), top)
+                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayLeft"), left);
+    if (!written) {
+        dialogs().showMessage(refused, QString());
+        return false;
+    }
+    m_play.applySavedRect();
+    m_play.placeCaptionTop();
+    autoSearchSize();
+    return true;
+}
+
+void PlayWindowPlacement::autoSearchSize()
+{
+    m_frame.setUnsavedMark(false);
+    m_frame.selectPreset(PlaySizeRules::presetFor(m_frame.txtPlayWidth()->text(), m_frame.txtPlayHeight()->text(),
+                                                  m_frame.selectedPreset()));
+}
+
+void PlayWindowPlacement::main_size()
+{
+    const QRect primary = m_screens.primaryGeometry();
+    const MonitorProbeResult probe =
+        probeMonitors(primary, m_screens.screenGeometries(), desktopRectFromStored(m_frame.boxesRect(), primary));
+    m_frame.lblmain_size()->setText(sizeText(probe.primarySize));
+    m_frame.lbl_S_size()->setText(secondScreenText(probe));
+    m_play.hideWindows();
+    m_menu.checkVideoMenu(4);
+}
+
+void PlayWindowPlacement::cmdVideo_out2_Click()
+{
+    const QRect primary = m_screens.primaryGeometry();
+    const MonitorProbeResult probe =
+        probeMonitors(primary, m_screens.screenGeometries(), desktopRectFromStored(m_frame.boxesRect(), primary));
+    if (probe.second)
+        m_frame.setBoxes(*probe.second);
+    cmdSeveSize_Click();
+    main_size();
+    mnuReset_Click();
+}
+
+void PlayWindowPlacement::mnuReset_Click()
+{
+    m_menu.checkVideoMenu(3);
+    restoreToBoxes();
+}
+
+void PlayWindowPlacement::restoreToBoxes()
+{
+    m_play.showAt(desktopRectFromStored(m_frame.boxesRect(), m_screens.primaryGeometry()));
+}
+
+void PlayWindowPlacement::menuItemChosen(int mode)
+{
+    switch (mode) {
+    case 0:
+        m_play.showWindows();
+        break;
+    case 1:
+        m_play.hideWindows();
+        break;
+    case 2:
+        Q_EMIT returnToConsoleRequested();
+        break;
+    case 3:
+        restoreToBoxes();
+        break;
+    default:
+        break;
+    }
+}

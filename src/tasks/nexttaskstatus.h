@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// One of today's media task records as the status needs it; start and end
+// are "HH:mm:ss" texts as stored.
+struct TodayTaskTimes {
+    QString start;
+    QString end;
+    QString name;
+};
+
+struct NextTaskInput {
+    QTime now;
+    bool workTimeOn = false;
+    QTime workStart;
+    QTime workEnd;
+    bool closeComputerOn = false;
+    QTime closeTime;
+    QList<TodayTaskTimes> tasks; // today's records in their order
+};
+
+// What one next-task tick shows and does.
+struct NextTaskView {
+    std::optional<QString> mediaStatus; // panel 2; unset: keep its text
+    QString shutdownStatus;             // panel 4
+    QString workPeriodStatus;           // panel 5
+    bool startFadeOut = false;          // fade-out on, fade-in off
+    bool stopSlideSwitching = false;    // the picture show's slide clock off
+};
+
+// The next-task status tick: finds the earliest task still to come today and
+// decides the status texts, the fade-out before that task and the end of the
+// slide switching just before it.
+class NextTaskStatus {
+public:
+    static inline const QTime NoNextTask = QTime(23, 59, 59);
+
+    // Every load of the task list forgets the next task.
+    void resetNextTask();
+
+    NextTaskView tick(const NextTaskInput &input);
+
+    QTime nextTaskStart() const { return m_nextStart; }
+    QString nextTaskName() const { return m_nextName; }
+
+private:
+    QTime m_nextStart = NoNextTask;
+    QString m_nextName;
+    QTime m_fadedFor; // the start whose fade-out has been started
+};
+
+// "工作时段 08:00-22:00" or "工作时段为24小时".
+QString workPeriodStatusText(bool workTimeOn, QTime start, QTime end);
+// "关机 23:58" or "未启用定时关机".
+QString shutdownStatusText(bool closeComputerOn, QTime closeTime);

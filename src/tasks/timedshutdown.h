@@ -1,0 +1,15 @@
+#pragma once
+
+class ShutdownService;
+
+// runclscpt: starts the machine's shutdown with its one-minute countdown,
+// then asks the operator; No cancels the countdown, Yes lets it run.
+class TimedShutdown {
+public:
+    explicit TimedShutdown(ShutdownService &service) : m_service(service) {}
+
+    void runclscpt();
+
+private:
+    ShutdownService &m_service;
+};

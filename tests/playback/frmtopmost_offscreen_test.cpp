@@ -1,0 +1,42 @@
+#include "fakes/tempprogramfolder.h"
+#include "playback/frmtopmost.h"
+
+#include <QLabel>
+#include <QTest>
+
+// Without X11 the overlay has no see-through shape: it must not cover the
+// video with a grey window.
+class FrmTopMostOffscreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refusesToShowWithoutAShapeAndLogsIt()
+    {
+        TempProgramFolder folder;
+        FrmTopMost overlay;
+        QStringList log;
+        overlay.setLogger([&log](const QString &line) { log.append(line); });
+        overlay.Form_Load();
+        overlay.show();
+        QVERIFY(!overlay.isVisible());
+        QCOMPARE(log.size(), 1);
+    }
+
+    void startsWithItsControlsHidden()
+    {
+        TempProgramFolder folder;
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        QCOMPARE(overlay.windowTitle(), QStringLiteral("播放窗口"));
+        QCOMPARE(overlay.lblTime()->text(), QStringLiteral("00:00:00"));
+        QVERIFY(overlay.lblTime()->isHidden());
+        QVERIFY(overlay.imgLogo()->isHidden());
+        QVERIFY(overlay.lblScrollText()->isHidden());
+        QVERIFY(overlay.imgLogo()->pixmap().isNull());
+        QVERIFY(overlay.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(overlay.windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(overlay.lblTime()->font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+    }
+};
+
+QTEST_MAIN(FrmTopMostOffscreenTest)
+#include "frmtopmost_offscreen_test.moc"

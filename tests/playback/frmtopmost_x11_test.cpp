@@ -1,0 +1,155 @@
+#include "fakes/tempprogramfolder.h"
+#include "fakes/xvfbdisplay.h"
+#include "playback/frmtopmost.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+namespace {
+const QColor below(0, 200, 0);
+
+// A plain window standing in for the play window: all green.
+std::unique_ptr<QWidget> playWindowAt(const QRect &rect)
+{
+    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, below);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setGeometry(rect);
+    return window;
+}
+
+// LOGO.bmp: left half the key colour, right half one step off it.
+void writeLogo(const TempProgramFolder &folder)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(qRgb(128, 128, 128));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            logo.setPixel(x, y, qRgb(129, 129, 129));
+    QVERIFY(logo.save(folder.file(QStringLiteral("LOGO.bmp")), "BMP"));
+}
+
+QColor screenPixel(const QPoint &at)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return shot.pixelColor(at);
+}
+
+// The input shape X keeps for the window: where its clicks stop.
+QRegion inputShape(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects = XShapeGetRectangles(x11->display(), static_cast<Window>(window->winId()), ShapeInput, &count,
+                                            &ordering);
+    QRegion region;
+    for (int i = 0; i < count; ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    if (rects)
+        XFree(rects);
+    return region;
+}
+} // namespace
+
+class FrmTopMostX11Test : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keyColourPixelsShowAndPassWhatIsBeneath()
+    {
+        TempProgramFolder folder;
+        writeLogo(folder);
+        auto play = playWindowAt(QRect(100, 100, 400, 300));
+        play->show();
+        QVERIFY(QTest::qWaitForWindowExposed(play.get()));
+
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.imgLogo()->move(10, 10);
+        overlay.imgLogo()->show();
+        overlay.followWindow(play.get());
+        QVERIFY(overlay.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+
+        const QPoint keyPixel(100 + 10 + 5, 100 + 10 + 5);
+        const QPoint offKeyPixel(100 + 10 + 30, 100 + 10 + 5);
+        QTRY_COMPARE(screenPixel(offKeyPixel), QColor(129, 129, 129));
+        QCOMPARE(screenPixel(keyPixel), below);
+        QCOMPARE(screenPixel(QPoint(100 + 200, 100 + 200)), below);
+
+        const QRegion input = inputShape(&overlay);
+        QVERIFY(input.contains(QPoint(10 + 30, 10 + 5)));
+        QVERIFY(!input.contains(QPoint(10 + 5, 10 + 5)));
+        QVERIFY(!input.contains(QPoint(200, 200)));
+    }
+
+    void clockDigitsAreOpaqueAndFollowTheirText()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QRect(50, 50, 800, 200));
+        play->show();
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+        QTRY_VERIFY(inputShape(&overlay).isEmpty());
+
+        overlay.lblTime()->setText(QStringLiteral("12:34:56"));
+        overlay.lblTime()->show();
+        QTRY_VERIFY(!inputShape(&overlay).isEmpty());
+        const QRegion shape = inputShape(&overlay);
+        QVERIFY(overlay.lblTime()->geometry().contains(shape.boundingRect()));
+        QCOMPARE(shape, overlay.opaqueShape());
+    }
+
+    void followsThePlayWindowsRectangleAndVisibility()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QRect(100, 100, 400, 300));
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        overlay.show();
+        QVERIFY(!overlay.isVisible()); // never alone
+
+        play->show();
+        QVERIFY(overlay.isVisible());
+        QCOMPARE(overlay.geometry(), play->geometry());
+
+        play->setGeometry(300, 200, 640, 360);
+        QTRY_COMPARE(overlay.geometry(), QRect(300, 200, 640, 360));
+
+        play->hide();
+        QVERIFY(!overlay.isVisible());
+    }
+};
+
+// Under LeakSanitizer: the X11 platform's session bus connection (libdbus)
+// keeps one buffer until the process ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+
+int main(int argc, char **argv)
+{
+    XvfbDisplay xvfb;
+    if (!xvfb.started()) {
+        qInfo("Xvfb is not available: skipped");
+        return XvfbDisplay::SkipCode;
+    }
+    QApplication app(argc, argv);
+    FrmTopMostX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "frmtopmost_x11_test.moc"

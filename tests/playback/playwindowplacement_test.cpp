@@ -1,0 +1,240 @@
+#include "fakes/fakescreens.h"
+#include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/class1.h"
+#include "playback/framewindowsettings.h"
+#include "playback/logooption.h"
+#include "playback/playwindowcontrol.h"
+#include "playback/playwindowplacement.h"
+#include "playback/videowindowmenu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+class FakePlayWindow final : public PlayWindowControl {
+public:
+    void applySavedRect() override { calls.append(QStringLiteral("windowSize")); }
+    void showAt(const QRect &rect) override
+    {
+        calls.append(QStringLiteral("showAt"));
+        shownAt = rect;
+    }
+    void showWindows() override { calls.append(QStringLiteral("show")); }
+    void hideWindows() override { calls.append(QStringLiteral("hide")); }
+    void placeCaptionTop() override { calls.append(QStringLiteral("captionTop")); }
+
+    QStringList calls;
+    QRect shownAt;
+};
+
+// The placement with its frame, menu, screens and play window.
+struct Station {
+    TempProgramFolder folder;
+    ScriptedDialogs boxes;
+    FakeScreens screens;
+    FakePlayWindow play;
+    FrameWindowSettings frame;
+    VideoWindowMenu menu;
+    PlayWindowPlacement placement{frame, menu, play, screens};
+
+    Station() { screens.primary = QRect(0, 0, 1920, 1080); }
+
+    QString stored(const char *key) const
+    {
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("【CONTROL】.ini")));
+        return ini.ReadString(QStringLiteral("播放窗口尺寸"), QString::fromLatin1(key));
+    }
+    void type(const QString &left, const QString &top, const QString &width, const QString &height)
+    {
+        frame.txtPlayLeft()->setText(left);
+        frame.txtPlayTop()->setText(top);
+        frame.txtPlayWidth()->setText(width);
+        frame.txtPlayHeight()->setText(height);
+    }
+};
+} // namespace
+
+class PlayWindowPlacementTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void presetFillsTheBoxesAndMarksWithoutSaving()
+    {
+        Station s;
+        s.frame.OptSizeSet_MouseUp(3);
+        QCOMPARE(s.frame.txtPlayWidth()->text(), QStringLiteral("1920"));
+        QCOMPARE(s.frame.txtPlayHeight()->text(), QStringLiteral("1200"));
+        QVERIFY(s.frame.unsavedMarked());
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+        QVERIFY(s.play.calls.isEmpty());
+    }
+
+    void saveWritesTheBoxesAppliesAndSelectsThePreset()
+    {
+        Station s;
+        s.type(QStringLiteral("-1920"), QStringLiteral("0"), QStringLiteral(" 1440"), QStringLiteral("900"));
+        QVERIFY(s.placement.cmdSeveSize_Click());
+        QCOMPARE(s.stored("PlayLeft"), QStringLiteral("-1920"));
+        QCOMPARE(s.stored("PlayWidth"), QStringLiteral("1440")); // the reader drops the blank
+        QCOMPARE(s.stored("PlayHeight"), QStringLiteral("900"));
+        QCOMPARE(s.play.calls, (QStringList{"windowSize", "captionTop"}));
+        QVERIFY(!s.frame.unsavedMarked());
+        QCOMPARE(s.frame.selectedPreset(), 0); // " 1440" is not "1440"
+
+        s.type(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1440"), QStringLiteral("900"));
+        QVERIFY(s.placement.cmdSeveSize_Click());
+        QCOMPARE(s.frame.selectedPreset(), 2);
+
+        s.frame.selectPreset(0);
+        s.type(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2560"), QStringLiteral("1440"));
+        QVERIFY(s.placement.cmdSeveSize_Click());
+        QCOMPARE(s.frame.selectedPreset(), 0);
+    }
+
+    void saveRefusesABadBoxBeforeWritingAnything_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("letters in the left box") << QStringList{"1a", "0", "1024", "768"};
+        QTest::newRow("letters in the height box") << QStringList{"0", "0", "1024", "abc"};
+        QTest::newRow("negative width") << QStringList{"0", "0", "-1024", "768"};
+        QTest::newRow("empty top") << QStringList{"0", "", "1024", "768"};
+    }
+    void saveRefusesABadBoxBeforeWritingAnything()
+    {
+        QFETCH(QStringList, boxes);
+        Station s;
+        s.type(boxes[0], boxes[1], boxes[2], boxes[3]);
+        QVERIFY(!s.placement.cmdSeveSize_Click());
+        QCOMPARE(s.boxes.messages(), QStringList{"输入有误，请重新输入"});
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+        QVERIFY(s.play.calls.isEmpty());
+        QVERIFY(s.frame.unsavedMarked());
+    }
+
+    void outputToTvTakesTheMonitorSavesAndShowsThere_data()
+    {
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QRect>("boxes");
+        QTest::addColumn<QString>("secondLabel");
+        QTest::newRow("right") << QList<QRect>{{1920, 0, 1366, 768}} << QRect(1920, 0, 1366, 768)
+                               << QStringLiteral("1366*768");
+        QTest::newRow("left") << QList<QRect>{{-1920, 0, 1920, 1080}} << QRect(-1920, 0, 1920, 1080)
+                              << QStringLiteral("1920*1080");
+        QTest::newRow("none") << QList<QRect>{} << QRect(0, 0, 1024, 768) << QStringLiteral("未找到");
+    }
+    void outputToTvTakesTheMonitorSavesAndShowsThere()
+    {
+        QFETCH(QList<QRect>, others);
+        QFETCH(QRect, boxes);
+        QFETCH(QString, secondLabel);
+        Station s;
+        s.screens.others = others;
+        s.placement.cmdVideo_out2_Click();
+        QCOMPARE(s.frame.boxesRect(), boxes);
+        QCOMPARE(s.stored("PlayLeft"), QString::number(boxes.left()));
+        QCOMPARE(s.stored("PlayWidth"), QString::number(boxes.width()));
+        QCOMPARE(s.frame.lblmain_size()->text(), QStringLiteral("1920*1080"));
+        QCOMPARE(s.frame.lbl_S_size()->text(), secondLabel);
+        QCOMPARE(s.play.calls.last(), QStringLiteral("showAt"));
+        QCOMPARE(s.play.shownAt, boxes);
+        QCOMPARE(s.menu.mode(), 3);
+        QVERIFY(!s.menu.chkLockViewer());
+    }
+
+    void startUpProbeLabelsHidesAndLocks()
+    {
+        Station s;
+        s.screens.primary = QRect(0, 0, 1280, 1024);
+        s.screens.others = {QRect(0, 1024, 1920, 1080)};
+        s.type(QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"));
+        s.menu.checkVideoMenu(0);
+        s.placement.main_size();
+        QCOMPARE(s.frame.lblmain_size()->text(), QStringLiteral("1280*1024"));
+        QCOMPARE(s.frame.lbl_S_size()->text(), QStringLiteral("1920*1080"));
+        QCOMPARE(s.frame.boxesRect(), QRect(5, 6, 7, 8));
+        QCOMPARE(s.play.calls, QStringList{"hide"});
+        QVERIFY(s.menu.chkLockViewer());
+    }
+
+    void resetAppliesUnsavedBoxesInDesktopCoordinates()
+    {
+        Station s;
+        s.screens.primary = QRect(1280, 0, 1920, 1080);
+        s.type(QStringLiteral("-1280"), QStringLiteral("0"), QStringLiteral("800"), QStringLiteral("600"));
+        s.placement.mnuReset_Click();
+        QCOMPARE(s.play.shownAt, QRect(0, 0, 800, 600));
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+        QCOMPARE(s.menu.mode(), 3);
+    }
+
+    void windowMenuChecksOneItemAndLocksOnlyInMode4()
+    {
+        Station s;
+        QVERIFY(s.menu.chkLockViewer()); // every start is locked
+        QSignalSpy returned(&s.placement, &PlayWindowPlacement::returnToConsoleRequested);
+        const QList<QAction *> items = s.menu.mnuVideoManage()->actions();
+        items[1]->trigger();
+        QCOMPARE(s.play.calls, QStringList{"hide"});
+        items[0]->trigger();
+        s.menu.trayItems()[2]->trigger();
+        QCOMPARE(returned.count(), 1);
+        QCOMPARE(s.play.calls, (QStringList{"hide", "show"}));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(items[i]->isChecked(), i == 2);
+            QCOMPARE(s.menu.trayItems()[i]->isChecked(), i == 2);
+        }
+        QVERIFY(!s.menu.chkLockViewer());
+        s.menu.trayItems()[4]->trigger();
+        QVERIFY(s.menu.chkLockViewer());
+        s.menu.checkVideoMenu(7);
+        QCOMPARE(s.menu.mode(), 4);
+        QCOMPARE(s.menu.trayItems()[0]->objectName(), QStringLiteral("mnuShowVideo_R"));
+    }
+
+    void logoOptionRefusesAPositionBeyondTheWindow()
+    {
+        Station s;
+        QLabel logo;
+        LogoOption option(s.frame, &logo);
+        Class1 ini;
+        ini.SpecifyIni(s.folder.file(QStringLiteral("【CONTROL】.ini")));
+
+        option.txtLogoTop()->setText(QStringLiteral("800"));
+        option.chkLogo()->setChecked(true);
+        option.chkLogo_MouseUp();
+        QCOMPARE(s.boxes.messages(), QStringList{"超出范围或不是数字，请重新输入"});
+        QVERIFY(!option.chkLogo()->isChecked());
+        QVERIFY(logo.isHidden());
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+
+        option.txtLogoTop()->setText(QStringLiteral("768"));
+        option.txtLogoLeft()->setText(QStringLiteral("20"));
+        option.chkLogo()->setChecked(true);
+        option.chkLogo_MouseUp();
+        QVERIFY(!logo.isHidden());
+        QCOMPARE(logo.pos(), QPoint(20, 768));
+        QVERIFY(option.txtLogoTop()->isReadOnly());
+        QCOMPARE(ini.ReadString(QStringLiteral("LOGO顶边"), QStringLiteral("LOGOTop")), QStringLiteral("768"));
+        QCOMPARE(ini.ReadString(QStringLiteral("LOGO左边"), QStringLiteral("LOGOLeft")), QStringLiteral("20"));
+        QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO")), QStringLiteral("1"));
+
+        // Switching off always works, even after the window was made smaller.
+        s.frame.txtPlayHeight()->setText(QStringLiteral("600"));
+        option.chkLogo()->setChecked(false);
+        option.chkLogo_MouseUp();
+        QVERIFY(logo.isHidden());
+        QVERIFY(!option.txtLogoTop()->isReadOnly());
+        QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO")), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(PlayWindowPlacementTest)
+#include "playwindowplacement_test.moc"
