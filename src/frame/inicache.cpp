@@ -1,5 +1,8 @@
 #include "frame/inicache.h"
 
+#include "frame/messagelog.h"
+#include "platform/clock.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -73,8 +76,13 @@ std::shared_ptr<const IniDocument> get(const QString &path)
 
 bool store(const QString &path, const IniDocument &doc, QString *error)
 {
-    if (!doc.save(path, error)) {
+    QString reason;
+    if (!doc.save(path, &reason)) {
         entries.remove(path);
+        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]写文件失败：") + path + QStringLiteral("，")
+                   + reason);
+        if (error)
+            *error = reason;
         return false;
     }
     if (const auto identity = identityOf(path))

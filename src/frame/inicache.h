@@ -18,7 +18,8 @@ namespace IniCache {
 std::shared_ptr<const IniDocument> get(const QString &path);
 
 // Saves the document atomically over the file and keeps it as the current
-// version. False (file and cache unchanged) when the write failed.
+// version. False (file and cache unchanged) when the write failed; the
+// failure is also put in the message log.
 bool store(const QString &path, const IniDocument &doc, QString *error = nullptr);
 
 } // namespace IniCache

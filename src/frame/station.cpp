@@ -3,6 +3,7 @@
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "frame/autorunmigration.h"
+#include "frame/frame11.h"
 #include "frame/frmtips.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
@@ -17,9 +18,11 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -29,6 +32,7 @@ Station::Station(SingleInstance &instance, QObject *parent)
       m_autoRun(QCoreApplication::applicationFilePath()),
       m_termination(std::make_unique<TerminationWatcher>())
 {
+    installMessageLog(&m_messageLog);
     connect(&m_instance, &SingleInstance::showRequested, this, [this] {
         if (m_loaded)
             m_mainForm->mnuPopShow_Click();
@@ -39,7 +43,10 @@ Station::Station(SingleInstance &instance, QObject *parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Station::removeTrayIcon);
 }
 
-Station::~Station() = default;
+Station::~Station()
+{
+    installMessageLog(nullptr);
+}
 
 void Station::start()
 {
@@ -69,7 +76,7 @@ void Station::loadMainForm()
     // event loop lets the splash tick again) finds it and loads nothing twice.
     m_mainForm = std::make_unique<MainForm1>();
     wireMainForm();
-    migrateOldAutoRun(m_autoRun, dialogs(), log);
+    migrateOldAutoRun(m_autoRun, dialogs(), &addMessage);
     StartupSequence::run(*this);
     m_instance.listen();
     m_loaded = true;
@@ -80,6 +87,10 @@ void Station::wireMainForm()
 {
     MainForm1 *form = m_mainForm.get();
     form->autoRun = &m_autoRun;
+    m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
+    form->messagePanelPlace->layout()->addWidget(m_frame11->chkLogTips);
+    form->messagePanelPlace->layout()->addWidget(m_frame11);
+    connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
     connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
@@ -223,7 +234,7 @@ void Station::markFirstRun()
 
 void Station::loadMessageLog()
 {
-    // Filled by the message log: 【PLAYLOG】.txt into the log box, then its lines counted.
+    m_messageLog.load();
 }
 
 void Station::preparePreviewPlayer()
@@ -240,7 +251,7 @@ void Station::releaseResourceFiles()
 {
     QString error;
     if (!resFileRelease(QStringLiteral("TONE.wav"), QStringLiteral(":/tollanix/TONE.wav"), &error))
-        log(QLatin1Char('[') + nowStampText() + QStringLiteral("]提示音TONE.wav无法写入程序文件夹：") + error);
+        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]提示音TONE.wav无法写入程序文件夹：") + error);
 }
 
 void Station::resetPages()

@@ -2,13 +2,14 @@
 
 #include "frame/autorunentry.h"
 #include "frame/exitquestion.h"
+#include "frame/messagelog.h"
 #include "frame/startupsteps.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
+class Frame11;
 class FrmTips;
 class MainForm1;
 class SingleInstance;
@@ -48,9 +49,6 @@ public:
     // The station's one speech busy test: a speech run is in progress. The
     // task clock also counts the speech window's background player.
     bool speechBusy(bool countBackgroundPlayer = false) const;
-
-    // Where the station's unattended messages go (the message log).
-    std::function<void(const QString &)> log = [](const QString &) {};
 
 Q_SIGNALS:
     // The console's load has finished.
@@ -102,6 +100,8 @@ private:
     void endProgram() override;
 
     SingleInstance &m_instance;
+    MessageLog m_messageLog;
+    Frame11 *m_frame11 = nullptr;
     AutoRunEntry m_autoRun;
     std::unique_ptr<TerminationWatcher> m_termination;
     std::unique_ptr<FrmTips> m_splash;

@@ -1,9 +1,11 @@
 #include "fakes/tempprogramfolder.h"
 #include "frame/class1.h"
+#include "frame/messagelog.h"
 #include "platform/textcodec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -208,19 +210,29 @@ private Q_SLOTS:
         QVERIFY(ini.DelIniSec(QStringLiteral("missing")));
     }
 
-    void failedWriteKeepsTheOldFile()
+    void failedWriteIsReportedAndChangesNothing()
     {
         TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("a.ini"), "[a]\r\nk=1\r\n");
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        folder.writeBytes(QStringLiteral("blocker"), "not a folder");
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("blocker/a.ini")));
+        QVERIFY(!ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().first().contains(QStringLiteral("写文件失败")));
+        QCOMPARE(folder.readBytes(QStringLiteral("blocker")), QByteArray("not a folder"));
+    }
+
+    void unreadableFileIsNeverReplaced()
+    {
+        TempProgramFolder folder;
+        QDir(folder.path()).mkdir(QStringLiteral("a.ini")); // exists, cannot be read as a file
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("a.ini")));
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool written = ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"));
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (written)
-            QSKIP("running as a user that may write into read-only folders");
-        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), QByteArray("[a]\r\nk=1\r\n"));
-        QCOMPARE(ini.ReadString(QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("1"));
+        QVERIFY(!ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
+        QVERIFY(QFileInfo(folder.file(QStringLiteral("a.ini"))).isDir());
     }
 };
 

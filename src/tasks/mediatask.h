@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/inilist.h"
+
+#include <QString>
+
+#include <optional>
+
+// One timed media task as stored in its FileInfo section of 【SONG】.ini.
+// The texts are kept as stored (the name trimmed); the readers below give
+// their meaning.
+struct MediaTask {
+    int section = 0;    // number of the FileInfo section it was read from: its identity
+    QString name;       // Name, blanks at both ends removed
+    QString time;       // Time: start "HH:mm:ss"
+    QString duration;   // Duration: END time "HH:mm:ss"
+    QString type;       // Type: the task's own volume 0..100
+    QString device;     // Device: day rule
+    QString recurrence; // Recurrence: play mode "顺序", "循环" or "随机"
+    QString remind;     // Remind: "开" on, "关" off
+    QString index;      // Index as stored
+
+    static constexpr int DefaultVolume = 50;
+
+    static MediaTask fromItem(const NumberedItem &item);
+    // The eight keys in writing order.
+    IniFields fields() const;
+
+    bool isOn() const;
+    std::optional<int> startSecond(QString *reason = nullptr) const;
+    std::optional<int> endSecond(QString *reason = nullptr) const;
+    // The task's volume; nullopt, with the reason, when Type is not a whole
+    // number 0..100.
+    std::optional<int> volume(QString *reason = nullptr) const;
+};

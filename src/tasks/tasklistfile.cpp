@@ -1,0 +1,89 @@
+#include "tasks/tasklistfile.h"
+
+#include "frame/inilist.h"
+#include "platform/programfolder.h"
+#include "tasks/timeofday.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+NumberedList listOf(const QString &path)
+{
+    return NumberedList(path, QStringLiteral("FileInfo"), QStringLiteral("Name"), QStringLiteral("Index"));
+}
+} // namespace
+
+TaskListFile::TaskListFile(QString path) : m_path(std::move(path)) {}
+
+TaskListFile TaskListFile::station()
+{
+    return TaskListFile(programFile(QStringLiteral("【SONG】.ini")));
+}
+
+TaskListLoad TaskListFile::load(bool sortRequested) const
+{
+    TaskListLoad result;
+    const NumberedList list = listOf(m_path);
+    const NumberedListRead read = list.read();
+    if (!read.readable) {
+        result.readable = false;
+        result.log.append(QStringLiteral("任务列表文件无法读取，未作任何修改：%1").arg(m_path));
+        return result;
+    }
+    result.gap = read.gap;
+    for (const NumberedItem &item : read.items) {
+        MediaTask task = MediaTask::fromItem(item);
+        if (task.index.isEmpty()) {
+            task.index = QString::number(task.section);
+            if (!read.gap && !sortRequested && !list.update(task.section, task.fields()))
+                result.log.append(QStringLiteral("任务「%1」的索引写入失败").arg(task.name));
+        }
+        result.tasks.append(task);
+    }
+    if (read.gap)
+        result.log.append(QStringLiteral("任务列表的编号有空缺，按开始时间重新排列"));
+    if (sortRequested || read.gap) {
+        QString error;
+        result.rewritten = rewriteSorted(result.tasks, &error);
+        if (!result.rewritten)
+            result.log.append(QStringLiteral("任务列表重写失败，文件保持原样：%1").arg(error));
+    }
+    return result;
+}
+
+bool TaskListFile::rewriteSorted(QList<MediaTask> &tasks, QString *error) const
+{
+    QList<MediaTask> sorted = tasks;
+    sortByStart(sorted);
+    QList<IniFields> items;
+    items.reserve(sorted.size());
+    for (int row = 1; row <= sorted.size(); ++row) {
+        MediaTask &task = sorted[row - 1];
+        task.section = row;
+        task.index = QString::number(row);
+        items.append(task.fields());
+    }
+    if (!listOf(m_path).rewrite(items)) {
+        if (error)
+            *error = m_path;
+        return false;
+    }
+    tasks = sorted;
+    return true;
+}
+
+void TaskListFile::sortByStart(QList<MediaTask> &tasks)
+{
+    struct Keyed {
+        int start; // unreadable starts sort after every time of day
+        MediaTask task;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(tasks.size());
+    for (const MediaTask &t : tasks)
+        keyed.push_back({t.startSecond().value_or(TimeOfDay::SecondsPerDay), t});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.start < b.start; });
+    for (qsizetype i = 0; i < tasks.size(); ++i)
+        tasks[i] = std::move(keyed[size_t(i)].task);
+}

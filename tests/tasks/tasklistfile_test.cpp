@@ -1,0 +1,185 @@
+#include "tasks/tasklistfile.h"
+
+#include "fakes/tempprogramfolder.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+const QString songFile = QStringLiteral("【SONG】.ini");
+
+// A FileInfo section in the code page, as the forerunner wrote it.
+QByteArray section(int n, const QByteArray &name, const QByteArray &time, const QByteArray &index)
+{
+    QByteArray s = "[FileInfo" + QByteArray::number(n) + "]\r\nName=" + name + "\r\nTime=" + time
+                   + "\r\nDuration=23:00:00\r\nType=50\r\nDevice=\xc3\xbf\xcc\xec\r\n"
+                     "Recurrence=\xd1\xad\xbb\xb7\r\nRemind=\xbf\xaa\r\n";
+    if (!index.isEmpty())
+        s += "Index=" + index + "\r\n";
+    return s;
+}
+
+const QByteArray zaoCao = "\xd4\xe7\xb2\xd9";                 // 早操
+const QByteArray wuJian = "\xce\xe7\xbc\xe4\xd0\xc2\xce\xc5"; // 午间新闻
+const QByteArray yanBao = "\xd1\xdb\xb1\xa3\xbd\xa1\xb2\xd9"; // 眼保健操
+
+QStringList names(const QList<MediaTask> &tasks)
+{
+    QStringList n;
+    for (const MediaTask &t : tasks)
+        n.append(t.name);
+    return n;
+}
+} // namespace
+
+class TaskListFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadsTasksInFileOrderWithoutWriting()
+    {
+        TempProgramFolder folder;
+        const QByteArray bytes = section(1, wuJian, "12:00:00", "1") + section(2, zaoCao, "8:00:00", "2");
+        folder.writeBytes(songFile, bytes);
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(load.readable);
+        QVERIFY(!load.gap);
+        QVERIFY(!load.rewritten);
+        QCOMPARE(names(load.tasks), (QStringList{QStringLiteral("午间新闻"), QStringLiteral("早操")}));
+        const MediaTask &t = load.tasks.at(1);
+        QCOMPARE(t.section, 2);
+        QCOMPARE(t.time, QStringLiteral("8:00:00"));
+        QCOMPARE(t.startSecond().value(), 8 * 3600);
+        QCOMPARE(t.device, QStringLiteral("每天"));
+        QCOMPARE(t.recurrence, QStringLiteral("循环"));
+        QVERIFY(t.isOn());
+        QCOMPARE(folder.readBytes(songFile), bytes);
+    }
+
+    void closesAGapWithASortedRewrite()
+    {
+        TempProgramFolder folder;
+        // Section 2 deleted; section 5 lies above the count and is kept too.
+        folder.writeBytes(songFile, section(1, wuJian, "12:00:00", "1") + section(3, zaoCao, "08:00:00", "3")
+                                        + section(5, yanBao, "10:00:00", "5"));
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(load.gap);
+        QVERIFY(load.rewritten);
+        QCOMPARE(names(load.tasks),
+                 (QStringList{QStringLiteral("早操"), QStringLiteral("眼保健操"), QStringLiteral("午间新闻")}));
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(load.tasks.at(row - 1).section, row);
+            QCOMPARE(load.tasks.at(row - 1).index, QString::number(row));
+        }
+        const QByteArray written = folder.readBytes(songFile);
+        QVERIFY(written.startsWith("[FileInfo1]\r\nName=" + zaoCao + "\r\nTime=08:00:00\r\nDuration=23:00:00\r\n"
+                                   "Type=50\r\nDevice=\xc3\xbf\xcc\xec\r\nRecurrence=\xd1\xad\xbb\xb7\r\n"
+                                   "Remind=\xbf\xaa\r\nIndex=1\r\n"));
+        QVERIFY(written.contains("[FileInfo3]\r\nName=" + wuJian));
+        QVERIFY(!written.contains("[FileInfo5]"));
+
+        const TaskListLoad again = TaskListFile::station().load();
+        QVERIFY(!again.gap);
+        QCOMPARE(names(again.tasks), names(load.tasks));
+    }
+
+    void skipsSectionsWithoutAName()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, section(1, "", "12:00:00", "1") + section(2, zaoCao, "08:00:00", "2"));
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(load.gap);
+        QCOMPARE(names(load.tasks), QStringList{QStringLiteral("早操")});
+        QCOMPARE(load.tasks.at(0).section, 1);
+        QVERIFY(!load.log.isEmpty());
+    }
+
+    void writesTheSectionNumberBackAsMissingIndex()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", ""));
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(!load.rewritten);
+        QCOMPARE(load.tasks.at(1).index, QStringLiteral("2"));
+        QVERIFY(folder.readBytes(songFile).endsWith("Index=2\r\n"));
+    }
+
+    void sortsStablyByTimeOfDay()
+    {
+        QList<MediaTask> tasks;
+        const QStringList times = {QStringLiteral("10:00:00"), QStringLiteral("9:00:00"), QStringLiteral("abc"),
+                                   QStringLiteral("09:00:00"), QStringLiteral("10:00:00"), QStringLiteral("00:00:00")};
+        for (int i = 0; i < times.size(); ++i) {
+            MediaTask t;
+            t.name = QString::number(i);
+            t.time = times.at(i);
+            tasks.append(t);
+        }
+        TaskListFile::sortByStart(tasks);
+        // Equal times keep file order ("9:00:00" and "09:00:00" are the same
+        // time); an unreadable start goes last.
+        QCOMPARE(names(tasks), (QStringList{"5", "1", "3", "0", "4", "2"}));
+    }
+
+    void sortRequestRewritesAFileWithoutGap()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, section(1, wuJian, "12:00:00", "1") + section(2, zaoCao, "08:00:00", "2"));
+        const TaskListLoad load = TaskListFile::station().load(true);
+        QVERIFY(load.rewritten);
+        QCOMPARE(names(load.tasks), (QStringList{QStringLiteral("早操"), QStringLiteral("午间新闻")}));
+    }
+
+    void trimsNamesAndKeepsUnsafeOnesInTheFile()
+    {
+        TempProgramFolder folder;
+        const QByteArray own = "\xa1\xbe" "SONG\xa1\xbf"; // 【SONG】
+        folder.writeBytes(songFile, section(1, "  " + zaoCao + " ", "08:00:00", "1") + section(3, own, "09:00:00", "3")
+                                        + section(4, "../x", "10:00:00", "4"));
+        const TaskListLoad load = TaskListFile::station().load();
+        QCOMPARE(names(load.tasks),
+                 (QStringList{QStringLiteral("早操"), QStringLiteral("【SONG】"), QStringLiteral("../x")}));
+        QVERIFY(load.rewritten);
+        // Nothing stored is lost: the refused names stay in the list.
+        QVERIFY(folder.readBytes(songFile).contains("Name=../x"));
+        QVERIFY(!TaskListFile::station().load().gap);
+    }
+
+    void failedRewriteKeepsFileAndSections()
+    {
+        TempProgramFolder folder;
+        // A NUL inside a value can be read but not stored again.
+        const QByteArray bytes = section(1, zaoCao, "12:00:00", "1") + section(3, QByteArray("a\0b", 3), "08:00:00", "3");
+        folder.writeBytes(songFile, bytes);
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(load.gap);
+        QVERIFY(!load.rewritten);
+        QCOMPARE(load.tasks.size(), 2);
+        QCOMPARE(load.tasks.at(0).section, 1);
+        QCOMPARE(load.tasks.at(1).section, 3);
+        QVERIFY(load.log.join(QLatin1Char('\n')).contains(QStringLiteral("重写失败")));
+        QCOMPARE(folder.readBytes(songFile), bytes);
+    }
+
+    void unreadableFileIsLeftAlone()
+    {
+        TempProgramFolder folder;
+        QDir(folder.path()).mkdir(songFile); // a folder in the file's place cannot be read
+        const TaskListLoad load = TaskListFile::station().load(true);
+        QVERIFY(!load.readable);
+        QVERIFY(load.tasks.isEmpty());
+        QVERIFY(!load.rewritten);
+        QVERIFY(!load.log.isEmpty());
+    }
+
+    void missingFileGivesNoTaskAndWritesNothing()
+    {
+        TempProgramFolder folder;
+        const TaskListLoad load = TaskListFile::station().load();
+        QVERIFY(load.readable);
+        QVERIFY(load.tasks.isEmpty());
+        QVERIFY(!folder.exists(songFile));
+    }
+};
+
+QTEST_GUILESS_MAIN(TaskListFileTest)
+#include "tasklistfile_test.moc"
