@@ -1,7 +1,13 @@
 #include "frame/mainform1.h"
+#include "frame/station.h"
+#include "platform/programfolder.h"
 #include "platform/qtdialogservice.h"
+#include "platform/singleinstance.h"
+#include "platform/unattendeddialogservice.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -12,12 +18,35 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tollanix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLLANIX_VERSION));
+    // The station lives in the tray: hiding or closing windows never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    MainForm1 mainForm;
-    QtDialogService boxes(&mainForm);
-    installDialogs(&boxes);
-    mainForm.show();
-    const int result = app.exec();
+    // Automated runs of the whole program answer no box and report the load.
+    const bool testHooks = qEnvironmentVariable("TOLLANIX_TEST_HOOKS") == QLatin1String("1");
+    QtDialogService realBoxes;
+    UnattendedDialogService unattendedBoxes;
+    installDialogs(testHooks ? static_cast<DialogService *>(&unattendedBoxes) : &realBoxes);
+
+    // Before anything else has an effect: one station per program folder.
+    SingleInstance instance(programFolder());
+    if (!instance.claim()) {
+        instance.askRunningToShow();
+        dialogs().showMessage(QStringLiteral("程序已经运行！"), QStringLiteral("澜岱多媒体定时播放系统"));
+        installDialogs(nullptr);
+        return 0;
+    }
+
+    int result = 0;
+    {
+        Station station(instance);
+        if (testHooks)
+            QObject::connect(&station, &Station::loaded, &station, [&station] {
+                std::printf("loaded tray=%d\n", station.mainForm().trayIconShown() ? 1 : 0);
+                std::fflush(stdout);
+            });
+        station.start();
+        result = app.exec();
+    }
     installDialogs(nullptr);
     return result;
 }

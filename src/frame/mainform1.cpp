@@ -1,8 +1,470 @@
 #include "frame/mainform1.h"
 
-MainForm1::MainForm1(QWidget *parent) : QWidget(parent)
+#include "frame/autorunentry.h"
+#include "frame/borderline.h"
+#include "frame/stationglobals.h"
+#include "frame/stationpictures.h"
+#include "frame/traytip.h"
+#include "platform/programfolder.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+// &HCC8000: the console's blue.
+const QColor consoleBlue(0x00, 0x80, 0xcc);
+// &HEBDCC2: the border lines.
+const QColor borderColour(0xc2, 0xdc, 0xeb);
+
+QWidget *emptyPlace(const QString &name, QWidget *parent)
+{
+    auto *place = new QWidget(parent);
+    place->setObjectName(name);
+    auto *layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return place;
+}
+
+QPushButton *functionButton(const QString &name, const QString &tip, QWidget *parent)
+{
+    auto *button = new QPushButton(QStringLiteral(" "), parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setFixedSize(81, 33);
+    return button;
+}
+
+QToolButton *cornerPicture(const QString &name, const QPixmap &picture, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(picture);
+    button->setIconSize(picture.size());
+    button->setAutoRaise(true);
+    button->setCursor(Qt::ArrowCursor);
+    button->setFixedSize(picture.size() + QSize(4, 4));
+    return button;
+}
+} // namespace
+
+MainForm1::MainForm1(QWidget *parent)
+    : QWidget(parent),
+      Label2(new QLabel(this)),
+      imgFrmMinHide(cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this)),
+      imgExitFrmMain(cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this)),
+      cmdOpenAdvertising(functionButton(QStringLiteral("cmdOpenAdvertising"),
+                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this)),
+      cmdScrollOpen(functionButton(QStringLiteral("cmdScrollOpen"),
+                                   QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this)),
+      cmdOpenTTS(functionButton(QStringLiteral("cmdOpenTTS"),
+                                QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this)),
+      cmdVideoManage(functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("手动选择视窗显示状态"), this)),
+      Toolbar1(emptyPlace(QStringLiteral("Toolbar1"), this)),
+      SSTab1(new QTabWidget(this)),
+      SSTab2(new QTabWidget(this)),
+      chkAutoRun(new QCheckBox(QStringLiteral("开机自动启动延时"), this)),
+      cboDelayRun(new QComboBox(this)),
+      cmdHelpDoc(new QPushButton(QStringLiteral("帮助说明"), this)),
+      tmrFreeTask(new QTimer(this)),
+      playListPlace(emptyPlace(QStringLiteral("playListPlace"), this)),
+      previewListPlace(emptyPlace(QStringLiteral("previewListPlace"), this)),
+      taskGridPlace(emptyPlace(QStringLiteral("taskGridPlace"), this)),
+      nowPlayingPlace(emptyPlace(QStringLiteral("nowPlayingPlace"), this)),
+      optionPanelPlace(emptyPlace(QStringLiteral("optionPanelPlace"), this)),
+      messagePanelPlace(emptyPlace(QStringLiteral("messagePanelPlace"), this)),
+      mnuPop(new QMenu(QStringLiteral("弹出菜单"), this))
 {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("澜岱多媒体定时播放系统"));
-    resize(800, 600);
+    setWindowIcon(StationPictures::trayIcon());
+    resize(1024, 667);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
+    tmrFreeTask->setObjectName(QStringLiteral("tmrFreeTask"));
+    tmrFreeTask->setSingleShot(true);
+
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(playListPlace, QStringLiteral("播放列表"));
+    SSTab1->addTab(previewListPlace, QStringLiteral("预览列表"));
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    SSTab2->addTab(taskGridPlace, QStringLiteral("影音任务"));
+    SSTab2->addTab(nowPlayingPlace, QStringLiteral("正在播放"));
+    SSTab2->addTab(buildOptionPage(), QStringLiteral("选项设置"));
+
+    auto *pages = new QHBoxLayout;
+    pages->addWidget(SSTab1, 2);
+    pages->addWidget(SSTab2, 3);
+
+    auto *foot = new QHBoxLayout;
+    const QStringList footCaptions = {QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"),
+                                      QStringLiteral("工作时段")};
+    for (int k = 0; k < 4; ++k) {
+        lbl_STB_tips[k] = new QLabel(footCaptions[k], this);
+        lbl_STB_tips[k]->setObjectName(QStringLiteral("lbl_STB_tips_%1").arg(k));
+        lbl_STB_tips[k]->setStyleSheet(QStringLiteral("color: white;"));
+        foot->addWidget(lbl_STB_tips[k], 1);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 4, 34, 8);
+    layout->addWidget(buildTopBar());
+    layout->addWidget(Toolbar1);
+    layout->addLayout(pages, 1);
+    layout->addLayout(foot);
+
+    buildTrayMenu();
+
+    connect(imgFrmMinHide, &QToolButton::clicked, this, &MainForm1::imgFrmMinHide_Click);
+    connect(imgExitFrmMain, &QToolButton::clicked, this, &MainForm1::mnuPopExit_Click);
+    connect(cmdOpenAdvertising, &QPushButton::clicked, this, &MainForm1::cmdOpenAdvertising_Click);
+    connect(cmdScrollOpen, &QPushButton::clicked, this, &MainForm1::cmdScrollOpen_Click);
+    connect(cmdOpenTTS, &QPushButton::clicked, this, &MainForm1::cmdOpenTTS_Click);
+    connect(cmdVideoManage, &QPushButton::clicked, this, &MainForm1::cmdVideoManage_Click);
+    connect(cmdHelpDoc, &QPushButton::clicked, this, &MainForm1::cmdHelpDoc_Click);
+    // clicked, not toggled: setting the box in code runs no handler.
+    connect(chkAutoRun, &QCheckBox::clicked, this, &MainForm1::chkAutoRun_MouseUp);
+}
+
+QWidget *MainForm1::buildTopBar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    Label2->setStyleSheet(QStringLiteral("color: white;"));
+    row->addWidget(Label2, 1);
+    for (QPushButton *button : {cmdOpenAdvertising, cmdScrollOpen, cmdOpenTTS, cmdVideoManage})
+        row->addWidget(button);
+    // The corner pictures float over the window; they are not in the row.
+    row->addSpacing(2 * imgExitFrmMain->width());
+    return bar;
+}
+
+QWidget *MainForm1::buildOptionPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("optionPage"));
+    chkAutoRun->setObjectName(QStringLiteral("chkAutoRun"));
+    chkAutoRun->setToolTip(QStringLiteral("当电脑开机时同时也立即启动本软件"));
+    chkAutoRun->setChecked(true);
+    cboDelayRun->setObjectName(QStringLiteral("cboDelayRun"));
+    cmdHelpDoc->setObjectName(QStringLiteral("cmdHelpDoc"));
+
+    auto *autoRunRow = new QHBoxLayout;
+    autoRunRow->addWidget(chkAutoRun);
+    autoRunRow->addWidget(cboDelayRun);
+    autoRunRow->addWidget(new QLabel(QStringLiteral("秒"), page));
+    autoRunRow->addStretch(1);
+    autoRunRow->addWidget(cmdHelpDoc);
+
+    auto *column = new QVBoxLayout(page);
+    column->addLayout(autoRunRow);
+    column->addWidget(optionPanelPlace, 1);
+    column->addWidget(messagePanelPlace);
+    return page;
+}
+
+void MainForm1::buildTrayMenu()
+{
+    mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *action = mnuPop->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuShowVideo_R = item("mnuShowVideo_R", QStringLiteral("显示视窗"));
+    mnuHideVideo_R = item("mnuHideVideo_R", QStringLiteral("隐藏视窗"));
+    mnuMini_R = item("mnuMini_R", QStringLiteral("返回视窗"));
+    mnuReset_R = item("mnuReset_R", QStringLiteral("原始视窗"));
+    mnuLockShow_R = item("mnuLockShow_R", QStringLiteral("锁定视窗"));
+    mnuPop->addSeparator();
+    mnuCaption = item("mnuCaption", QStringLiteral("字幕任务"));
+    mnuDvts = item("mnuDvts", QStringLiteral("媒体广告"));
+    mnuTTSPop = item("mnuTTSPop", QStringLiteral("播音任务"));
+    mnuPopShow = item("mnuPopShow", QStringLiteral("主控制台"));
+    mnuPop->addSeparator();
+    mnuPopExit = item("mnuPopExit", QStringLiteral("退出软件"));
+    mnuPop->addSeparator();
+
+    const QList<QAction *> windowStates = {mnuShowVideo_R, mnuHideVideo_R, mnuMini_R, mnuReset_R, mnuLockShow_R};
+    for (int i = 0; i < windowStates.size(); ++i)
+        connect(windowStates[i], &QAction::triggered, this, [this, i] { Q_EMIT windowStateCommand(i); });
+    connect(mnuCaption, &QAction::triggered, this, &MainForm1::cmdScrollOpen_Click);
+    connect(mnuDvts, &QAction::triggered, this, &MainForm1::cmdOpenAdvertising_Click);
+    connect(mnuTTSPop, &QAction::triggered, this, &MainForm1::cmdOpenTTS_Click);
+    connect(mnuPopShow, &QAction::triggered, this, &MainForm1::mnuPopShow_Click);
+    connect(mnuPopExit, &QAction::triggered, this, &MainForm1::mnuPopExit_Click);
+}
+
+void MainForm1::trayIconAdd()
+{
+    if (!m_tray) {
+        m_tray = new QSystemTrayIcon(StationPictures::trayIcon(), this);
+        m_tray->setToolTip(trayTipText(QStringLiteral(TOLLANIX_VERSION)));
+        // No context menu of the icon's own: the menu must obey modalBusy.
+        connect(m_tray, &QSystemTrayIcon::activated, this, &MainForm1::trayIcon_Activated);
+    }
+    m_tray->show();
+}
+
+void MainForm1::trayIconDelete()
+{
+    if (m_tray)
+        m_tray->hide();
+}
+
+bool MainForm1::trayIconShown() const
+{
+    return m_tray && m_tray->isVisible();
+}
+
+void MainForm1::trayIcon_Activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (modalBusy)
+        return;
+    if (reason == QSystemTrayIcon::Context)
+        mnuPop->popup(QCursor::pos());
+    else if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        mnuPopShow_Click();
+}
+
+void MainForm1::mnuPopShow_Click()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    Q_EMIT consoleShown();
+}
+
+void MainForm1::mnuPopExit_Click()
+{
+    Q_EMIT exitRequested();
+}
+
+void MainForm1::imgFrmMinHide_Click()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+    Form_Resize();
+}
+
+void MainForm1::cmdOpenAdvertising_Click()
+{
+    Q_EMIT pictureShowRequested();
+}
+
+void MainForm1::cmdScrollOpen_Click()
+{
+    Q_EMIT captionWindowRequested();
+}
+
+void MainForm1::cmdOpenTTS_Click()
+{
+    Q_EMIT speechWindowRequested();
+}
+
+void MainForm1::cmdVideoManage_Click()
+{
+    Q_EMIT windowStateMenuRequested();
+}
+
+void MainForm1::cmdHelpDoc_Click()
+{
+    showHtmlHelp(this);
+}
+
+void MainForm1::showHtmlHelp(QWidget *)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("帮助说明.chm"))));
+}
+
+void MainForm1::chkAutoRun_MouseUp()
+{
+    if (!autoRun)
+        return;
+    autoRun->autoRunSet(chkAutoRun->isChecked(), false);
+    // Show what is really there: a refused write leaves the entry as it was.
+    chkAutoRun->setChecked(!autoRun->autoRunValueGet().isEmpty());
+}
+
+void MainForm1::placeCornerPictures()
+{
+    const int right = width() - 4;
+    imgExitFrmMain->move(right - imgExitFrmMain->width(), 0);
+    imgFrmMinHide->move(imgExitFrmMain->x() - imgFrmMinHide->width(), 0);
+    imgFrmMinHide->raise();
+    imgExitFrmMain->raise();
+}
+
+void MainForm1::sizeFunctionButtons()
+{
+    for (QPushButton *button : {cmdScrollOpen, cmdOpenTTS, cmdVideoManage})
+        button->setFixedSize(cmdOpenAdvertising->size());
+}
+
+void MainForm1::to_backcolor()
+{
+    const QString style = QStringLiteral("background-color: %1;").arg(consoleBlue.name());
+    for (QPushButton *button : {cmdOpenAdvertising, cmdScrollOpen, cmdOpenTTS, cmdVideoManage})
+        button->setStyleSheet(style);
+    update();
+}
+
+void MainForm1::fillComboRange(QComboBox *combo, int first, int last)
+{
+    for (int n = first; n <= last; ++n)
+        combo->addItem(QString::number(n));
+}
+
+void MainForm1::fillStartDelayList()
+{
+    fillComboRange(cboDelayRun, 1, 60);
+}
+
+void MainForm1::resetPages()
+{
+    SSTab2->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(0);
+    Label2->clear();
+    playNowMark = false;
+}
+
+void MainForm1::sizeConsole()
+{
+    resize(1024, 667);
+}
+
+void MainForm1::hideToTray()
+{
+    Toolbar1->hide();
+    trayIconAdd();
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void MainForm1::paintBackgroundPicture()
+{
+    const QDir folder(programFolder());
+    const QStringList names = folder.entryList(QDir::Files);
+    for (const QString &name : names) {
+        if (name.compare(QLatin1String("BG800X600.JPG"), Qt::CaseInsensitive) != 0)
+            continue;
+        QImage picture;
+        if (picture.load(folder.filePath(name)))
+            m_background = picture;
+        break;
+    }
+    update();
+}
+
+void MainForm1::removeCaption()
+{
+    const bool wasVisible = isVisible();
+    const Qt::WindowStates states = windowState();
+    // Changing the flags hides a shown window: put it back as it was.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (wasVisible) {
+        setWindowState(states);
+        show();
+    }
+}
+
+void MainForm1::placeBorderLines()
+{
+    setBorderLine(0, 0, 0, borderColour);
+    setBorderLine(1, 1, 0, borderColour);
+    setBorderLine(2, 2, 0, borderColour);
+    setBorderLine(3, 3, 30, borderColour);
+}
+
+void MainForm1::setBorderLine(int index, int side, int inset, QColor colour)
+{
+    if (index < 0 || index >= int(m_borderLines.size()))
+        return;
+    m_borderColour = colour;
+    m_borderLines[index] = borderLineGeometry(side, size(), inset);
+    update();
+}
+
+void MainForm1::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragOn = true;
+        dragStart = event->position().toPoint();
+    }
+    modalBusy = true;
+}
+
+void MainForm1::mouseMoveEvent(QMouseEvent *event)
+{
+    if (dragOn)
+        move(pos() - dragStart + event->position().toPoint());
+}
+
+void MainForm1::mouseReleaseEvent(QMouseEvent *)
+{
+    dragOn = false;
+    modalBusy = false;
+}
+
+void MainForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void MainForm1::Form_Resize()
+{
+    // Without a tray the minimised console stays on the task bar, where it can be reached.
+    if (isMinimized() && trayAvailable()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        hide();
+    }
+}
+
+void MainForm1::closeEvent(QCloseEvent *event)
+{
+    // The console is never closed: a close is the operator asking to leave.
+    event->ignore();
+    mnuPopExit_Click();
+}
+
+void MainForm1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), consoleBlue);
+    if (!m_background.isNull()) {
+        // Stretched a little beyond the window, as the station always drew it.
+        painter.drawImage(QRect(0, 0, width() + 13, height() + 13), m_background);
+    } else {
+        static const QImage builtIn = StationPictures::consoleBackground();
+        painter.drawImage(QPoint(0, 0), builtIn);
+    }
+    painter.setPen(QPen(m_borderColour, 1));
+    for (const QLine &line : m_borderLines)
+        if (!line.isNull())
+            painter.drawLine(line);
+}
+
+void MainForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeCornerPictures();
 }

@@ -1,10 +1,149 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QLine>
+#include <QPoint>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-// The station's console window.
+#include <array>
+#include <functional>
+
+class AutoRunEntry;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+// The station's console: a caption-less window moved by dragging its
+// surface, minimised to the tray and closed with its two corner pictures.
+// It mostly sits hidden behind its tray icon. Windows it opens belong to
+// other parts of the station: it asks for them through its signals, and the
+// station opens them. The pages hold empty places that the panels of the
+// play list, the task grid, the preview, the options and the message log fill.
 class MainForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit MainForm1(QWidget *parent = nullptr);
+
+    // The tray is asked through this, so tests can have one.
+    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
+    // The autostart entry that chkAutoRun switches; set by the station.
+    AutoRunEntry *autoRun = nullptr;
+
+    // Adds the tray icon with its tooltip; adding it again keeps the one icon.
+    void trayIconAdd();
+    void trayIconDelete();
+    bool trayIconShown() const;
+
+    // Load steps of the console's own (see StartupSteps).
+    void placeCornerPictures();
+    void sizeFunctionButtons();
+    void to_backcolor();
+    void fillStartDelayList();
+    void resetPages();
+    void sizeConsole();
+    // Hides the console behind the tray icon; without a tray the console is
+    // shown minimised instead, so it can always be reached.
+    void hideToTray();
+    // The optional background "BG800X600.JPG" of the program folder (any
+    // letter case); a missing or broken file keeps the built-in picture.
+    void paintBackgroundPicture();
+    void removeCaption();
+    void placeBorderLines();
+
+    static void fillComboRange(QComboBox *combo, int first, int last);
+    // Places border line index; see borderLineGeometry for the sides.
+    void setBorderLine(int index, int side, int inset, QColor colour);
+    // Opens the program folder's "帮助说明.chm" with the desktop's viewer.
+    static void showHtmlHelp(QWidget *owner);
+
+    QLabel *Label2;
+    QToolButton *imgFrmMinHide;
+    QToolButton *imgExitFrmMain;
+    QPushButton *cmdOpenAdvertising;
+    QPushButton *cmdScrollOpen;
+    QPushButton *cmdOpenTTS;
+    QPushButton *cmdVideoManage;
+    QWidget *Toolbar1;
+    QTabWidget *SSTab1;        // 0 播放列表, 1 预览列表
+    QTabWidget *SSTab2;        // 0 影音任务, 1 正在播放, 2 选项设置
+    QCheckBox *chkAutoRun;
+    QComboBox *cboDelayRun;
+    QPushButton *cmdHelpDoc;
+    std::array<QLabel *, 4> lbl_STB_tips;
+    // The start delay (the day gate arms it); the splash reads whether it runs.
+    QTimer *tmrFreeTask;
+
+    // Empty places the other panels fill.
+    QWidget *playListPlace;        // SSTab1 tab 0: the main play list and its transport
+    QWidget *previewListPlace;     // SSTab1 tab 1: the task preview lists
+    QWidget *taskGridPlace;        // SSTab2 tab 0: the task grid MSHFlexGrid1
+    QWidget *nowPlayingPlace;      // SSTab2 tab 1: the preview mirror
+    QWidget *optionPanelPlace;     // option page: the option boxes
+    QWidget *messagePanelPlace;    // option page: chkLogTips and the message panel Frame11
+
+    QMenu *mnuPop;
+    QAction *mnuShowVideo_R;
+    QAction *mnuHideVideo_R;
+    QAction *mnuMini_R;
+    QAction *mnuReset_R;
+    QAction *mnuLockShow_R;
+    QAction *mnuCaption;
+    QAction *mnuDvts;
+    QAction *mnuTTSPop;
+    QAction *mnuPopShow;
+    QAction *mnuPopExit;
+
+Q_SIGNALS:
+    // One of the five window-state items of the tray menu, by its place (0 to 4).
+    void windowStateCommand(int item);
+    void windowStateMenuRequested();
+    void pictureShowRequested();
+    void captionWindowRequested();
+    void speechWindowRequested();
+    // The operator wants to leave (menu, close picture, window close).
+    void exitRequested();
+    // The console has been shown from the tray or the menu.
+    void consoleShown();
+
+public Q_SLOTS:
+    void mnuPopShow_Click();
+    void mnuPopExit_Click();
+    void trayIcon_Activated(QSystemTrayIcon::ActivationReason reason);
+    void imgFrmMinHide_Click();
+    void cmdOpenAdvertising_Click();
+    void cmdScrollOpen_Click();
+    void cmdOpenTTS_Click();
+    void cmdVideoManage_Click();
+    void cmdHelpDoc_Click();
+    void chkAutoRun_MouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildTopBar();
+    QWidget *buildOptionPage();
+    void buildTrayMenu();
+    void Form_Resize();
+
+    QSystemTrayIcon *m_tray = nullptr;
+    QImage m_background;
+    std::array<QLine, 4> m_borderLines;
+    QColor m_borderColour;
+    bool dragOn = false;
+    QPoint dragStart;
 };

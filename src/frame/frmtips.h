@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+// The splash window: shown at start while the console loads, and later as a
+// please-wait note. Its first dots tick loads the console.
+class FrmTips : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmTips(QWidget *parent = nullptr);
+
+    // Whether the console's start delay runs. Reading it loads the console
+    // when it is not loaded yet, as the first tick does.
+    std::function<bool()> startDelayRunning;
+    // Loads the console without showing it, when not loaded yet.
+    std::function<void()> loadMainForm;
+
+    // Starts the dots and shows the splash centred on the screen.
+    void Form_Load();
+    // Shows the splash with its dots running (the day gate's please-wait note).
+    void showPleaseWait();
+    // Hides the splash and stops the dots.
+    void hideTips();
+
+    QLabel *lblTips;
+    QToolButton *Image1;
+    QTimer *tmrDelayRunMainForm;
+    QTimer *tmrTipsLoading;
+    int dotCount = 0;
+
+public Q_SLOTS:
+    void tmrTipsLoading_Timer();
+    void tmrDelayRunMainForm_Timer();
+    void Image1_Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void centreOnScreen();
+};

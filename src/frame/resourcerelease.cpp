@@ -1,0 +1,20 @@
+#include "frame/resourcerelease.h"
+
+#include "platform/filebytes.h"
+#include "platform/programfolder.h"
+
+#include <QFileInfo>
+
+bool resFileRelease(const QString &fileName, const QString &resourcePath, QString *error)
+{
+    const QString target = programFile(fileName);
+    if (QFileInfo::exists(target))
+        return true;
+    const std::optional<QByteArray> bytes = FileBytes::read(resourcePath);
+    if (!bytes) {
+        if (error)
+            *error = QStringLiteral("resource %1 missing").arg(resourcePath);
+        return false;
+    }
+    return FileBytes::write(target, *bytes, error);
+}

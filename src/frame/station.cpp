@@ -1,0 +1,358 @@
+#include "frame/station.h"
+
+#include "captions/frmmovefont.h"
+#include "captions/frmtimeshow.h"
+#include "frame/autorunmigration.h"
+#include "frame/frame11.h"
+#include "frame/frmtips.h"
+#include "frame/mainform1.h"
+#include "frame/resourcerelease.h"
+#include "frame/startupsequence.h"
+#include "frame/stationglobals.h"
+#include "platform/clock.h"
+#include "platform/dialogservice.h"
+#include "platform/singleinstance.h"
+#include "platform/terminationwatcher.h"
+#include "speech/frmbgmusic.h"
+#include "speech/frmpresentation.h"
+#include "speech/ttsappmain.h"
+#include "speechtasks/frmttsmodify.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QSessionManager>
+#include <QTimer>
+
+Station::Station(SingleInstance &instance, QObject *parent)
+    : QObject(parent),
+      m_instance(instance),
+      m_autoRun(QCoreApplication::applicationFilePath()),
+      m_termination(std::make_unique<TerminationWatcher>())
+{
+    installMessageLog(&m_messageLog);
+    connect(&m_instance, &SingleInstance::showRequested, this, [this] {
+        if (m_loaded)
+            m_mainForm->mnuPopShow_Click();
+    });
+    // Nobody is there to answer when the session or the system ends the station.
+    connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, &Station::endSession);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endSession(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Station::removeTrayIcon);
+}
+
+Station::~Station()
+{
+    installMessageLog(nullptr);
+}
+
+void Station::start()
+{
+    splash().Form_Load();
+}
+
+FrmTips &Station::splash()
+{
+    if (!m_splash) {
+        m_splash = std::make_unique<FrmTips>();
+        m_splash->startDelayRunning = [this] { return mainForm().tmrFreeTask->isActive(); };
+        m_splash->loadMainForm = [this] { mainForm(); };
+    }
+    return *m_splash;
+}
+
+MainForm1 &Station::mainForm()
+{
+    if (!m_mainForm)
+        loadMainForm();
+    return *m_mainForm;
+}
+
+void Station::loadMainForm()
+{
+    // The object exists before its load, so a box opened by the load (whose
+    // event loop lets the splash tick again) finds it and loads nothing twice.
+    m_mainForm = std::make_unique<MainForm1>();
+    wireMainForm();
+    migrateOldAutoRun(m_autoRun, dialogs(), &addMessage);
+    StartupSequence::run(*this);
+    m_instance.listen();
+    m_loaded = true;
+    Q_EMIT loaded();
+}
+
+void Station::wireMainForm()
+{
+    MainForm1 *form = m_mainForm.get();
+    form->autoRun = &m_autoRun;
+    m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
+    form->messagePanelPlace->layout()->addWidget(m_frame11->chkLogTips);
+    form->messagePanelPlace->layout()->addWidget(m_frame11);
+    connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
+    connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
+    connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
+    connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
+    connect(form, &MainForm1::pictureShowRequested, this, &Station::showPictureShow);
+    connect(form, &MainForm1::windowStateMenuRequested, this, &Station::showWindowStateMenu);
+    connect(form, &MainForm1::windowStateCommand, this, &Station::runWindowStateCommand);
+}
+
+void Station::showWindowStateMenu()
+{
+    // Filled by the play-window placement: pops up the window-state menu.
+}
+
+void Station::runWindowStateCommand(int)
+{
+    // Filled by the play-window placement: show, hide, return, reset or lock the play window.
+}
+
+void Station::showPictureShow()
+{
+    // Filled by the picture show: frmPic shown, redrawn, in its normal state.
+}
+
+TTSAppMain &Station::speechWindow()
+{
+    if (!m_speech) {
+        m_speech = std::make_unique<TTSAppMain>();
+        m_speech->showSplash = [this] { splash().showPleaseWait(); };
+        m_speech->hideSplash = [this] { splash().hideTips(); };
+        m_speech->listColorOn = [] { return false; }; // the 列表填色 option joins with the option panel
+        TTSAppMain::LoadContext context;
+        if (m_mainForm)
+            context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
+        m_speech->Form_Load(context);
+    }
+    return *m_speech;
+}
+
+frmMoveFont &Station::captionWindow()
+{
+    if (!m_captions) {
+        m_captions = std::make_unique<frmMoveFont>();
+        m_captions->Form_Load();
+    }
+    return *m_captions;
+}
+
+frmTimeShow &Station::clockFontWindow()
+{
+    if (!m_clockFont)
+        m_clockFont = std::make_unique<frmTimeShow>();
+    return *m_clockFont;
+}
+
+frmBGmusic &Station::backgroundMusicWindow()
+{
+    if (!m_backgroundMusic) {
+        m_backgroundMusic = std::make_unique<frmBGmusic>();
+        m_backgroundMusic->Form_Load();
+    }
+    return *m_backgroundMusic;
+}
+
+frmPresentation &Station::presentationEditor()
+{
+    if (!m_presentation)
+        m_presentation = std::make_unique<frmPresentation>();
+    return *m_presentation;
+}
+
+frmTTSModify &Station::speechTaskEditor()
+{
+    if (!m_speechTaskEditor)
+        m_speechTaskEditor = std::make_unique<frmTTSModify>();
+    return *m_speechTaskEditor;
+}
+
+bool Station::speechBusy(bool countBackgroundPlayer) const
+{
+    // A speech window never loaded has spoken nothing.
+    if (!m_speech)
+        return false;
+    // The background player joins with the player wrapper; until then it never plays.
+    Q_UNUSED(countBackgroundPlayer);
+    return m_speech->speechBusy();
+}
+
+void Station::endSession()
+{
+    ExitQuestion::endWithoutAsking(*this);
+}
+
+void Station::showConsole()
+{
+    mainForm().mnuPopShow_Click();
+}
+
+void Station::removeTrayIcon()
+{
+    if (m_mainForm)
+        m_mainForm->trayIconDelete();
+}
+
+void Station::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+// The console's load, step by step (StartupSequence runs them in order).
+
+void Station::armHourlyAnnouncementTone()
+{
+    // Filled by the housekeeping tick: the next hourly announcement plays the tone first.
+}
+
+void Station::placeCornerPictures()
+{
+    mainForm().placeCornerPictures();
+}
+
+void Station::sizeFunctionButtons()
+{
+    mainForm().sizeFunctionButtons();
+}
+
+void Station::beginSettingsLoad()
+{
+    settingsLoading = true;
+    mainForm().to_backcolor();
+}
+
+void Station::loadBackgroundMusicWindow()
+{
+    backgroundMusicWindow();
+}
+
+void Station::markFirstRun()
+{
+    // Filled by the day gate: ttsFirstRun set, so its first start of the day hides the speech window.
+}
+
+void Station::loadMessageLog()
+{
+    m_messageLog.load();
+}
+
+void Station::preparePreviewPlayer()
+{
+    // Filled by the preview mirror: wmpView silent, without controls or menu, not interactive.
+}
+
+void Station::fillStartDelayList()
+{
+    mainForm().fillStartDelayList();
+}
+
+void Station::releaseResourceFiles()
+{
+    QString error;
+    if (!resFileRelease(QStringLiteral("TONE.wav"), QStringLiteral(":/tollanix/TONE.wav"), &error))
+        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]提示音TONE.wav无法写入程序文件夹：") + error);
+}
+
+void Station::resetPages()
+{
+    mainForm().resetPages();
+}
+
+void Station::loadCaptionWindow()
+{
+    captionWindow();
+}
+
+void Station::loadPlayWindows()
+{
+    // Filled by the play windows: the overlay and the play window loaded hidden.
+    advertMusicHandover = true;
+}
+
+void Station::sizeConsole()
+{
+    mainForm().sizeConsole();
+}
+
+void Station::resetMainVolume()
+{
+    // Filled by the volume controls: Slider1 at 50 and its label Label4 "50".
+}
+
+void Station::loadSettings()
+{
+    // Filled by the settings loader: every stored option back into its control.
+    // Its first touch of the speech window loads that window; until then the touch is here.
+    speechWindow();
+}
+
+void Station::startTaskClock()
+{
+    // Filled by the task clock: timCheck at 1000 ms, started.
+}
+
+void Station::loadNoPlayDates()
+{
+    // Filled by the no-play dates: 【DATE】.ini into ListDateNoPlay.
+}
+
+void Station::loadTaskList()
+{
+    // Filled by the task list: 【SONG】.ini into the grid and today's records, without compaction.
+}
+
+void Station::loadTaskGridTitles()
+{
+    // Filled by the task grid: its column titles.
+}
+
+void Station::resetNoPlayDatePicker()
+{
+    // Filled by the no-play dates: DTP_NOplayDate on today.
+}
+
+void Station::disablePlayerContextMenu()
+{
+    // Filled by the play window: its player's context menu switched off.
+}
+
+void Station::runDayGate()
+{
+    // Filled by the day gate: starts or stops the day's work.
+}
+
+void Station::hideToTray()
+{
+    mainForm().hideToTray();
+}
+
+void Station::paintBackgroundPicture()
+{
+    mainForm().paintBackgroundPicture();
+}
+
+void Station::restorePlayWindowState()
+{
+    // Filled by the play-window placement: lock entry, screen-size option, monitor probe.
+}
+
+void Station::endSettingsLoad()
+{
+    settingsLoading = false;
+}
+
+void Station::removeCaption()
+{
+    mainForm().removeCaption();
+}
+
+void Station::placeBorderLines()
+{
+    mainForm().placeBorderLines();
+}
+
+void Station::matchShortNameList()
+{
+    // Filled by the play list: ListLowPathName over ListManualPlayFile, same size and font.
+}

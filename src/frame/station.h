@@ -1,0 +1,116 @@
+#pragma once
+
+#include "frame/autorunentry.h"
+#include "frame/exitquestion.h"
+#include "frame/messagelog.h"
+#include "frame/startupsteps.h"
+
+#include <QObject>
+
+#include <memory>
+
+class Frame11;
+class FrmTips;
+class MainForm1;
+class SingleInstance;
+class TTSAppMain;
+class TerminationWatcher;
+class frmBGmusic;
+class frmMoveFont;
+class frmPresentation;
+class frmTTSModify;
+class frmTimeShow;
+
+// The composition root: creates the station's long-lived windows on their
+// first use, wires them together and runs the console's load. The splash
+// comes first; its first tick loads the console.
+class Station : public QObject, public StartupSteps, public ExitActions {
+    Q_OBJECT
+public:
+    // instance: the claimed single-instance lock, whose later starts ask
+    // for the console.
+    explicit Station(SingleInstance &instance, QObject *parent = nullptr);
+    ~Station() override;
+
+    // Shows the splash with its dots; the console loads on their first tick.
+    void start();
+
+    FrmTips &splash();
+    // Created, initialised and loaded on first use.
+    MainForm1 &mainForm();
+    bool mainFormLoaded() const { return m_loaded; }
+    TTSAppMain &speechWindow();
+    frmMoveFont &captionWindow();
+    frmTimeShow &clockFontWindow();
+    frmBGmusic &backgroundMusicWindow();
+    frmPresentation &presentationEditor();
+    frmTTSModify &speechTaskEditor();
+
+    // The station's one speech busy test: a speech run is in progress. The
+    // task clock also counts the speech window's background player.
+    bool speechBusy(bool countBackgroundPlayer = false) const;
+
+Q_SIGNALS:
+    // The console's load has finished.
+    void loaded();
+
+private:
+    void loadMainForm();
+    void wireMainForm();
+    void showWindowStateMenu();
+    void runWindowStateCommand(int item);
+    void showPictureShow();
+    void endSession();
+
+    // StartupSteps
+    void armHourlyAnnouncementTone() override;
+    void placeCornerPictures() override;
+    void sizeFunctionButtons() override;
+    void beginSettingsLoad() override;
+    void loadBackgroundMusicWindow() override;
+    void markFirstRun() override;
+    void loadMessageLog() override;
+    void preparePreviewPlayer() override;
+    void fillStartDelayList() override;
+    void releaseResourceFiles() override;
+    void resetPages() override;
+    void loadCaptionWindow() override;
+    void loadPlayWindows() override;
+    void sizeConsole() override;
+    void resetMainVolume() override;
+    void loadSettings() override;
+    void startTaskClock() override;
+    void loadNoPlayDates() override;
+    void loadTaskList() override;
+    void loadTaskGridTitles() override;
+    void resetNoPlayDatePicker() override;
+    void disablePlayerContextMenu() override;
+    void runDayGate() override;
+    void hideToTray() override;
+    void paintBackgroundPicture() override;
+    void restorePlayWindowState() override;
+    void endSettingsLoad() override;
+    void removeCaption() override;
+    void placeBorderLines() override;
+    void matchShortNameList() override;
+
+    // ExitActions
+    void showConsole() override;
+    void removeTrayIcon() override;
+    void endProgram() override;
+
+    SingleInstance &m_instance;
+    MessageLog m_messageLog;
+    Frame11 *m_frame11 = nullptr;
+    AutoRunEntry m_autoRun;
+    std::unique_ptr<TerminationWatcher> m_termination;
+    std::unique_ptr<FrmTips> m_splash;
+    std::unique_ptr<MainForm1> m_mainForm;
+    std::unique_ptr<TTSAppMain> m_speech;
+    std::unique_ptr<frmMoveFont> m_captions;
+    std::unique_ptr<frmTimeShow> m_clockFont;
+    std::unique_ptr<frmBGmusic> m_backgroundMusic;
+    std::unique_ptr<frmPresentation> m_presentation;
+    std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    bool m_loaded = false;
+};

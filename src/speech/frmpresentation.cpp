@@ -1,0 +1,6 @@
+#include "speech/frmpresentation.h"
+
+frmPresentation::frmPresentation(QWidget *parent) : LongLivedWindow(parent)
+{
+    setObjectName(QStringLiteral("frmPresentation"));
+}

@@ -1,0 +1,284 @@
+#include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/autorunentry.h"
+#include "frame/mainform1.h"
+#include "frame/stationglobals.h"
+#include "frame/traytip.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class MainForm1Test : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { modalBusy = false; }
+
+    void trayMenuHoldsItsItemsInOrder()
+    {
+        MainForm1 form;
+        QStringList captions;
+        QStringList names;
+        for (QAction *action : form.mnuPop->actions()) {
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            names.append(action->objectName());
+        }
+        QCOMPARE(captions, (QStringList{QStringLiteral("显示视窗"), QStringLiteral("隐藏视窗"), QStringLiteral("返回视窗"),
+                                        QStringLiteral("原始视窗"), QStringLiteral("锁定视窗"), QStringLiteral("-"),
+                                        QStringLiteral("字幕任务"), QStringLiteral("媒体广告"), QStringLiteral("播音任务"),
+                                        QStringLiteral("主控制台"), QStringLiteral("-"), QStringLiteral("退出软件"),
+                                        QStringLiteral("-")}));
+        QCOMPARE(names.first(), QStringLiteral("mnuShowVideo_R"));
+        QCOMPARE(names[11], QStringLiteral("mnuPopExit"));
+    }
+
+    void trayMenuItemsAskForTheirWindows()
+    {
+        MainForm1 form;
+        QSignalSpy states(&form, &MainForm1::windowStateCommand);
+        QSignalSpy captions(&form, &MainForm1::captionWindowRequested);
+        QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
+        QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
+        QSignalSpy exits(&form, &MainForm1::exitRequested);
+        const QList<QAction *> windowStates = {form.mnuShowVideo_R, form.mnuHideVideo_R, form.mnuMini_R,
+                                               form.mnuReset_R, form.mnuLockShow_R};
+        for (QAction *action : windowStates)
+            action->trigger();
+        QCOMPARE(states.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(states[i][0].toInt(), i);
+        form.mnuCaption->trigger();
+        form.mnuDvts->trigger();
+        form.mnuTTSPop->trigger();
+        form.mnuPopExit->trigger();
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(speech.size(), 1);
+        QCOMPARE(exits.size(), 1);
+    }
+
+    void functionButtonsOpenTheSameWindowsAsTheMenu()
+    {
+        MainForm1 form;
+        QSignalSpy captions(&form, &MainForm1::captionWindowRequested);
+        QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
+        QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
+        QSignalSpy stateMenu(&form, &MainForm1::windowStateMenuRequested);
+        QTest::mouseClick(form.cmdScrollOpen, Qt::LeftButton);
+        QTest::mouseClick(form.cmdOpenAdvertising, Qt::LeftButton);
+        QTest::mouseClick(form.cmdOpenTTS, Qt::LeftButton);
+        QTest::mouseClick(form.cmdVideoManage, Qt::LeftButton);
+        QCOMPARE(captions.size() + pictures.size() + speech.size() + stateMenu.size(), 4);
+        QCOMPARE(form.cmdOpenTTS->toolTip(), QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"));
+    }
+
+    void mnuPopShowShowsTheConsole()
+    {
+        MainForm1 form;
+        QSignalSpy shown(&form, &MainForm1::consoleShown);
+        form.mnuPopShow->trigger();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        QCOMPARE(shown.size(), 1);
+    }
+
+    void trayLeftButtonShowsTheConsoleAndRightButtonThePopMenu()
+    {
+        MainForm1 form;
+        form.trayIcon_Activated(QSystemTrayIcon::Trigger);
+        QVERIFY(form.isVisible());
+        form.trayIcon_Activated(QSystemTrayIcon::Context);
+        QVERIFY(form.mnuPop->isVisible());
+        form.mnuPop->hide();
+    }
+
+    void modalBusyBlocksTrayClicks()
+    {
+        MainForm1 form;
+        modalBusy = true;
+        form.trayIcon_Activated(QSystemTrayIcon::Trigger);
+        form.trayIcon_Activated(QSystemTrayIcon::Context);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.mnuPop->isVisible());
+    }
+
+    void pressOnTheSurfaceSetsModalBusyUntilRelease()
+    {
+        MainForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint surface(3, 300); // the left margin, outside every control
+        QTest::mousePress(&form, Qt::RightButton, {}, surface);
+        QVERIFY(modalBusy);
+        form.trayIcon_Activated(QSystemTrayIcon::Context);
+        QVERIFY(!form.mnuPop->isVisible());
+        QTest::mouseRelease(&form, Qt::RightButton, {}, surface);
+        QVERIFY(!modalBusy);
+    }
+
+    void draggingTheSurfaceMovesTheWindow()
+    {
+        MainForm1 form;
+        form.move(100, 100);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint start = form.pos();
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(3, 300));
+        QMouseEvent move(QEvent::MouseMove, QPointF(43, 320), form.mapToGlobal(QPointF(43, 320)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(43, 320));
+        QCOMPARE(form.pos(), start + QPoint(40, 20));
+    }
+
+    void closingAsksToExitAndKeepsTheWindow()
+    {
+        MainForm1 form;
+        form.show();
+        QSignalSpy exits(&form, &MainForm1::exitRequested);
+        QVERIFY(!form.close());
+        QCOMPARE(exits.size(), 1);
+        QVERIFY(form.isVisible());
+        QTest::mouseClick(form.imgExitFrmMain, Qt::LeftButton);
+        QCOMPARE(exits.size(), 2);
+    }
+
+    void minimisingHidesTheConsoleToTheTray()
+    {
+        MainForm1 form;
+        form.trayAvailable = [] { return true; };
+        form.show();
+        form.imgFrmMinHide_Click();
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.isMinimized());
+    }
+
+    void withoutATrayTheConsoleStaysMinimised()
+    {
+        MainForm1 form;
+        form.trayAvailable = [] { return false; };
+        form.hideToTray();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        form.imgFrmMinHide_Click();
+        QVERIFY(form.isVisible());
+    }
+
+    void hideToTrayAddsOneIcon()
+    {
+        MainForm1 form;
+        form.trayAvailable = [] { return true; };
+        form.show();
+        form.hideToTray();
+        QVERIFY(!form.isVisible());
+        QVERIFY(form.trayIconShown());
+        form.trayIconAdd();
+        QCOMPARE(form.findChildren<QSystemTrayIcon *>().size(), 1);
+        form.trayIconDelete();
+        QVERIFY(!form.trayIconShown());
+    }
+
+    void trayTipCarriesTheVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("four parts") << QStringLiteral("5.2.0.147") << QStringLiteral("澜岱多媒体定时播放系统 v5.2.147");
+        QTest::newRow("three parts") << QStringLiteral("1.0.3") << QStringLiteral("澜岱多媒体定时播放系统 v1.0.3");
+    }
+
+    void trayTipCarriesTheVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, tip);
+        QCOMPARE(trayTipText(version), tip);
+    }
+
+    void startDelayListOffersOneToSixty()
+    {
+        MainForm1 form;
+        form.fillStartDelayList();
+        QCOMPARE(form.cboDelayRun->count(), 60);
+        QCOMPARE(form.cboDelayRun->itemText(0), QStringLiteral("1"));
+        QCOMPARE(form.cboDelayRun->itemText(59), QStringLiteral("60"));
+    }
+
+    void resetPagesTurnsToTheFirstTabsAndClearsPlayNow()
+    {
+        MainForm1 form;
+        form.SSTab1->setCurrentIndex(1);
+        form.SSTab2->setCurrentIndex(2);
+        playNowMark = true;
+        form.resetPages();
+        QCOMPARE(form.SSTab1->currentIndex(), 0);
+        QCOMPARE(form.SSTab2->currentIndex(), 0);
+        QVERIFY(!playNowMark);
+        QCOMPARE(form.SSTab2->tabText(2), QStringLiteral("选项设置"));
+    }
+
+    void autoRunBoxShowsWhatIsReallyStored()
+    {
+        QTemporaryDir config;
+        AutoRunEntry entry(QStringLiteral("/opt/T"), config.path() + QStringLiteral("/autostart"));
+        MainForm1 form;
+        form.autoRun = &entry;
+        form.chkAutoRun->setChecked(false);
+        form.chkAutoRun->click();
+        QVERIFY(form.chkAutoRun->isChecked());
+        QCOMPARE(entry.autoRunValueGet(), QStringLiteral("/opt/T"));
+        form.chkAutoRun->click();
+        QVERIFY(!form.chkAutoRun->isChecked());
+        QVERIFY(!QFile::exists(entry.entryPath()));
+
+        // A refused write: the box goes back to unticked.
+        QVERIFY(QDir().mkpath(entry.entryPath()));
+        form.chkAutoRun->click();
+        QVERIFY(!form.chkAutoRun->isChecked());
+    }
+
+    void helpOpensTheHelpFileOfTheProgramFolder()
+    {
+        TempProgramFolder folder;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        MainForm1 form;
+        QTest::mouseClick(form.cmdHelpDoc, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened[0].toLocalFile(), folder.file(QStringLiteral("帮助说明.chm")));
+    }
+
+    void backgroundPictureIsFoundInAnyLetterCase()
+    {
+        TempProgramFolder folder;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(folder.file(QStringLiteral("bg800x600.jpg")), "JPG"));
+        MainForm1 form;
+        form.resize(100, 100);
+        form.paintBackgroundPicture();
+        const QImage shot = form.grab().toImage();
+        QVERIFY(qRed(shot.pixel(50, 90)) > 200);
+    }
+};
+
+QTEST_MAIN(MainForm1Test)
+#include "mainform1_test.moc"

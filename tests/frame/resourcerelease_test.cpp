@@ -1,0 +1,76 @@
+#include "fakes/tempprogramfolder.h"
+#include "frame/resourcerelease.h"
+
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+const QString toneResource = QStringLiteral(":/tollanix/TONE.wav");
+
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+} // namespace
+
+class ResourceReleaseTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void releasesTheToneAsMonoPcmOfThreeSeconds()
+    {
+        TempProgramFolder folder;
+        QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
+        const QByteArray wav = folder.readBytes(QStringLiteral("TONE.wav"));
+        QCOMPARE(wav.size(), 96044);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(wav, 4), quint32(96044 - 8));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(wav, 16), quint32(16));
+        QCOMPARE(u16(wav, 20), quint16(1));       // PCM
+        QCOMPARE(u16(wav, 22), quint16(1));       // one channel
+        QCOMPARE(u32(wav, 24), quint32(16000));   // samples per second
+        QCOMPARE(u32(wav, 28), quint32(32000));   // bytes per second
+        QCOMPARE(u16(wav, 32), quint16(2));       // block align
+        QCOMPARE(u16(wav, 34), quint16(16));      // bits per sample
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        QCOMPARE(u32(wav, 40), quint32(96000));
+    }
+
+    void toneIsAudibleAndEndsInSilence()
+    {
+        TempProgramFolder folder;
+        QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
+        const QByteArray wav = folder.readBytes(QStringLiteral("TONE.wav"));
+        int peak = 0;
+        for (int at = 44; at + 1 < wav.size(); at += 2)
+            peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(wav.constData() + at))));
+        QVERIFY2(peak > 8000 && peak < 32767, qPrintable(QString::number(peak)));
+        QCOMPARE(qAbs(int(qFromLittleEndian<qint16>(wav.constData() + wav.size() - 2))) < 50, true);
+    }
+
+    void existingFileIsNeverReplaced()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("TONE.wav"), "my own tone");
+        QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
+        QCOMPARE(folder.readBytes(QStringLiteral("TONE.wav")), QByteArray("my own tone"));
+    }
+
+    void emptyExistingFileIsKeptToo()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("TONE.wav"), QByteArray());
+        QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
+        QCOMPARE(folder.readBytes(QStringLiteral("TONE.wav")), QByteArray());
+    }
+
+    void missingResourceWritesNothingAndSaysSo()
+    {
+        TempProgramFolder folder;
+        QString error;
+        QVERIFY(!resFileRelease(QStringLiteral("Mswinsck.ocx"), QStringLiteral(":/tollanix/Mswinsck.ocx"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!folder.exists(QStringLiteral("Mswinsck.ocx")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ResourceReleaseTest)
+#include "resourcerelease_test.moc"

@@ -1,0 +1,134 @@
+#include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/class1.h"
+#include "frame/stationglobals.h"
+#include "speech/frmbgmusic.h"
+#include "speech/ttsappmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+class TTSAppMainTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { settingsLoading = false; }
+
+    void loadArmsTheListLoadTwoSecondsAfterTheStartDelay()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        window.Form_Load({7});
+        QVERIFY(window.tmr_TTS_RunDelay->isActive());
+        QVERIFY(window.tmr_TTS_RunDelay->isSingleShot());
+        QCOMPARE(window.tmr_TTS_RunDelay->interval(), 9000);
+        QCOMPARE(window.cboTimeCountplayTTS->currentText(), QStringLiteral("300"));
+        QVERIFY(window.tmrTTScheck->isActive());
+        QVERIFY(!window.tmrMscControl->isActive());
+    }
+
+    void listLoadHidesTheWindowAndEndsBehindTheSplash()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        QStringList order;
+        window.showSplash = [&] { order.append(QStringLiteral("show splash")); };
+        window.hideSplash = [&] { order.append(QStringLiteral("hide splash")); };
+        window.show();
+        window.tmr_TTS_RunDelay_Timer();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(order, (QStringList{QStringLiteral("show splash"), QStringLiteral("hide splash")}));
+    }
+
+    void emptyTextIsNotSpoken()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs boxes;
+        TTSAppMain window;
+        window.SpeakBtn_Click();
+        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("朗读内容不能为空")});
+        QVERIFY(!window.speechBusy());
+    }
+
+    void speechIsBusyWhileStopIsEnabledOrTheAfterSpeechControlRuns()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        QVERIFY(!window.speechBusy());
+        window.StopBtn->setEnabled(true);
+        QVERIFY(window.speechBusy());
+        window.StopBtn->setEnabled(false);
+        window.tmrMscControl->start();
+        QVERIFY(window.speechBusy());
+    }
+
+    void modeControlsStoreTheirChangesExceptWhileTheConsoleLoads()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("【CONTROL】.ini")));
+
+        settingsLoading = true;
+        window.OptPlayTTSmode[2]->setChecked(true);
+        window.cboPlayMusicNum->setCurrentText(QStringLiteral("12"));
+        QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
+
+        settingsLoading = false;
+        window.OptPlayTTSmode[1]->setChecked(true);
+        window.cboPlayMusicNum->setCurrentText(QStringLiteral("7"));
+        window.cboTimeCountplayTTS->setCurrentText(QStringLiteral("60"));
+        window.chkChangeSongToSpeak->setChecked(true);
+        QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode")), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("MusicNumControl")), QStringLiteral("7"));
+        QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("intervalCountTTS")), QStringLiteral("60"));
+        QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("ChangeSongToSpeak")), QStringLiteral("1"));
+    }
+
+    void combosRefuseTextsThatAreNotChoices()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        window.cboPlayMusicNum->setCurrentText(QStringLiteral("5"));
+        window.cboPlayMusicNum->setCurrentText(QStringLiteral("61"));
+        QCOMPARE(window.cboPlayMusicNum->currentText(), QStringLiteral("5"));
+        window.cboTimeCountplayTTS->setCurrentText(QStringLiteral("9"));
+        QCOMPARE(window.cboTimeCountplayTTS->count(), 9990);
+        QCOMPARE(window.cboTimeCountplayTTS->itemText(9989), QStringLiteral("9999"));
+    }
+
+    void closingOnlyHides()
+    {
+        TempProgramFolder folder;
+        TTSAppMain window;
+        window.show();
+        window.Form_Load({5});
+        QVERIFY(!window.close());
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.tmr_TTS_RunDelay->isActive());
+    }
+
+    void backgroundMusicLoadReadsTheCountedList()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=3\r\nBG0=/m/a.mp3\r\nBG2=/m/c.mp3\r\n");
+        frmBGmusic picker;
+        picker.Form_Load();
+        QCOMPARE(picker.List1->count(), 3);
+        QCOMPARE(picker.List1->item(0)->text(), QStringLiteral("/m/a.mp3"));
+        QCOMPARE(picker.List1->item(1)->text(), QString());
+        QCOMPARE(picker.List1->item(2)->text(), QStringLiteral("/m/c.mp3"));
+
+        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=x\r\nBG0=/m/a.mp3\r\n");
+        picker.Form_Load();
+        QCOMPARE(picker.List1->count(), 0);
+    }
+};
+
+QTEST_MAIN(TTSAppMainTest)
+#include "ttsappmain_test.moc"
