@@ -1,5 +1,7 @@
 #include "frame/mainform1.h"
 
+#include "frame/optionpage.h"
+
 #include "frame/autorunentry.h"
 #include "frame/borderline.h"
 #include "frame/stationglobals.h"
@@ -77,8 +79,6 @@ MainForm1::MainForm1(QWidget *parent)
       Toolbar1(emptyPlace(QStringLiteral("Toolbar1"), this)),
       SSTab1(new QTabWidget(this)),
       SSTab2(new QTabWidget(this)),
-      chkAutoRun(new QCheckBox(QStringLiteral("开机自动启动延时"), this)),
-      cboDelayRun(new QComboBox(this)),
       cmdHelpDoc(new QPushButton(QStringLiteral("帮助说明"), this)),
       tmrFreeTask(new QTimer(this)),
       playListPlace(emptyPlace(QStringLiteral("playListPlace"), this)),
@@ -136,6 +136,14 @@ MainForm1::MainForm1(QWidget *parent)
     connect(cmdOpenTTS, &QPushButton::clicked, this, &MainForm1::cmdOpenTTS_Click);
     connect(cmdVideoManage, &QPushButton::clicked, this, &MainForm1::cmdVideoManage_Click);
     connect(cmdHelpDoc, &QPushButton::clicked, this, &MainForm1::cmdHelpDoc_Click);
+}
+
+void MainForm1::attachOptionPage(OptionPage *page)
+{
+    optionPage = page;
+    chkAutoRun = page->chkAutoRun;
+    cboDelayRun = page->cboDelayRun;
+    optionPanelPlace->layout()->addWidget(page);
     // clicked, not toggled: setting the box in code runs no handler.
     connect(chkAutoRun, &QCheckBox::clicked, this, &MainForm1::chkAutoRun_MouseUp);
 }
@@ -158,21 +166,14 @@ QWidget *MainForm1::buildOptionPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("optionPage"));
-    chkAutoRun->setObjectName(QStringLiteral("chkAutoRun"));
-    chkAutoRun->setToolTip(QStringLiteral("当电脑开机时同时也立即启动本软件"));
-    chkAutoRun->setChecked(true);
-    cboDelayRun->setObjectName(QStringLiteral("cboDelayRun"));
     cmdHelpDoc->setObjectName(QStringLiteral("cmdHelpDoc"));
 
-    auto *autoRunRow = new QHBoxLayout;
-    autoRunRow->addWidget(chkAutoRun);
-    autoRunRow->addWidget(cboDelayRun);
-    autoRunRow->addWidget(new QLabel(QStringLiteral("秒"), page));
-    autoRunRow->addStretch(1);
-    autoRunRow->addWidget(cmdHelpDoc);
+    auto *helpRow = new QHBoxLayout;
+    helpRow->addStretch(1);
+    helpRow->addWidget(cmdHelpDoc);
 
     auto *column = new QVBoxLayout(page);
-    column->addLayout(autoRunRow);
+    column->addLayout(helpRow);
     column->addWidget(optionPanelPlace, 1);
     column->addWidget(messagePanelPlace);
     return page;
@@ -328,11 +329,6 @@ void MainForm1::fillComboRange(QComboBox *combo, int first, int last)
 {
     for (int n = first; n <= last; ++n)
         combo->addItem(QString::number(n));
-}
-
-void MainForm1::fillStartDelayList()
-{
-    fillComboRange(cboDelayRun, 1, 60);
 }
 
 void MainForm1::resetPages()

@@ -11,6 +11,7 @@
 #include <functional>
 
 class AutoRunEntry;
+class OptionPage;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,9 @@ public:
     // The autostart entry that chkAutoRun switches; set by the station.
     AutoRunEntry *autoRun = nullptr;
 
+    // Puts the option page on the option tab; chkAutoRun switches autostart.
+    void attachOptionPage(OptionPage *page);
+
     // Adds the tray icon with its tooltip; adding it again keeps the one icon.
     void trayIconAdd();
     void trayIconDelete();
@@ -46,7 +50,6 @@ public:
     void placeCornerPictures();
     void sizeFunctionButtons();
     void to_backcolor();
-    void fillStartDelayList();
     void resetPages();
     void sizeConsole();
     // Hides the console behind the tray icon; without a tray the console is
@@ -74,8 +77,11 @@ public:
     QWidget *Toolbar1;
     QTabWidget *SSTab1;        // 0 播放列表, 1 预览列表
     QTabWidget *SSTab2;        // 0 影音任务, 1 正在播放, 2 选项设置
-    QCheckBox *chkAutoRun;
-    QComboBox *cboDelayRun;
+    // The option page and two of its controls the console itself handles;
+    // set by attachOptionPage.
+    OptionPage *optionPage = nullptr;
+    QCheckBox *chkAutoRun = nullptr;
+    QComboBox *cboDelayRun = nullptr;
     QPushButton *cmdHelpDoc;
     std::array<QLabel *, 4> lbl_STB_tips;
     // The start delay (the day gate arms it); the splash reads whether it runs.

@@ -7,14 +7,22 @@
 #include "frame/frmtips.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
+#include "frame/optionpage.h"
+#include "frame/settingsloader.h"
 #include "frame/startupsequence.h"
+#include "frame/stationoptioneffects.h"
 #include "frame/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
+#include "playback/framewindowsettings.h"
+#include "playback/frmtopmost.h"
+#include "playback/logooption.h"
+#include "playback/playsizerules.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
+#include "speech/speechmodecontrols.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
@@ -22,7 +30,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -30,6 +40,7 @@ Station::Station(SingleInstance &instance, QObject *parent)
     : QObject(parent),
       m_instance(instance),
       m_autoRun(QCoreApplication::applicationFilePath()),
+      m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
       m_termination(std::make_unique<TerminationWatcher>())
 {
     installMessageLog(&m_messageLog);
@@ -87,8 +98,14 @@ void Station::wireMainForm()
 {
     MainForm1 *form = m_mainForm.get();
     form->autoRun = &m_autoRun;
+    m_optionPage = new OptionPage(*m_optionEffects);
+    form->attachOptionPage(m_optionPage);
+    m_windowSettings = new FrameWindowSettings;
+    form->optionPanelPlace->layout()->addWidget(m_windowSettings);
+    m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
+                                  *m_windowSettings, overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
-    form->messagePanelPlace->layout()->addWidget(m_frame11->chkLogTips);
+    m_optionPage->placeLogTips(m_frame11->chkLogTips);
     form->messagePanelPlace->layout()->addWidget(m_frame11);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
@@ -111,7 +128,68 @@ void Station::runWindowStateCommand(int)
 
 void Station::showPictureShow()
 {
-    // Filled by the picture show: frmPic shown, redrawn, in its normal state.
+    // The media-advert picture show is not part of this station: the button opens nothing.
+}
+
+void Station::paintPlayLists()
+{
+    // Filled by the play list: main_playlist_color over the play list and the no-play dates.
+}
+
+void Station::paintTaskGrid()
+{
+    // Filled by the task grid: cellColsColor.
+}
+
+void Station::VolSet(int)
+{
+    // Filled by the volume controls: the main player's volume through the personal-volume rule.
+}
+
+void Station::IntiLoad(bool)
+{
+    // Filled by the task list: 【SONG】.ini into the grid and today's records.
+}
+
+void Station::noPlayTime()
+{
+    // Filled by the day gate: starts or stops the day's work.
+}
+
+FrmTopMost &Station::overlay()
+{
+    if (!m_overlay) {
+        m_overlay = std::make_unique<FrmTopMost>();
+        m_overlay->setLogger([](const QString &text) { addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + text); });
+        m_overlay->Form_Load();
+    }
+    return *m_overlay;
+}
+
+void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
+{
+    m_windowSettings->txtPlayHeight()->setText(height);
+    m_windowSettings->txtPlayWidth()->setText(width);
+    m_windowSettings->txtPlayTop()->setText(top);
+    m_windowSettings->txtPlayLeft()->setText(left);
+}
+
+void Station::autoSearchSize()
+{
+    m_windowSettings->setUnsavedMark(false);
+    m_windowSettings->selectPreset(PlaySizeRules::presetFor(m_windowSettings->txtPlayWidth()->text(),
+                                                            m_windowSettings->txtPlayHeight()->text(),
+                                                            m_windowSettings->selectedPreset()));
+}
+
+void Station::setChannel(int)
+{
+    // Filled by the volume controls: Optchannel with its balance and write-back.
+}
+
+void Station::setCheckFullSelect(Qt::CheckState)
+{
+    // Filled by the play list: CheckFullSelect with its click handler.
 }
 
 TTSAppMain &Station::speechWindow()
@@ -120,7 +198,7 @@ TTSAppMain &Station::speechWindow()
         m_speech = std::make_unique<TTSAppMain>();
         m_speech->showSplash = [this] { splash().showPleaseWait(); };
         m_speech->hideSplash = [this] { splash().hideTips(); };
-        m_speech->listColorOn = [] { return false; }; // the 列表填色 option joins with the option panel
+        m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -244,7 +322,7 @@ void Station::preparePreviewPlayer()
 
 void Station::fillStartDelayList()
 {
-    mainForm().fillStartDelayList();
+    // The option page offers "1" to "60" from its making, before any option is read.
 }
 
 void Station::releaseResourceFiles()
@@ -266,7 +344,8 @@ void Station::loadCaptionWindow()
 
 void Station::loadPlayWindows()
 {
-    // Filled by the play windows: the overlay and the play window loaded hidden.
+    // Filled by the play windows: the play window loaded hidden, the overlay following it.
+    overlay();
     advertMusicHandover = true;
 }
 
@@ -282,9 +361,9 @@ void Station::resetMainVolume()
 
 void Station::loadSettings()
 {
-    // Filled by the settings loader: every stored option back into its control.
-    // Its first touch of the speech window loads that window; until then the touch is here.
-    speechWindow();
+    SpeechModeControls speech([this]() -> TTSAppMain & { return speechWindow(); });
+    SettingsLoader(*m_optionPage, *m_optionEffects, speech, *this).getSelectControl();
+    m_logoOption->applyLoaded();
 }
 
 void Station::startTaskClock()

@@ -3,6 +3,7 @@
 #include "frame/autorunentry.h"
 #include "frame/exitquestion.h"
 #include "frame/messagelog.h"
+#include "frame/playwindowsettingstarget.h"
 #include "frame/startupsteps.h"
 
 #include <QObject>
@@ -10,6 +11,11 @@
 #include <memory>
 
 class Frame11;
+class FrameWindowSettings;
+class FrmTopMost;
+class LogoOption;
+class OptionPage;
+class StationOptionEffects;
 class FrmTips;
 class MainForm1;
 class SingleInstance;
@@ -24,7 +30,7 @@ class frmTimeShow;
 // The composition root: creates the station's long-lived windows on their
 // first use, wires them together and runs the console's load. The splash
 // comes first; its first tick loads the console.
-class Station : public QObject, public StartupSteps, public ExitActions {
+class Station : public QObject, public StartupSteps, public ExitActions, public PlayWindowSettingsTarget {
     Q_OBJECT
 public:
     // instance: the claimed single-instance lock, whose later starts ask
@@ -45,6 +51,17 @@ public:
     frmBGmusic &backgroundMusicWindow();
     frmPresentation &presentationEditor();
     frmTTSModify &speechTaskEditor();
+    // The always-on-top overlay of the play window, loaded hidden.
+    FrmTopMost &overlay();
+    AutoRunEntry &autoRun() { return m_autoRun; }
+
+    // Effects other windows ask of the console's lists and players.
+    void showPictureShow();
+    void paintPlayLists();
+    void paintTaskGrid();
+    void VolSet(int intVolvalue);
+    void IntiLoad(bool blnTimeOrderfalg);
+    void noPlayTime();
 
     // The station's one speech busy test: a speech run is in progress. The
     // task clock also counts the speech window's background player.
@@ -59,7 +76,6 @@ private:
     void wireMainForm();
     void showWindowStateMenu();
     void runWindowStateCommand(int item);
-    void showPictureShow();
     void endSession();
 
     // StartupSteps
@@ -94,6 +110,13 @@ private:
     void placeBorderLines() override;
     void matchShortNameList() override;
 
+    // PlayWindowSettingsTarget
+    void setPlayWindowBoxes(const QString &height, const QString &width, const QString &top,
+                            const QString &left) override;
+    void autoSearchSize() override;
+    void setChannel(int index) override;
+    void setCheckFullSelect(Qt::CheckState state) override;
+
     // ExitActions
     void showConsole() override;
     void removeTrayIcon() override;
@@ -102,7 +125,12 @@ private:
     SingleInstance &m_instance;
     MessageLog m_messageLog;
     Frame11 *m_frame11 = nullptr;
+    OptionPage *m_optionPage = nullptr;
+    FrameWindowSettings *m_windowSettings = nullptr;
+    LogoOption *m_logoOption = nullptr;
+    std::unique_ptr<FrmTopMost> m_overlay;
     AutoRunEntry m_autoRun;
+    std::unique_ptr<StationOptionEffects> m_optionEffects;
     std::unique_ptr<TerminationWatcher> m_termination;
     std::unique_ptr<FrmTips> m_splash;
     std::unique_ptr<MainForm1> m_mainForm;

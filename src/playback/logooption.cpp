@@ -7,23 +7,19 @@
 #include "playback/playsizerules.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 
-LogoOption::LogoOption(const FrameWindowSettings &sizeBoxes, QWidget *logo, QWidget *parent)
-    : QWidget(parent),
+LogoOption::LogoOption(QCheckBox *chkLogo, QLineEdit *txtLogoTop, QLineEdit *txtLogoLeft,
+                       const FrameWindowSettings &sizeBoxes, QWidget *logo, QObject *parent)
+    : QObject(parent),
       m_sizeBoxes(sizeBoxes),
       m_logo(logo),
-      m_chkLogo(new QCheckBox(QStringLiteral("显示台标 X"), this)),
-      m_top(new QLineEdit(QStringLiteral("0"), this)),
-      m_left(new QLineEdit(QStringLiteral("0"), this))
+      m_chkLogo(chkLogo),
+      m_top(txtLogoTop),
+      m_left(txtLogoLeft)
 {
-    m_chkLogo->setToolTip(QStringLiteral("台标制作：图片格式为bmp，透明色为808080（用photoshop等软件取色），图像大小至少在400X400以上"));
-    auto *row = new QHBoxLayout(this);
-    row->addWidget(m_chkLogo);
-    row->addWidget(m_top);
-    row->addWidget(m_left);
-    connect(m_chkLogo, &QCheckBox::released, this, &LogoOption::chkLogo_MouseUp);
+    // clicked, not toggled: a change made in code runs no handler.
+    connect(m_chkLogo, &QCheckBox::clicked, this, &LogoOption::chkLogo_MouseUp);
 }
 
 void LogoOption::chkLogo_MouseUp()

@@ -2,8 +2,8 @@
 
 #include "frame/class1.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 class FrameWindowSettings;
 class QCheckBox;
@@ -15,16 +15,18 @@ class QLineEdit;
 // unlocks them. Switching on with a position that is not a number or lies
 // beyond the play window's height or width is refused and the box goes back
 // to its state.
-class LogoOption : public QWidget {
+// The box and the two position boxes belong to the option page.
+class LogoOption : public QObject {
     Q_OBJECT
 public:
-    LogoOption(const FrameWindowSettings &sizeBoxes, QWidget *logo, QWidget *parent = nullptr);
+    LogoOption(QCheckBox *chkLogo, QLineEdit *txtLogoTop, QLineEdit *txtLogoLeft, const FrameWindowSettings &sizeBoxes,
+               QWidget *logo, QObject *parent = nullptr);
 
     QCheckBox *chkLogo() const { return m_chkLogo; }
     QLineEdit *txtLogoTop() const { return m_top; }
     QLineEdit *txtLogoLeft() const { return m_left; }
 
-    // The handler of a button release on the box, which has taken its new state.
+    // The handler of a click on the box (mouse or keyboard), which has taken its new state.
     void chkLogo_MouseUp();
 
     // Applies the box and the position to the logo without writing (after

@@ -2,6 +2,8 @@
 #include "fakes/tempprogramfolder.h"
 #include "frame/autorunentry.h"
 #include "frame/mainform1.h"
+#include "frame/optionpage.h"
+#include "recordingoptioneffects.h"
 #include "frame/stationglobals.h"
 #include "frame/traytip.h"
 
@@ -212,15 +214,6 @@ private Q_SLOTS:
         QCOMPARE(trayTipText(version), tip);
     }
 
-    void startDelayListOffersOneToSixty()
-    {
-        MainForm1 form;
-        form.fillStartDelayList();
-        QCOMPARE(form.cboDelayRun->count(), 60);
-        QCOMPARE(form.cboDelayRun->itemText(0), QStringLiteral("1"));
-        QCOMPARE(form.cboDelayRun->itemText(59), QStringLiteral("60"));
-    }
-
     void resetPagesTurnsToTheFirstTabsAndClearsPlayNow()
     {
         MainForm1 form;
@@ -239,6 +232,8 @@ private Q_SLOTS:
         QTemporaryDir config;
         AutoRunEntry entry(QStringLiteral("/opt/T"), config.path() + QStringLiteral("/autostart"));
         MainForm1 form;
+        RecordingOptionEffects effects;
+        form.attachOptionPage(new OptionPage(effects));
         form.autoRun = &entry;
         form.chkAutoRun->setChecked(false);
         form.chkAutoRun->click();

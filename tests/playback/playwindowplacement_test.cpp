@@ -203,7 +203,9 @@ private Q_SLOTS:
     {
         Station s;
         QLabel logo;
-        LogoOption option(s.frame, &logo);
+        QCheckBox box;
+        QLineEdit top(QStringLiteral("0")), left(QStringLiteral("0"));
+        LogoOption option(&box, &top, &left, s.frame, &logo);
         Class1 ini;
         ini.SpecifyIni(s.folder.file(QStringLiteral("【CONTROL】.ini")));
 
