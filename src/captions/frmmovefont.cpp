@@ -1,5 +1,6 @@
 #include "captions/frmmovefont.h"
 
+#include "frame/namedtimer.h"
 #include "captions/captiontop.h"
 #include "frame/class1.h"
 #include "frame/leadingnumber.h"
@@ -11,16 +12,6 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-QTimer *namedTimer(const QString &name, int interval, QObject *parent)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(name);
-    timer->setInterval(interval);
-    return timer;
-}
-} // namespace
 
 frmMoveFont::frmMoveFont(QWidget *parent)
     : LongLivedWindow(parent),

@@ -1,5 +1,6 @@
 #include "speech/ttsappmain.h"
 
+#include "frame/namedtimer.h"
 #include "frame/stationglobals.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
@@ -23,13 +24,6 @@ const QString speechSection = QStringLiteral("TTS_SET");
 const QList<QColor> columnColours = {QColor(0xff, 0xf2, 0xcc), QColor(0xe2, 0xef, 0xda), QColor(0xdd, 0xeb, 0xf7),
                                      QColor(0xfc, 0xe4, 0xd6), QColor(0xed, 0xe2, 0xf6)};
 
-QTimer *namedTimer(const QString &name, int interval, QObject *parent)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(name);
-    timer->setInterval(interval);
-    return timer;
-}
 } // namespace
 
 TTSAppMain::TTSAppMain(QWidget *parent)
