@@ -1,9 +1,9 @@
 #include "captions/frmmovefont.h"
 
-#include "frame/namedtimer.h"
 #include "captions/captiontop.h"
 #include "frame/class1.h"
 #include "frame/leadingnumber.h"
+#include "frame/namedtimer.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 
