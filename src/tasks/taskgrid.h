@@ -19,6 +19,7 @@ public:
     TaskGrid(TaskSchedule &schedule, const TaskOptions &options, QWidget *parent = nullptr);
 
     TaskGridModel &gridModel() { return m_model; }
+    const TaskGridModel &gridModel() const { return m_model; }
 
     // Loads the task list into the grid and rebuilds today's records; with
     // blnTimeOrderfalg, or when the file's numbers had a gap, the file is
