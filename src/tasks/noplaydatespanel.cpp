@@ -1,0 +1,154 @@
+#include "tasks/noplaydatespanel.h"
+
+#include "frame/dialoghelpers.h"
+#include "frame/listhelpers.h"
+#include "frame/messagelog.h"
+#include "platform/clock.h"
+#include "platform/dialogservice.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ListColumns = 5;
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+
+void log(const QString &line)
+{
+    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
+}
+
+void tellWriteFailed(const QString &error)
+{
+    log(QStringLiteral("停播日期文件写入失败：%1").arg(error));
+    dialogs().showMessage(QStringLiteral("写文件时出错"), QCoreApplication::applicationName());
+}
+} // namespace
+
+NoPlayDatesPanel::NoPlayDatesPanel(QWidget *parent) : NoPlayDatesPanel(NoPlayDates::station(), parent) {}
+
+NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
+    : QGroupBox(QStringLiteral("设置停播日期（控制所有项目）"), parent),
+      ListDateNoPlay(new QListWidget(this)),
+      DTP_NOplayDate(new QDateEdit(this)),
+      cmdAddNoDate(new QPushButton(QStringLiteral("增加"), this)),
+      cmdDelNoDate(new QPushButton(QStringLiteral("删除"), this)),
+      m_dates(std::move(dates))
+{
+    ListDateNoPlay->setObjectName(QStringLiteral("ListDateNoPlay"));
+    ListDateNoPlay->setToolTip(QStringLiteral("列出未来不播放的日期或者节日"));
+    ListDateNoPlay->setSortingEnabled(true);
+    // Columns filled top to bottom, as a multi-column list box shows them.
+    ListDateNoPlay->setFlow(QListView::TopToBottom);
+    ListDateNoPlay->setWrapping(true);
+    ListDateNoPlay->setResizeMode(QListView::Adjust);
+    ListDateNoPlay->setUniformItemSizes(true);
+    ListDateNoPlay->viewport()->installEventFilter(this);
+
+    DTP_NOplayDate->setObjectName(QStringLiteral("DTP_NOplayDate"));
+    DTP_NOplayDate->setDisplayFormat(dateFormat);
+    DTP_NOplayDate->setCalendarPopup(true);
+    DTP_NOplayDate->setDate(appClock().now().date());
+
+    cmdAddNoDate->setObjectName(QStringLiteral("cmdAddNoDate"));
+    cmdAddNoDate->setToolTip(QStringLiteral("增加不播放的日期"));
+    cmdDelNoDate->setObjectName(QStringLiteral("cmdDelNoDate"));
+    cmdDelNoDate->setToolTip(QStringLiteral("删除不播放的日期"));
+    connect(cmdAddNoDate, &QPushButton::clicked, this, &NoPlayDatesPanel::cmdAddNoDate_Click);
+    connect(cmdDelNoDate, &QPushButton::clicked, this, &NoPlayDatesPanel::cmdDelNoDate_Click);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(DTP_NOplayDate, 1);
+    row->addWidget(cmdAddNoDate);
+    row->addWidget(cmdDelNoDate);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListDateNoPlay, 1);
+    layout->addLayout(row);
+}
+
+void NoPlayDatesPanel::iniNODateGet()
+{
+    for (const QString &line : m_dates.loadAtStart(appClock().now().date()))
+        log(line);
+    showDates();
+}
+
+bool NoPlayDatesPanel::iniNoDateWrite()
+{
+    QString error;
+    const bool written = m_dates.write(&error);
+    if (!written)
+        log(QStringLiteral("停播日期文件写入失败：%1").arg(error));
+    showDates();
+    return written;
+}
+
+void NoPlayDatesPanel::cmdAddNoDate_Click()
+{
+    const QDate picked = DTP_NOplayDate->date();
+    const QString text = picked.toString(dateFormat);
+    if (msgYesNo(QStringLiteral("确实要添加") + text + QStringLiteral("这个日期为不播放的日期吗？"),
+                 QStringLiteral("添加不需要定时播放的日期"))
+        != QString::number(DialogService::Yes))
+        return;
+    if (!notInNoPlayDates(ListDateNoPlay, text)) {
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        return;
+    }
+    QString error;
+    switch (m_dates.add(picked, &error)) {
+    case NoPlayDates::AddResult::Added:
+        showDates();
+        markChanged();
+        return;
+    case NoPlayDates::AddResult::Duplicate:
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        return;
+    case NoPlayDates::AddResult::WriteFailed:
+        tellWriteFailed(error);
+        return;
+    }
+}
+
+void NoPlayDatesPanel::cmdDelNoDate_Click()
+{
+    const QListWidgetItem *selected = ListDateNoPlay->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    QString error;
+    if (!m_dates.remove(selected->text(), &error)) {
+        tellWriteFailed(error);
+        return;
+    }
+    showDates();
+    markChanged();
+}
+
+void NoPlayDatesPanel::showDates()
+{
+    ListDateNoPlay->clear();
+    ListDateNoPlay->addItems(m_dates.dates());
+    // The latest date is the selected one after every change.
+    if (ListDateNoPlay->count() > 0)
+        ListDateNoPlay->setCurrentRow(ListDateNoPlay->count() - 1);
+}
+
+void NoPlayDatesPanel::markChanged()
+{
+    if (m_changed)
+        m_changed();
+}
+
+bool NoPlayDatesPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListDateNoPlay->viewport() && event->type() == QEvent::Resize) {
+        const int width = qMax(1, ListDateNoPlay->viewport()->width() / ListColumns);
+        ListDateNoPlay->setGridSize(QSize(width, ListDateNoPlay->fontMetrics().height() + 4));
+    }
+    return QGroupBox::eventFilter(watched, event);
+}

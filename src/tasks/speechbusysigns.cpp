@@ -1,0 +1,6 @@
+#include "tasks/speechbusysigns.h"
+
+bool speechBusy(const SpeechBusySigns &signs)
+{
+    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying();
+}
