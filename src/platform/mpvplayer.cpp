@@ -1,0 +1,357 @@
+#include "platform/mpvplayer.h"
+
+#include "platform/mediaurl.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <mpv/client.h>
+
+#include <vector>
+
+namespace {
+enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle };
+
+QString filterFor(MediaPlayer::Balance balance)
+{
+    // The source is made stereo first, so a mono file is silenced on one side too.
+    switch (balance) {
+    case MediaPlayer::Balance::LeftOnly:
+        return QStringLiteral("@balance:lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c0|c1=0*c1]");
+    case MediaPlayer::Balance::RightOnly:
+        return QStringLiteral("@balance:lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=0*c0|c1=c1]");
+    case MediaPlayer::Balance::Both:
+        break;
+    }
+    return QString();
+}
+} // namespace
+
+MpvSettings &mpvSettings()
+{
+    static MpvSettings settings = [] {
+        MpvSettings s;
+        if (qEnvironmentVariableIsSet("TOLLANIX_MPV_AO"))
+            s.audioOutput = qEnvironmentVariable("TOLLANIX_MPV_AO");
+        if (qEnvironmentVariableIsSet("TOLLANIX_MPV_VO"))
+            s.videoOutput = qEnvironmentVariable("TOLLANIX_MPV_VO");
+        return s;
+    }();
+    return settings;
+}
+
+MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *parent)
+    : MediaPlayer(parent), m_mpv(mpv_create())
+{
+    if (!m_mpv)
+        return;
+    const auto option = [this](const char *name, const QString &value) {
+        mpv_set_option_string(m_mpv, name, value.toUtf8().constData());
+    };
+    option("config", QStringLiteral("no"));
+    option("load-scripts", QStringLiteral("no"));
+    option("ytdl", QStringLiteral("no"));
+    option("osc", QStringLiteral("no"));
+    // The built-in helper scripts are of no use to the station.
+    option("load-stats-overlay", QStringLiteral("no"));
+    option("load-osd-console", QStringLiteral("no"));
+    option("load-auto-profiles", QStringLiteral("no"));
+    option("input-default-bindings", QStringLiteral("no"));
+    option("input-vo-keyboard", QStringLiteral("no"));
+    option("input-cursor", QStringLiteral("no"));
+    option("terminal", QStringLiteral("no"));
+    option("idle", QStringLiteral("yes"));
+    option("keep-open", QStringLiteral("no"));
+    option("audio-display", QStringLiteral("no"));
+    option("volume", QString::number(m_volume));
+    if (!settings.audioDevice.isEmpty())
+        option("audio-device", settings.audioDevice);
+    if (!settings.audioOutput.isEmpty())
+        option("ao", settings.audioOutput);
+    if (!settings.videoOutput.isEmpty())
+        option("vo", settings.videoOutput);
+    if (videoWindow) {
+        int64_t wid = static_cast<int64_t>(videoWindow);
+        mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
+    }
+    if (mpv_initialize(m_mpv) < 0) {
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        return;
+    }
+    mpv_observe_property(m_mpv, PropDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
+    mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    if (!m_mpv)
+        return;
+    // No wakeup may reach this object once destruction has begun.
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvPlayer::wakeup(void *context)
+{
+    // Called on one of mpv's threads: only queue the drain.
+    auto *self = static_cast<MpvPlayer *>(context);
+    if (self->m_drainQueued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvPlayer::drainEvents()
+{
+    m_drainQueued = false;
+    while (m_mpv) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        m_startingEntry = static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_activeEntry < 0 || m_startingEntry != m_activeEntry)
+            break;
+        m_loaded = true;
+        readMediumFacts();
+
+        setOpenState(MediaOpen);
+        setPlayState(m_pauseWanted ? Paused : Playing);
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        if (m_activeEntry < 0 || end->playlist_entry_id != m_activeEntry)
+            break;
+        m_activeEntry = -1;
+        m_loaded = false;
+        setPlayState(end->reason == MPV_END_FILE_REASON_ERROR ? Ready : Stopped);
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE:
+        handlePropertyChange(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::handlePropertyChange(const mpv_event &event)
+{
+    // Reports of a medium that has ended are not its facts any more.
+    if (!m_loaded)
+        return;
+    const auto *property = static_cast<const mpv_event_property *>(event.data);
+    switch (event.reply_userdata) {
+    case PropDuration:
+        updateDuration(property->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(property->data) : 0);
+        break;
+    case PropMediaTitle:
+        updateMediaName(property->format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<char **>(property->data))
+                                                              : QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::readMediumFacts()
+{
+    // Asked at once: a short medium may end before its observed values arrive.
+    double seconds = 0;
+    if (mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        seconds = 0;
+    updateDuration(seconds);
+    char *title = mpv_get_property_string(m_mpv, "media-title");
+    updateMediaName(QString::fromUtf8(title));
+    mpv_free(title);
+}
+
+void MpvPlayer::updateDuration(double seconds)
+{
+    if (seconds == m_duration)
+        return;
+    m_duration = seconds;
+    Q_EMIT durationChanged(seconds);
+}
+
+void MpvPlayer::updateMediaName(const QString &name)
+{
+    if (name == m_mediaName)
+        return;
+    m_mediaName = name;
+    Q_EMIT mediaNameChanged(name);
+}
+
+bool MpvPlayer::command(std::initializer_list<QByteArray> args)
+{
+    if (!m_mpv)
+        return false;
+    std::vector<const char *> argv;
+    argv.reserve(args.size() + 1);
+    for (const QByteArray &arg : args)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    return mpv_command(m_mpv, argv.data()) >= 0;
+}
+
+void MpvPlayer::dropCurrentMedium()
+{
+    ++m_generation;
+    m_activeEntry = -1;
+    m_loaded = false;
+    m_pauseWanted = false;
+    command({"stop"});
+}
+
+void MpvPlayer::load()
+{
+    dropCurrentMedium();
+    const int generation = m_generation;
+    setPlayState(Transitioning);
+    setOpenState(MediaOpening);
+    if (!isPlayableEntry(m_url) || !m_mpv) {
+        // Fails later, as an address mpv could not open would.
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_generation)
+                setPlayState(Ready);
+        });
+        return;
+    }
+    int paused = 0;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    const QByteArray path = m_url.toUtf8();
+    const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
+    mpv_node result;
+    if (mpv_command_ret(m_mpv, argv, &result) < 0) {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_generation)
+                setPlayState(Ready);
+        });
+        return;
+    }
+    if (result.format == MPV_FORMAT_NODE_MAP) {
+        for (int i = 0; i < result.u.list->num; ++i) {
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
+                && result.u.list->values[i].format == MPV_FORMAT_INT64)
+                m_activeEntry = result.u.list->values[i].u.int64;
+        }
+    }
+    mpv_free_node_contents(&result);
+}
+
+void MpvPlayer::setUrl(const QString &url)
+{
+    m_url = url;
+    if (!url.isEmpty()) {
+        load();
+        return;
+    }
+    // Closing the medium is not the end of an item: it never reports Stopped.
+    dropCurrentMedium();
+    setOpenState(OpenUndefined);
+    setPlayState(Undefined);
+}
+
+void MpvPlayer::play()
+{
+    if (m_url.isEmpty())
+        return;
+    if (m_playState == Paused) {
+        m_pauseWanted = false;
+        int paused = 0;
+        if (m_mpv)
+            mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+        setPlayState(Playing);
+        return;
+    }
+    if (m_playState == Playing || m_playState == Transitioning)
+        return;
+    load();
+}
+
+void MpvPlayer::pause()
+{
+    if (m_playState != Playing && m_playState != Transitioning)
+        return;
+    m_pauseWanted = true;
+    int paused = 1;
+    if (m_mpv)
+        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    if (m_playState == Playing)
+        setPlayState(Paused);
+}
+
+void MpvPlayer::stop()
+{
+    const int before = m_playState;
+    dropCurrentMedium();
+    // A medium that never opened (ready) has not played: stopping it is no
+    // end of an item, so the list does not move on.
+    if (before == Playing || before == Paused || before == Transitioning)
+        setPlayState(Stopped);
+}
+
+double MpvPlayer::currentPosition() const
+{
+    double seconds = 0;
+    if (!m_mpv || !m_loaded || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return 0;
+    return seconds;
+}
+
+void MpvPlayer::setCurrentPosition(double seconds)
+{
+    if (!m_loaded)
+        return;
+    command({"seek", QByteArray::number(seconds < 0 ? 0 : seconds, 'f', 3), "absolute"});
+}
+
+void MpvPlayer::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 100);
+    double value = m_volume;
+    if (m_mpv)
+        mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &value);
+}
+
+void MpvPlayer::setBalance(Balance balance)
+{
+    m_balance = balance;
+    command({"af", "set", filterFor(balance).toUtf8()});
+}
+
+QString MpvPlayer::audioFilters() const
+{
+    if (!m_mpv)
+        return QString();
+    char *text = mpv_get_property_string(m_mpv, "af");
+    const QString result = QString::fromUtf8(text);
+    mpv_free(text);
+    return result;
+}
+
+void MpvPlayer::setPlayState(int state)
+{
+    if (state == m_playState)
+        return;
+    m_playState = state;
+    Q_EMIT playStateChanged(state);
+}
+
+void MpvPlayer::setOpenState(int state)
+{
+    if (state == m_openState)
+        return;
+    m_openState = state;
+    Q_EMIT openStateChanged(state);
+}

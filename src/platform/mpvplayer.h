@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/mediaplayer.h"
+
+#include <QWindow>
+
+#include <atomic>
+
+struct mpv_handle;
+struct mpv_event;
+
+// Output settings shared by every player of the station.
+struct MpvSettings {
+    QString audioDevice = QStringLiteral("auto");
+    QString audioOutput; // empty: mpv's choice
+    QString videoOutput; // empty: mpv's choice
+};
+
+// The settings new players take: $TOLLANIX_MPV_AO and $TOLLANIX_MPV_VO
+// override the outputs when set.
+MpvSettings &mpvSettings();
+
+// The media player over libmpv. One handle per player; mpv's wakeup callback
+// queues a drain of its events onto this object's thread, where they become
+// the play and open states of MediaPlayer. Only addresses that pass
+// isPlayableEntry() reach mpv; any other address ends in the ready state as
+// a medium that cannot be opened. Commands the station issues change the
+// state at once (stop reports Stopped before it returns), and mpv's late
+// report of the same end is dropped.
+class MpvPlayer final : public MediaPlayer {
+    Q_OBJECT
+public:
+    // Video goes into the native window videoWindow (0: audio only).
+    explicit MpvPlayer(WId videoWindow = 0, const MpvSettings &settings = mpvSettings(), QObject *parent = nullptr);
+    ~MpvPlayer() override;
+
+    void setUrl(const QString &url) override;
+    QString url() const override { return m_url; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+    QString mediaName() const override { return m_mediaName; }
+    double duration() const override { return m_duration; }
+
+    int volume() const override { return m_volume; }
+    void setVolume(int volume) override;
+    Balance balance() const override { return m_balance; }
+    void setBalance(Balance balance) override;
+
+    int playState() const override { return m_playState; }
+    int openState() const override { return m_openState; }
+
+    // mpv's current audio filter list, as text (for checks).
+    QString audioFilters() const;
+
+private:
+    static void wakeup(void *context);
+    void drainEvents();
+    void handleEvent(const mpv_event &event);
+    void handlePropertyChange(const mpv_event &event);
+    void readMediumFacts();
+    void updateDuration(double seconds);
+    void updateMediaName(const QString &name);
+    void load();
+    void dropCurrentMedium();
+    bool command(std::initializer_list<QByteArray> args);
+    void setPlayState(int state);
+    void setOpenState(int state);
+
+    mpv_handle *m_mpv = nullptr;
+    std::atomic_bool m_drainQueued{false};
+    QString m_url;
+    QString m_mediaName;
+    double m_duration = 0;
+    int m_volume = 50;
+    Balance m_balance = Balance::Both;
+    int m_playState = Undefined;
+    int m_openState = OpenUndefined;
+    // The play-list entry of mpv that this player waits for; -1 when the
+    // station dropped the medium, so mpv's reports of it are ignored.
+    qint64 m_activeEntry = -1;
+    qint64 m_startingEntry = -1;
+    bool m_loaded = false;
+    bool m_pauseWanted = false;
+    int m_generation = 0; // counts loads, so a refused address fails only its own load
+};

@@ -1,0 +1,319 @@
+#include "playback/frmplay.h"
+
+#include "frame/class1.h"
+#include "frame/leadingnumber.h"
+#include "frame/stationglobals.h"
+#include "platform/mediaplayer.h"
+#include "platform/mediaurl.h"
+#include "platform/programfolder.h"
+#include "platform/videosurface.h"
+#include "playback/playbacklog.h"
+#include "playback/playlistpanel.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QtMath>
+
+frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList)
+{
+    setObjectName(QStringLiteral("frmPlay"));
+    setWindowTitle(QStringLiteral("播放窗口"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setMouseTracking(false);
+    wmp1 = new VideoSurface(this);
+    wmp1->hide();
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Image1->installEventFilter(this);
+    Image1->hide();
+    tmrErr = new QTimer(this);
+    tmrErr->setInterval(5000);
+    connect(tmrErr, &QTimer::timeout, this, &frmPlay::tmrErr_Timer);
+    connect(&m_player, &MediaPlayer::openStateChanged, this, &frmPlay::wmp1_OpenStateChange);
+    connect(&m_player, &MediaPlayer::playStateChanged, this, &frmPlay::wmp1_PlayStateChange);
+}
+
+QRect frmPlay::storedRect()
+{
+    Class1 ini;
+    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    const QString section = QStringLiteral("播放窗口尺寸");
+    const int height = leadingInt(ini.ReadString(section, QStringLiteral("PlayHeight")));
+    const int width = leadingInt(ini.ReadString(section, QStringLiteral("PlayWidth")));
+    const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
+    const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
+    // A window without a size could never be seen or reached again.
+    if (width <= 0 || height <= 0)
+        return QRect(0, 0, 1024, 768);
+    return QRect(left, top, width, height);
+}
+
+void frmPlay::Form_Load()
+{
+    windowSize();
+    parkPointer(height() * 15);
+    const QString picture = programFile(QStringLiteral("Vbg.jpg"));
+    if (QFileInfo(picture).isFile()) {
+        QPixmap loaded(picture);
+        if (!loaded.isNull()) {
+            // Painted once at the size of the moment, like a picture drawn on the window.
+            m_background = loaded.scaled(size());
+            update();
+            Q_EMIT backgroundLoaded(loaded);
+        }
+    }
+}
+
+void frmPlay::windowSize()
+{
+    setGeometry(storedRect());
+    windowSizeTwo();
+}
+
+void frmPlay::windowSizeTwo()
+{
+    Image1->setGeometry(rect());
+    wmp1->setGeometry(rect());
+    fitOverlayToWindow();
+}
+
+void frmPlay::fitOverlayToWindow()
+{
+    // Filled by the overlay window: its rectangle, caption top and clock place.
+}
+
+void frmPlay::ExitWindows()
+{
+    // Filled by the play window's menu.
+}
+
+void frmPlay::parkPointer(int y)
+{
+    QCursor::setPos(qRound(0.005 * width() * 15), y);
+}
+
+bool frmPlay::lockViewer()
+{
+    if (!hook(m_hooks.lockViewer))
+        return false;
+    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+    return true;
+}
+
+void frmPlay::paintEvent(QPaintEvent *)
+{
+    if (m_background.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+frmPlay::Source frmPlay::sourceAt(const QPoint &pos) const
+{
+    // The video takes no mouse input itself: what lands on it arrives here.
+    if (wmp1->isVisible() && wmp1->geometry().contains(pos))
+        return Source::Video;
+    return Source::Background;
+}
+
+void frmPlay::click(Source source, Qt::MouseButton button)
+{
+    const bool saver = hook(m_hooks.screenSaverMode);
+    if (source == Source::Video) {
+        if (hook(m_hooks.lockViewer))
+            return;
+        if (saver) {
+            if (m_hooks.hideToTray)
+                m_hooks.hideToTray();
+            m_player.pause();
+        } else if (button == Qt::RightButton) {
+            ExitWindows();
+        }
+        return;
+    }
+    if (saver) {
+        if (m_hooks.hideToTray)
+            m_hooks.hideToTray();
+        m_player.pause();
+    }
+}
+
+void frmPlay::buttonDown(Source, QMouseEvent *event)
+{
+    m_pressed = true;
+    m_pressAt = event->position().toPoint();
+    if (!hook(m_hooks.screenSaverMode))
+        m_anchor = event->position().toPoint();
+}
+
+void frmPlay::pointerMove(QMouseEvent *event)
+{
+    if (hook(m_hooks.screenSaverMode) || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (lockViewer())
+        return;
+    move(pos() + event->position().toPoint() - m_anchor);
+    windowSizeTwo();
+}
+
+void frmPlay::buttonUp(Source source, QMouseEvent *event)
+{
+    const bool wasClick = m_pressed && (event->position().toPoint() - m_pressAt).manhattanLength() < 4;
+    m_pressed = false;
+    if (wasClick)
+        click(source, event->button());
+    if (hook(m_hooks.screenSaverMode))
+        return;
+    const bool right = event->button() == Qt::RightButton;
+    switch (source) {
+    case Source::Background:
+        if (right) {
+            ExitWindows();
+        } else {
+            show();
+            if (m_hooks.showOverlay)
+                m_hooks.showOverlay();
+        }
+        break;
+    case Source::Picture:
+        if (right)
+            ExitWindows();
+        break;
+    case Source::Video:
+        show();
+        if (m_hooks.showOverlay)
+            m_hooks.showOverlay();
+        break;
+    }
+}
+
+void frmPlay::mousePressEvent(QMouseEvent *event)
+{
+    buttonDown(sourceAt(event->position().toPoint()), event);
+}
+
+void frmPlay::mouseMoveEvent(QMouseEvent *event)
+{
+    pointerMove(event);
+}
+
+void frmPlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    buttonUp(sourceAt(event->position().toPoint()), event);
+}
+
+bool frmPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Image1)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        buttonDown(Source::Picture, mouse);
+        return true;
+    case QEvent::MouseMove:
+        pointerMove(mouse);
+        return true;
+    case QEvent::MouseButtonRelease:
+        buttonUp(Source::Picture, mouse);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmPlay::wmp1_OpenStateChange(int NewState)
+{
+    if (NewState == MediaPlayer::MediaOpening && m_player.playState() == MediaPlayer::Ready)
+        tmrErr->start();
+}
+
+void frmPlay::wmp1_PlayStateChange()
+{
+    switch (m_player.playState()) {
+    case MediaPlayer::Ready:
+        if (!tmrErr->isActive()) {
+            m_player.stop();
+            m_player.play();
+            tmrErr->start();
+        }
+        break;
+    case MediaPlayer::Stopped: {
+        const int songs = m_hooks.songsBetweenSpeeches ? m_hooks.songsBetweenSpeeches() : 0;
+        if (songs >= songsSinceSpeech)
+            ++songsSinceSpeech;
+        m_playList.Timer1->setInterval(1000);
+        m_playList.Timer1->start();
+        // A stream that stops does not move the list on.
+        if (beginsWithMms(m_player.url()))
+            m_playList.Timer1->stop();
+        break;
+    }
+    case MediaPlayer::Playing: {
+        Q_EMIT musicNameChanged(m_player.mediaName());
+        mediaStarted = true;
+        const QListWidgetItem *item = m_playList.ListManualPlayFile->currentItem();
+        const QString entry = item ? item->text() : QString();
+        if (isAudioItem(entry)) {
+            wmp1->hide();
+            const bool pictures = m_hooks.pictureCount && m_hooks.pictureCount() > 0;
+            Image1->setVisible(pictures);
+            if (m_hooks.runSlideClock)
+                m_hooks.runSlideClock(pictures);
+        } else {
+            Image1->hide();
+            wmp1->show();
+            if (m_hooks.runSlideClock)
+                m_hooks.runSlideClock(false);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmPlay::tmrErr_Timer()
+{
+    if (m_player.playState() != MediaPlayer::Ready) {
+        tmrErr->stop();
+        return;
+    }
+    QListWidget *list = m_playList.ListManualPlayFile;
+    const QListWidgetItem *current = list->currentItem();
+    const QString failed = current ? current->text() : QString();
+    const QString tone = programFile(QStringLiteral("TONE.wav"));
+    const bool toneFailed = m_player.url() == tone;
+    playbackLog(m_playList.label2->text() + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
+    m_player.setUrl(QString());
+    const int n = list->count();
+    const int i = list->currentRow();
+    if (toneFailed) {
+        // The tone itself cannot play: playing it again would fail every 5 seconds.
+    } else if (n > 1 && i + 1 < n) {
+        list->setCurrentRow(i + 1);
+        m_playList.PlaySong();
+        if (i >= 0) {
+            delete list->takeItem(i);
+            list->setCurrentRow(i);
+        }
+    } else if (n > 1) {
+        list->setCurrentRow(0);
+        m_playList.PlaySong();
+        delete list->takeItem(n - 1);
+    } else {
+        if (i >= 0)
+            delete list->takeItem(i);
+        m_player.setUrl(tone);
+    }
+    tmrErr->stop();
+}

@@ -1,0 +1,120 @@
+#include "playback/mainvolume.h"
+
+#include "frame/class1.h"
+#include "frame/stationglobals.h"
+#include "platform/mediaplayer.h"
+#include "platform/programfolder.h"
+#include "playback/volumerules.h"
+
+#include <QEvent>
+#include <QSlider>
+#include <QTimer>
+
+MainVolume::MainVolume(MediaPlayer &player, QWidget *parent)
+    : QObject(parent), Slider1(new QSlider(Qt::Horizontal, parent)), tmrToMax_M_vol(new QTimer(this)),
+      tmrToMin_M_vol(new QTimer(this)), m_player(player)
+{
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 100);
+    Slider1->setValue(VolumeRules::CommonVolume);
+    Slider1->setToolTip(QStringLiteral("主音量控制，同时被语音播报的设定控制"));
+    Slider1->installEventFilter(this);
+    tmrToMax_M_vol->setInterval(100);
+    tmrToMin_M_vol->setInterval(80);
+    connect(tmrToMax_M_vol, &QTimer::timeout, this, &MainVolume::tmrToMax_M_vol_Timer);
+    connect(tmrToMin_M_vol, &QTimer::timeout, this, &MainVolume::tmrToMin_M_vol_Timer);
+}
+
+void MainVolume::setPersonalVolumeSource(std::function<Qt::CheckState()> source)
+{
+    m_personalVolume = std::move(source);
+}
+
+Qt::CheckState MainVolume::personalVolume() const
+{
+    return m_personalVolume ? m_personalVolume() : Qt::Unchecked;
+}
+
+void MainVolume::VolSet(int intVolvalue)
+{
+    const std::optional<int> volume = VolumeRules::volSetVolume(personalVolume(), intVolvalue);
+    if (!volume)
+        return;
+    Slider1->setValue(*volume);
+    m_player.setVolume(Slider1->value());
+}
+
+void MainVolume::startFadeIn()
+{
+    tmrToMin_M_vol->stop();
+    tmrToMax_M_vol->start();
+}
+
+void MainVolume::startFadeOut()
+{
+    tmrToMax_M_vol->stop();
+    tmrToMin_M_vol->start();
+}
+
+void MainVolume::stopFades()
+{
+    tmrToMax_M_vol->stop();
+    tmrToMin_M_vol->stop();
+}
+
+void MainVolume::tmrToMax_M_vol_Timer()
+{
+    const int target = VolumeRules::fadeInTarget(personalVolume(), fadeTargetVolume);
+    const VolumeRules::FadeTick tick = VolumeRules::fadeInTick(m_player.playState(), m_player.volume(), target);
+    switch (tick.action) {
+    case VolumeRules::FadeAction::Wait:
+        break;
+    case VolumeRules::FadeAction::Step:
+        m_player.setVolume(tick.volume);
+        break;
+    case VolumeRules::FadeAction::Finish:
+        tmrToMax_M_vol->stop();
+        VolSet(fadeTargetVolume);
+        break;
+    }
+}
+
+void MainVolume::tmrToMin_M_vol_Timer()
+{
+    const VolumeRules::FadeTick tick = VolumeRules::fadeOutTick(m_player.volume());
+    if (tick.action == VolumeRules::FadeAction::Finish)
+        tmrToMin_M_vol->stop();
+    else
+        m_player.setVolume(tick.volume);
+}
+
+void MainVolume::Optchannel_Click(int Index)
+{
+    const std::optional<MediaPlayer::Balance> balance = VolumeRules::channelBalance(Index);
+    if (!balance)
+        return;
+    m_player.setBalance(*balance);
+    Class1 ini;
+    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    ini.WriteString(QStringLiteral("选择声道"), QStringLiteral("Channel"), QString::number(Index));
+}
+
+void MainVolume::loadChannel()
+{
+    Class1 ini;
+    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    Optchannel_Click(ini.ReadInt(QStringLiteral("选择声道"), QStringLiteral("Channel")));
+}
+
+void MainVolume::Slider1_MouseUp()
+{
+    m_player.setVolume(Slider1->value());
+    savedMusicVolume = Slider1->value();
+}
+
+bool MainVolume::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Slider1 && event->type() == QEvent::MouseButtonRelease)
+        Slider1_MouseUp();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class MediaPlayer;
+class QSlider;
+class QTimer;
+class QWidget;
+
+// The main player's master volume: the volume slider, VolSet, the fade-in
+// and fade-out timers and the channel choice stored under [选择声道] of
+// 【CONTROL】.ini. Slider1 is a child of the given window, which places it;
+// the ticks are public slots so tests can run them one by one.
+class MainVolume : public QObject {
+    Q_OBJECT
+public:
+    MainVolume(MediaPlayer &player, QWidget *parent);
+
+    // Where the state of the 个性音量 box is read (unticked until set).
+    void setPersonalVolumeSource(std::function<Qt::CheckState()> source);
+
+    // Sets the master volume by the 个性音量 rule (50 when unticked, nothing when grayed).
+    void VolSet(int intVolvalue);
+
+    // The caller sets fadeTargetVolume first.
+    void startFadeIn();
+    void startFadeOut();
+    void stopFades();
+
+    // Applies the stored channel: the option whose index is the stored
+    // number (a missing key counts 0); other numbers select nothing.
+    void loadChannel();
+
+    QSlider *Slider1;
+    QTimer *tmrToMax_M_vol;
+    QTimer *tmrToMin_M_vol;
+
+public Q_SLOTS:
+    void tmrToMax_M_vol_Timer();
+    void tmrToMin_M_vol_Timer();
+    // Applies and stores a channel: 0 stereo, 1 left only, 2 right only.
+    void Optchannel_Click(int Index);
+    // The operator let go of the slider: its value becomes the master volume
+    // and the volume to restore after a speech.
+    void Slider1_MouseUp();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Qt::CheckState personalVolume() const;
+
+    MediaPlayer &m_player;
+    std::function<Qt::CheckState()> m_personalVolume;
+};

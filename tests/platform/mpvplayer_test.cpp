@@ -1,0 +1,193 @@
+#include "fakes/testmedia.h"
+#include "platform/mpvplayer.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+MpvSettings silentOutputs()
+{
+    MpvSettings settings;
+    settings.audioOutput = QStringLiteral("null");
+    settings.videoOutput = QStringLiteral("null");
+    return settings;
+}
+
+QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> result;
+    for (const QList<QVariant> &args : spy)
+        result.append(args.at(0).toInt());
+    return result;
+}
+} // namespace
+
+class MpvPlayerTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_short; // 1.5 s tone
+    QString m_long;  // 30 s tone
+    QString m_broken;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_short = m_dir.filePath(QStringLiteral("短.wav"));
+        m_long = m_dir.filePath(QStringLiteral("long.wav"));
+        m_broken = m_dir.filePath(QStringLiteral("broken.mp3"));
+        QVERIFY(TestMedia::writeWav(m_short, 1.5));
+        QVERIFY(TestMedia::writeWav(m_long, 30));
+        QVERIFY(TestMedia::writeRandomBytes(m_broken));
+    }
+
+    void playsAFileToItsEndAndReportsStopped()
+    {
+        MpvPlayer player(0, silentOutputs());
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        QSignalSpy names(&player, &MediaPlayer::mediaNameChanged);
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
+        QCOMPARE(player.url(), m_short);
+        QVERIFY(!names.isEmpty());
+        QVERIFY(names.first().at(0).toString().contains(QStringLiteral("短")));
+    }
+
+    void playAfterTheEndReplaysTheSameAddress()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
+    }
+
+    void brokenMediumEndsReadyAndNeverStopped()
+    {
+        MpvPlayer player(0, silentOutputs());
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.setUrl(m_broken);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Ready}));
+    }
+
+    void addressesThatAreNoFileNorStreamNeverReachMpv_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("missing file") << QStringLiteral("/no/such/file.wav");
+        QTest::newRow("file scheme") << QStringLiteral("file:///etc/hostname");
+        QTest::newRow("lavfi device") << QStringLiteral("av://lavfi:sine");
+    }
+    void addressesThatAreNoFileNorStreamNeverReachMpv()
+    {
+        QFETCH(QString, address);
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(address);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 5000);
+        QTest::qWait(300);
+        QCOMPARE(player.playState(), int(MediaPlayer::Ready));
+        QCOMPARE(player.mediaName(), QString());
+    }
+
+    void stopReportsStoppedOnceAndAtOnce()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_long);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.stop();
+        QCOMPARE(states(spy), QList<int>{MediaPlayer::Stopped});
+        QTest::qWait(300);
+        QCOMPARE(states(spy), QList<int>{MediaPlayer::Stopped});
+        QCOMPARE(player.url(), m_long);
+        QCOMPARE(player.currentPosition(), 0.0);
+    }
+
+    void clearingTheAddressNeverReportsStopped()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_long);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.setUrl(QString());
+        QTest::qWait(300);
+        QVERIFY(!states(spy).contains(MediaPlayer::Stopped));
+        QCOMPARE(player.playState(), int(MediaPlayer::Undefined));
+    }
+
+    void replacingAPlayingItemNeverReportsStopped()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_long);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
+    }
+
+    void stopWhileReadyReportsNothingAndPlayRetries()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_broken);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.stop();
+        QTest::qWait(200);
+        QCOMPARE(states(spy), QList<int>());
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Ready}));
+    }
+
+    void pausesResumesAndSeeks()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setUrl(m_long);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        player.pause();
+        QCOMPARE(player.playState(), int(MediaPlayer::Paused));
+        player.setCurrentPosition(12.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.currentPosition() - 12.5) < 0.2, 5000);
+        QCOMPARE(player.currentPositionString(), QStringLiteral("00:12"));
+        QCOMPARE(player.duration(), 30.0);
+        QCOMPARE(player.durationString(), QStringLiteral("00:30"));
+        player.play();
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    }
+
+    void volumeIsClampedAndBalanceIsAnAudioFilter()
+    {
+        MpvPlayer player(0, silentOutputs());
+        player.setVolume(150);
+        QCOMPARE(player.volume(), 100);
+        player.setVolume(-4);
+        QCOMPARE(player.volume(), 0);
+
+        player.setBalance(MediaPlayer::Balance::LeftOnly);
+        QVERIFY2(player.audioFilters().contains(QStringLiteral("c1=0*c1")), qPrintable(player.audioFilters()));
+        player.setBalance(MediaPlayer::Balance::RightOnly);
+        QVERIFY2(player.audioFilters().contains(QStringLiteral("c0=0*c0")), qPrintable(player.audioFilters()));
+        // The filter takes a mono file: it still plays to its end.
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        player.setBalance(MediaPlayer::Balance::Both);
+        QCOMPARE(player.audioFilters(), QString());
+    }
+
+    void destroysWhilePlayingWithoutLateEvents()
+    {
+        auto *player = new MpvPlayer(0, silentOutputs());
+        player->setUrl(m_long);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Playing), 10000);
+        delete player;
+        QTest::qWait(100);
+    }
+};
+
+QTEST_GUILESS_MAIN(MpvPlayerTest)
+#include "mpvplayer_test.moc"
