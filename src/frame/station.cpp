@@ -5,6 +5,7 @@
 #include "frame/autorunmigration.h"
 #include "frame/frame11.h"
 #include "frame/frmtips.h"
+#include "frame/leadingnumber.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
 #include "frame/optionpage.h"
@@ -19,13 +20,21 @@
 #include "playback/framewindowsettings.h"
 #include "playback/frmtopmost.h"
 #include "playback/logooption.h"
-#include "playback/playsizerules.h"
+#include "playback/mainvolume.h"
+#include "playback/playbacklog.h"
+#include "playback/playbackstation.h"
+#include "playback/playlistpanel.h"
+#include "playback/playwindowplacement.h"
+#include "playback/seekbar.h"
+#include "playback/videowindowmenu.h"
+#include "playback/frmplay.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
 #include "speech/speechmodecontrols.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,6 +42,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTabWidget>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -100,10 +112,9 @@ void Station::wireMainForm()
     form->autoRun = &m_autoRun;
     m_optionPage = new OptionPage(*m_optionEffects);
     form->attachOptionPage(m_optionPage);
-    m_windowSettings = new FrameWindowSettings;
-    form->optionPanelPlace->layout()->addWidget(m_windowSettings);
+    wirePlayback();
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
-                                  *m_windowSettings, overlay().imgLogo(), this);
+                                  m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
     form->messagePanelPlace->layout()->addWidget(m_frame11);
@@ -112,18 +123,57 @@ void Station::wireMainForm()
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
     connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
     connect(form, &MainForm1::pictureShowRequested, this, &Station::showPictureShow);
-    connect(form, &MainForm1::windowStateMenuRequested, this, &Station::showWindowStateMenu);
-    connect(form, &MainForm1::windowStateCommand, this, &Station::runWindowStateCommand);
+    connect(form, &MainForm1::windowStateMenuRequested, this, [this] { m_playback->windowMenu().cmdVideoManage_Click(); });
+    connect(form, &MainForm1::windowStateCommand, this, [this](int item) {
+        const QList<QAction *> items = m_playback->windowMenu().trayItems();
+        if (item >= 0 && item < items.size())
+            items.at(item)->trigger();
+    });
 }
 
-void Station::showWindowStateMenu()
+QString Station::currentTaskName() const
 {
-    // Filled by the play-window placement: pops up the window-state menu.
+    // Filled by the task grid: the name of its current row.
+    return {};
 }
 
-void Station::runWindowStateCommand(int)
+void Station::wirePlayback()
 {
-    // Filled by the play-window placement: show, hide, return, reset or lock the play window.
+    MainForm1 *form = m_mainForm.get();
+    m_playback = std::make_unique<PlaybackStation>(form, overlay());
+    PlaybackStation &playback = *m_playback;
+    QLayout *playListPlace = form->playListPlace->layout();
+    playListPlace->addWidget(&playback.playList());
+    playListPlace->addWidget(playback.volume().Slider1);
+    playListPlace->addWidget(&playback.seekBar());
+    form->optionPanelPlace->layout()->addWidget(&playback.windowSettings());
+
+    setPlaybackLog([](const QString &text) { addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + text); });
+    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
+    playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
+    connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
+        mainForm().mnuPopShow_Click();
+        mainForm().SSTab2->setCurrentIndex(1);
+    });
+
+    PlayListPanel::Hooks listHooks;
+    listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
+    listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
+    listHooks.currentTaskName = [this] { return currentTaskName(); };
+    playback.playList().setHooks(listHooks);
+
+    frmPlay::Hooks windowHooks;
+    windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
+    windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
+    windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
+    windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
+    windowHooks.hideToTray = [this, &playback] {
+        playback.hideWindows();
+        mainForm().hideToTray();
+    };
+    windowHooks.showOverlay = [this] { overlay().show(); };
+    windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
+    playback.playWindow().setHooks(windowHooks);
 }
 
 void Station::showPictureShow()
@@ -133,7 +183,7 @@ void Station::showPictureShow()
 
 void Station::paintPlayLists()
 {
-    // Filled by the play list: main_playlist_color over the play list and the no-play dates.
+    m_playback->playList().main_playlist_color(m_optionPage->chkListColor->isChecked());
 }
 
 void Station::paintTaskGrid()
@@ -141,9 +191,9 @@ void Station::paintTaskGrid()
     // Filled by the task grid: cellColsColor.
 }
 
-void Station::VolSet(int)
+void Station::VolSet(int intVolvalue)
 {
-    // Filled by the volume controls: the main player's volume through the personal-volume rule.
+    m_playback->volume().VolSet(intVolvalue);
 }
 
 void Station::IntiLoad(bool)
@@ -168,28 +218,30 @@ FrmTopMost &Station::overlay()
 
 void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
 {
-    m_windowSettings->txtPlayHeight()->setText(height);
-    m_windowSettings->txtPlayWidth()->setText(width);
-    m_windowSettings->txtPlayTop()->setText(top);
-    m_windowSettings->txtPlayLeft()->setText(left);
+    FrameWindowSettings &boxes = m_playback->windowSettings();
+    boxes.txtPlayHeight()->setText(height);
+    boxes.txtPlayWidth()->setText(width);
+    boxes.txtPlayTop()->setText(top);
+    boxes.txtPlayLeft()->setText(left);
 }
 
 void Station::autoSearchSize()
 {
-    m_windowSettings->setUnsavedMark(false);
-    m_windowSettings->selectPreset(PlaySizeRules::presetFor(m_windowSettings->txtPlayWidth()->text(),
-                                                            m_windowSettings->txtPlayHeight()->text(),
-                                                            m_windowSettings->selectedPreset()));
+    m_playback->placement().autoSearchSize();
 }
 
-void Station::setChannel(int)
+void Station::setChannel(int index)
 {
-    // Filled by the volume controls: Optchannel with its balance and write-back.
+    m_playback->volume().Optchannel_Click(index);
 }
 
-void Station::setCheckFullSelect(Qt::CheckState)
+void Station::setCheckFullSelect(Qt::CheckState state)
 {
-    // Filled by the play list: CheckFullSelect with its click handler.
+    QCheckBox *box = m_playback->playList().CheckFullSelect;
+    if (box->checkState() == state)
+        return;
+    box->setCheckState(state);
+    m_playback->playList().CheckFullSelect_Click();
 }
 
 TTSAppMain &Station::speechWindow()
@@ -344,8 +396,7 @@ void Station::loadCaptionWindow()
 
 void Station::loadPlayWindows()
 {
-    // Filled by the play windows: the play window loaded hidden, the overlay following it.
-    overlay();
+    m_playback->loadPlayWindow();
     advertMusicHandover = true;
 }
 
@@ -356,7 +407,7 @@ void Station::sizeConsole()
 
 void Station::resetMainVolume()
 {
-    // Filled by the volume controls: Slider1 at 50 and its label Label4 "50".
+    m_playback->volume().Slider1->setValue(50);
 }
 
 void Station::loadSettings()
@@ -393,7 +444,7 @@ void Station::resetNoPlayDatePicker()
 
 void Station::disablePlayerContextMenu()
 {
-    // Filled by the play window: its player's context menu switched off.
+    // The player draws no menu of its own: its input bindings are off from its making.
 }
 
 void Station::runDayGate()
@@ -413,7 +464,7 @@ void Station::paintBackgroundPicture()
 
 void Station::restorePlayWindowState()
 {
-    // Filled by the play-window placement: lock entry, screen-size option, monitor probe.
+    m_playback->placement().main_size();
 }
 
 void Station::endSettingsLoad()
@@ -433,5 +484,7 @@ void Station::placeBorderLines()
 
 void Station::matchShortNameList()
 {
-    // Filled by the play list: ListLowPathName over ListManualPlayFile, same size and font.
+    PlayListPanel &list = m_playback->playList();
+    list.ListLowPathName->setGeometry(list.ListManualPlayFile->geometry());
+    list.ListLowPathName->setFont(list.ListManualPlayFile->font());
 }

@@ -11,10 +11,10 @@
 #include <memory>
 
 class Frame11;
-class FrameWindowSettings;
 class FrmTopMost;
 class LogoOption;
 class OptionPage;
+class PlaybackStation;
 class StationOptionEffects;
 class FrmTips;
 class MainForm1;
@@ -53,6 +53,7 @@ public:
     frmTTSModify &speechTaskEditor();
     // The always-on-top overlay of the play window, loaded hidden.
     FrmTopMost &overlay();
+    PlaybackStation &playback() { return *m_playback; }
     AutoRunEntry &autoRun() { return m_autoRun; }
 
     // Effects other windows ask of the console's lists and players.
@@ -74,8 +75,9 @@ Q_SIGNALS:
 private:
     void loadMainForm();
     void wireMainForm();
-    void showWindowStateMenu();
-    void runWindowStateCommand(int item);
+    void wirePlayback();
+    // Name of the task in the task grid's current row.
+    QString currentTaskName() const;
     void endSession();
 
     // StartupSteps
@@ -126,9 +128,9 @@ private:
     MessageLog m_messageLog;
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;
-    FrameWindowSettings *m_windowSettings = nullptr;
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
+    std::unique_ptr<PlaybackStation> m_playback;
     AutoRunEntry m_autoRun;
     std::unique_ptr<StationOptionEffects> m_optionEffects;
     std::unique_ptr<TerminationWatcher> m_termination;

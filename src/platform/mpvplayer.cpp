@@ -84,6 +84,14 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
 }
 
+void MpvPlayer::setVideoWindow(WId videoWindow)
+{
+    if (!m_mpv)
+        return;
+    int64_t wid = static_cast<int64_t>(videoWindow);
+    mpv_set_property(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
+}
+
 MpvPlayer::~MpvPlayer()
 {
     if (!m_mpv)

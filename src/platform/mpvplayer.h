@@ -34,6 +34,10 @@ public:
     explicit MpvPlayer(WId videoWindow = 0, const MpvSettings &settings = mpvSettings(), QObject *parent = nullptr);
     ~MpvPlayer() override;
 
+    // The native window the video is drawn into, for players made before
+    // their window; takes effect when the next video opens.
+    void setVideoWindow(WId videoWindow);
+
     void setUrl(const QString &url) override;
     QString url() const override { return m_url; }
     void play() override;

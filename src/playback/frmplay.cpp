@@ -7,15 +7,18 @@
 #include "platform/mediaurl.h"
 #include "platform/programfolder.h"
 #include "platform/videosurface.h"
+#include "playback/monitorprobe.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QtMath>
 
@@ -75,7 +78,8 @@ void frmPlay::Form_Load()
 
 void frmPlay::windowSize()
 {
-    setGeometry(storedRect());
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    setGeometry(primary ? desktopRectFromStored(storedRect(), primary->geometry()) : storedRect());
     windowSizeTwo();
 }
 
@@ -83,17 +87,12 @@ void frmPlay::windowSizeTwo()
 {
     Image1->setGeometry(rect());
     wmp1->setGeometry(rect());
-    fitOverlayToWindow();
-}
-
-void frmPlay::fitOverlayToWindow()
-{
-    // Filled by the overlay window: its rectangle, caption top and clock place.
 }
 
 void frmPlay::ExitWindows()
 {
-    // Filled by the play window's menu.
+    if (m_hooks.openWindowMenu)
+        m_hooks.openWindowMenu();
 }
 
 void frmPlay::parkPointer(int y)

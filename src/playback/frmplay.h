@@ -28,6 +28,7 @@ public:
         std::function<int()> songsBetweenSpeeches;
         std::function<void()> hideToTray;        // play window, overlay and console hidden, tray icon shown
         std::function<void()> showOverlay;
+        std::function<void()> openWindowMenu;    // the window menu 视窗管理 at the pointer
     };
 
     frmPlay(MediaPlayer &player, PlayListPanel &playList, QWidget *parent = nullptr);
@@ -45,8 +46,6 @@ public:
     bool lockViewer();
     // Opens the play window's menu.
     void ExitWindows();
-    // Lays the overlay exactly over this window.
-    void fitOverlayToWindow();
 
     VideoSurface *wmp1;
     QLabel *Image1;
