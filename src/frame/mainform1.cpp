@@ -80,7 +80,6 @@ MainForm1::MainForm1(QWidget *parent)
       SSTab1(new QTabWidget(this)),
       SSTab2(new QTabWidget(this)),
       cmdHelpDoc(new QPushButton(QStringLiteral("帮助说明"), this)),
-      tmrFreeTask(new QTimer(this)),
       playListPlace(emptyPlace(QStringLiteral("playListPlace"), this)),
       previewListPlace(emptyPlace(QStringLiteral("previewListPlace"), this)),
       taskGridPlace(emptyPlace(QStringLiteral("taskGridPlace"), this)),
@@ -95,8 +94,6 @@ MainForm1::MainForm1(QWidget *parent)
     resize(1024, 667);
 
     Label2->setObjectName(QStringLiteral("Label2"));
-    tmrFreeTask->setObjectName(QStringLiteral("tmrFreeTask"));
-    tmrFreeTask->setSingleShot(true);
 
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(playListPlace, QStringLiteral("播放列表"));

@@ -84,8 +84,6 @@ public:
     QComboBox *cboDelayRun = nullptr;
     QPushButton *cmdHelpDoc;
     std::array<QLabel *, 4> lbl_STB_tips;
-    // The start delay (the day gate arms it); the splash reads whether it runs.
-    QTimer *tmrFreeTask;
 
     // Empty places the other panels fill.
     QWidget *playListPlace;        // SSTab1 tab 0: the main play list and its transport

@@ -12,6 +12,7 @@
 #include "frame/settingsloader.h"
 #include "frame/startupsequence.h"
 #include "frame/stationoptioneffects.h"
+#include "frame/stationtasks.h"
 #include "frame/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
@@ -32,11 +33,16 @@
 #include "speech/frmpresentation.h"
 #include "speech/speechmodecontrols.h"
 #include "speech/ttsappmain.h"
+#include "tasks/daygatecontrol.h"
+#include "tasks/noplaydatespanel.h"
+#include "tasks/taskclock.h"
+#include "tasks/taskgrid.h"
 #include "speechtasks/frmttsmodify.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,7 +86,11 @@ FrmTips &Station::splash()
 {
     if (!m_splash) {
         m_splash = std::make_unique<FrmTips>();
-        m_splash->startDelayRunning = [this] { return mainForm().tmrFreeTask->isActive(); };
+        // Asking for the start delay makes and loads the console first.
+        m_splash->startDelayRunning = [this] {
+            mainForm();
+            return m_tasks->gate().startDelayRunning();
+        };
         m_splash->loadMainForm = [this] { mainForm(); };
     }
     return *m_splash;
@@ -113,6 +123,7 @@ void Station::wireMainForm()
     m_optionPage = new OptionPage(*m_optionEffects);
     form->attachOptionPage(m_optionPage);
     wirePlayback();
+    wireTasks();
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
@@ -133,8 +144,30 @@ void Station::wireMainForm()
 
 QString Station::currentTaskName() const
 {
-    // Filled by the task grid: the name of its current row.
-    return {};
+    const TaskGrid &grid = m_tasks->grid();
+    const QModelIndex current = grid.currentIndex();
+    const QList<MediaTask> &tasks = grid.gridModel().tasks();
+    return current.isValid() && current.row() < tasks.size() ? tasks.at(current.row()).name : QString();
+}
+
+void Station::wireTasks()
+{
+    MainForm1 *form = m_mainForm.get();
+    m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
+                                             [this]() -> TTSAppMain & { return speechWindow(); });
+    form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
+    form->optionPanelPlace->layout()->addWidget(&m_tasks->noPlayDates());
+    m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
+    m_tasks->clock().setDayRenewal([this](const QDate &date) { renewDay(date); });
+}
+
+void Station::renewDay(const QDate &date)
+{
+    if (date == m_renewedFor)
+        return;
+    m_renewedFor = date;
+    m_tasks->gate().noPlayTime();
+    m_tasks->grid().IntiLoad(false);
 }
 
 void Station::wirePlayback()
@@ -188,7 +221,7 @@ void Station::paintPlayLists()
 
 void Station::paintTaskGrid()
 {
-    // Filled by the task grid: cellColsColor.
+    m_tasks->grid().cellColsColor();
 }
 
 void Station::VolSet(int intVolvalue)
@@ -196,14 +229,14 @@ void Station::VolSet(int intVolvalue)
     m_playback->volume().VolSet(intVolvalue);
 }
 
-void Station::IntiLoad(bool)
+void Station::IntiLoad(bool blnTimeOrderfalg)
 {
-    // Filled by the task list: 【SONG】.ini into the grid and today's records.
+    m_tasks->grid().IntiLoad(blnTimeOrderfalg);
 }
 
 void Station::noPlayTime()
 {
-    // Filled by the day gate: starts or stops the day's work.
+    m_tasks->gate().noPlayTime();
 }
 
 FrmTopMost &Station::overlay()
@@ -296,16 +329,6 @@ frmTTSModify &Station::speechTaskEditor()
     if (!m_speechTaskEditor)
         m_speechTaskEditor = std::make_unique<frmTTSModify>();
     return *m_speechTaskEditor;
-}
-
-bool Station::speechBusy(bool countBackgroundPlayer) const
-{
-    // A speech window never loaded has spoken nothing.
-    if (!m_speech)
-        return false;
-    // The background player joins with the player wrapper; until then it never plays.
-    Q_UNUSED(countBackgroundPlayer);
-    return m_speech->speechBusy();
 }
 
 void Station::endSession()
@@ -419,27 +442,27 @@ void Station::loadSettings()
 
 void Station::startTaskClock()
 {
-    // Filled by the task clock: timCheck at 1000 ms, started.
+    m_tasks->clock().start();
 }
 
 void Station::loadNoPlayDates()
 {
-    // Filled by the no-play dates: 【DATE】.ini into ListDateNoPlay.
+    m_tasks->noPlayDates().iniNODateGet();
 }
 
 void Station::loadTaskList()
 {
-    // Filled by the task list: 【SONG】.ini into the grid and today's records, without compaction.
+    m_tasks->grid().IntiLoad(false);
 }
 
 void Station::loadTaskGridTitles()
 {
-    // Filled by the task grid: its column titles.
+    m_tasks->grid().ShowTitle();
 }
 
 void Station::resetNoPlayDatePicker()
 {
-    // Filled by the no-play dates: DTP_NOplayDate on today.
+    m_tasks->noPlayDates().DTP_NOplayDate->setDate(appClock().now().date());
 }
 
 void Station::disablePlayerContextMenu()
@@ -449,7 +472,8 @@ void Station::disablePlayerContextMenu()
 
 void Station::runDayGate()
 {
-    // Filled by the day gate: starts or stops the day's work.
+    m_renewedFor = appClock().now().date();
+    m_tasks->gate().noPlayTime();
 }
 
 void Station::hideToTray()

@@ -6,6 +6,7 @@
 #include "frame/playwindowsettingstarget.h"
 #include "frame/startupsteps.h"
 
+#include <QDate>
 #include <QObject>
 
 #include <memory>
@@ -16,6 +17,7 @@ class LogoOption;
 class OptionPage;
 class PlaybackStation;
 class StationOptionEffects;
+class StationTasks;
 class FrmTips;
 class MainForm1;
 class SingleInstance;
@@ -54,6 +56,7 @@ public:
     // The always-on-top overlay of the play window, loaded hidden.
     FrmTopMost &overlay();
     PlaybackStation &playback() { return *m_playback; }
+    StationTasks &tasks() { return *m_tasks; }
     AutoRunEntry &autoRun() { return m_autoRun; }
 
     // Effects other windows ask of the console's lists and players.
@@ -64,9 +67,6 @@ public:
     void IntiLoad(bool blnTimeOrderfalg);
     void noPlayTime();
 
-    // The station's one speech busy test: a speech run is in progress. The
-    // task clock also counts the speech window's background player.
-    bool speechBusy(bool countBackgroundPlayer = false) const;
 
 Q_SIGNALS:
     // The console's load has finished.
@@ -76,6 +76,10 @@ private:
     void loadMainForm();
     void wireMainForm();
     void wirePlayback();
+    void wireTasks();
+    // The day's renewal (day gate, then the task list for today), once per
+    // date whether the task clock or the housekeeping tick sees the new day first.
+    void renewDay(const QDate &date);
     // Name of the task in the task grid's current row.
     QString currentTaskName() const;
     void endSession();
@@ -131,6 +135,8 @@ private:
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
     std::unique_ptr<PlaybackStation> m_playback;
+    std::unique_ptr<StationTasks> m_tasks;
+    QDate m_renewedFor;
     AutoRunEntry m_autoRun;
     std::unique_ptr<StationOptionEffects> m_optionEffects;
     std::unique_ptr<TerminationWatcher> m_termination;
