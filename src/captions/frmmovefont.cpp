@@ -6,10 +6,12 @@
 #include "frame/namedtimer.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
+#include "playback/frmtopmost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -38,6 +40,7 @@ frmMoveFont::frmMoveFont(QWidget *parent)
     layout->addRow(chkNoLogoTime);
 
     connect(tmrPreview, &QTimer::timeout, this, &frmMoveFont::tmrPreview_Timer);
+    connect(chkSetBackcolor, &QCheckBox::clicked, this, &frmMoveFont::chkSetBackcolor_Click);
 }
 
 void frmMoveFont::Form_Load()
@@ -92,10 +95,33 @@ void frmMoveFont::cmdSRstop_Click()
 
 void frmMoveFont::hideOverlayCaption()
 {
-    // Filled by the overlay window: hides and empties its caption label.
+    if (!overlay)
+        return;
+    overlay->lblScrollText()->hide();
+    overlay->lblScrollText()->clear();
 }
 
 void frmMoveFont::tmrPreview_Timer()
 {
-    // Filled by the overlay window: the caption band, the logo and the clock follow the caption.
+    if (!overlay)
+        return;
+    const QLabel *caption = overlay->lblScrollText();
+    QLabel *band = overlay->lbl_zm_BackColor();
+    // The label's own visibility, whether the overlay is up or not.
+    const bool captionShows = !caption->isHidden();
+    band->setGeometry(0, caption->y(), overlay->width(), caption->height());
+    band->setVisible(captionShows);
+    if (chkNoLogoTime->isChecked()) {
+        overlay->imgLogo()->setVisible(!captionShows);
+        overlay->lblTime()->setVisible(!captionShows);
+    } else {
+        overlay->imgLogo()->setVisible(logoOn && logoOn());
+        overlay->lblTime()->setVisible(clockOn && clockOn());
+    }
+}
+
+void frmMoveFont::chkSetBackcolor_Click()
+{
+    if (overlay)
+        overlay->setCaptionBand(chkSetBackcolor->isChecked(), cmdzmBackColor->palette().button().color());
 }

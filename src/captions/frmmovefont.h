@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FrmTopMost;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -18,6 +19,11 @@ public:
 
     // Sets the console's 字幕任务 box from the stored whole number.
     std::function<void(int)> setScrollOpenBox;
+    // The overlay the captions run on, and the console's 显示台标 X and
+    // 显示时间 boxes that its logo and clock follow.
+    FrmTopMost *overlay = nullptr;
+    std::function<bool()> logoOn;
+    std::function<bool()> clockOn;
 
     // Fills the style controls and starts the preview tick.
     void Form_Load();
@@ -44,7 +50,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void cboTop_Change(const QString &text);
+    // The caption band follows the caption label; the logo and the clock
+    // show by the options, or only while no caption shows.
     void tmrPreview_Timer();
+    void chkSetBackcolor_Click();
 
 private:
     void loadCaptionList();

@@ -296,6 +296,15 @@ frmMoveFont &Station::captionWindow()
 {
     if (!m_captions) {
         m_captions = std::make_unique<frmMoveFont>();
+        m_captions->overlay = &overlay();
+        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->chkLogo->isChecked(); };
+        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->chkTimeShow->isChecked(); };
+        m_captions->setScrollOpenBox = [this](int state) {
+            if (m_optionPage)
+                OptionPage::setValue(m_optionPage->chkScrollOpen, state);
+        };
+        connect(m_captions.get(), &frmMoveFont::captionTopChanged, this,
+                [this](int top) { overlay().lblScrollText()->move(overlay().lblScrollText()->x(), top); });
         m_captions->Form_Load();
     }
     return *m_captions;

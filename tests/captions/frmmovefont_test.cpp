@@ -2,8 +2,11 @@
 #include "captions/frmmovefont.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "playback/frmtopmost.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +86,42 @@ private Q_SLOTS:
         window.tmrOrder->start();
         window.cmdSRstop_Click();
         QVERIFY(!window.tmrScroll->isActive() && !window.tmrScrollCheck->isActive() && !window.tmrOrder->isActive());
+    }
+
+    void previewTickLetsLogoAndClockGiveWayToTheCaption()
+    {
+        TempProgramFolder folder;
+        FrmTopMost overlay;
+        overlay.resize(800, 600);
+        frmMoveFont window;
+        window.overlay = &overlay;
+        bool logo = true, clock = false;
+        window.logoOn = [&logo] { return logo; };
+        window.clockOn = [&clock] { return clock; };
+        QLabel *caption = overlay.lblScrollText();
+        caption->setGeometry(10, 300, 200, 40);
+
+        // Unticked: logo and clock follow the console's options.
+        caption->setVisible(true);
+        window.tmrPreview_Timer();
+        QVERIFY(!overlay.imgLogo()->isHidden());
+        QVERIFY(overlay.lblTime()->isHidden());
+        QCOMPARE(overlay.lbl_zm_BackColor()->geometry(), QRect(0, 300, 800, 40));
+        QVERIFY(!overlay.lbl_zm_BackColor()->isHidden());
+
+        // Ticked: both show exactly while no caption shows.
+        window.chkNoLogoTime->setChecked(true);
+        window.tmrPreview_Timer();
+        QVERIFY(overlay.imgLogo()->isHidden());
+        QVERIFY(overlay.lblTime()->isHidden());
+        caption->setVisible(false);
+        window.tmrPreview_Timer();
+        QVERIFY(!overlay.imgLogo()->isHidden());
+        QVERIFY(!overlay.lblTime()->isHidden());
+        QVERIFY(overlay.lbl_zm_BackColor()->isHidden());
+
+        window.cmdSRstop_Click();
+        QVERIFY(caption->text().isEmpty());
     }
 };
 
