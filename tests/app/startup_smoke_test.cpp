@@ -16,6 +16,7 @@ std::unique_ptr<QProcess> startStation(const QString &home, const QString &confi
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TOLLANIX_TEST_HOOKS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TOLLANIX_MPV_AO"), QStringLiteral("null")); // no sound device in tests
     process->setProcessEnvironment(env);
     process->start(QStringLiteral(TOLLANIX_BINARY), QStringList());
     return process;
