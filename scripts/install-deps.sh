@@ -8,6 +8,7 @@ packages=(
   libmpv-dev libespeak-ng-dev espeak-ng-data libopencc-dev
   libx11-dev libxext-dev libxss-dev
   xvfb xauth
+  fonts-wqy-microhei
 )
 
 missing=()
