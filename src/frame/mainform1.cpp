@@ -42,9 +42,10 @@ QWidget *emptyPlace(const QString &name, QWidget *parent)
     return place;
 }
 
-QPushButton *functionButton(const QString &name, const QString &tip, QWidget *parent)
+// The function buttons carry their window's name where the forerunner had a picture of it.
+QPushButton *functionButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
 {
-    auto *button = new QPushButton(QStringLiteral(" "), parent);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setFixedSize(81, 33);
@@ -69,13 +70,14 @@ MainForm1::MainForm1(QWidget *parent)
       Label2(new QLabel(this)),
       imgFrmMinHide(cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this)),
       imgExitFrmMain(cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this)),
-      cmdOpenAdvertising(functionButton(QStringLiteral("cmdOpenAdvertising"),
+      cmdOpenAdvertising(functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
                                         QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this)),
-      cmdScrollOpen(functionButton(QStringLiteral("cmdScrollOpen"),
+      cmdScrollOpen(functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
                                    QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this)),
-      cmdOpenTTS(functionButton(QStringLiteral("cmdOpenTTS"),
+      cmdOpenTTS(functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
                                 QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this)),
-      cmdVideoManage(functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("手动选择视窗显示状态"), this)),
+      cmdVideoManage(functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("视窗管理"),
+                                    QStringLiteral("手动选择视窗显示状态"), this)),
       Toolbar1(emptyPlace(QStringLiteral("Toolbar1"), this)),
       SSTab1(new QTabWidget(this)),
       SSTab2(new QTabWidget(this)),
