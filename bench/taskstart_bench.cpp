@@ -8,6 +8,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/singleinstance.h"
 #include "platform/textcodec.h"
+#include "platform/wavfile.h"
 #include "playback/playbackstation.h"
 #include "tasks/taskclock.h"
 
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -30,21 +30,8 @@ public:
 
 bool writeTone(const QString &path)
 {
-    const int rate = 8000, samples = rate * 10;
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        const qint16 v = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
-    }
-    QByteArray wav("RIFF");
-    auto u32 = [&wav](quint32 v) { for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xff)); };
-    auto u16 = [&wav](quint16 v) { wav.append(char(v & 0xff)).append(char(v >> 8)); };
-    u32(36 + data.size());
-    wav += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    wav += "data";
-    u32(data.size());
-    wav += data;
+    constexpr int rate = 8000;
+    const QByteArray wav = wavFromPcm16(sinePcm16(440.0, 10.0, rate), rate);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }

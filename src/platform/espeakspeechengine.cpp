@@ -1,6 +1,7 @@
 #include "platform/espeakspeechengine.h"
 
-#include <QtEndian>
+#include "platform/wavfile.h"
+
 
 #include <espeak-ng/speak_lib.h>
 
@@ -20,19 +21,6 @@ int collectSamples(short *samples, int count, espeak_EVENT *events)
     return 0;
 }
 
-void appendLe32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
-
-void appendLe16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
 } // namespace
 
 EspeakSpeechEngine::EspeakSpeechEngine(QString language, int wordsPerMinute)
@@ -69,22 +57,3 @@ QByteArray EspeakSpeechEngine::synthesizeWav(const QString &text, QString *error
     return wavFromPcm16(pcm, sampleRate);
 }
 
-QByteArray wavFromPcm16(const QByteArray &pcm, int sampleRate, int channels)
-{
-    QByteArray wav;
-    wav.reserve(44 + pcm.size());
-    wav.append("RIFF", 4);
-    appendLe32(wav, quint32(36 + pcm.size()));
-    wav.append("WAVEfmt ", 8);
-    appendLe32(wav, 16);
-    appendLe16(wav, 1); // PCM
-    appendLe16(wav, quint16(channels));
-    appendLe32(wav, quint32(sampleRate));
-    appendLe32(wav, quint32(sampleRate * channels * 2));
-    appendLe16(wav, quint16(channels * 2));
-    appendLe16(wav, 16);
-    wav.append("data", 4);
-    appendLe32(wav, quint32(pcm.size()));
-    wav.append(pcm);
-    return wav;
-}

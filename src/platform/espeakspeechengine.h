@@ -15,6 +15,3 @@ private:
     QString m_language;
     int m_rate;
 };
-
-// A WAV file's bytes around 16-bit little-endian PCM samples.
-QByteArray wavFromPcm16(const QByteArray &pcm, int sampleRate, int channels = 1);

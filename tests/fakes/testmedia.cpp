@@ -1,27 +1,12 @@
 #include "fakes/testmedia.h"
 
+#include "platform/wavfile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
-#include <QtEndian>
 
-#include <cmath>
-#include <numbers>
 
 namespace {
-void appendLe32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void appendLe16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -31,26 +16,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 
 bool TestMedia::writeWav(const QString &path, double seconds, int sampleRate)
 {
-    const quint32 samples = static_cast<quint32>(seconds * sampleRate);
-    const quint32 dataBytes = samples * 2;
-    QByteArray out;
-    out.append("RIFF");
-    appendLe32(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    appendLe32(out, 16);
-    appendLe16(out, 1); // PCM
-    appendLe16(out, 1); // mono
-    appendLe32(out, static_cast<quint32>(sampleRate));
-    appendLe32(out, static_cast<quint32>(sampleRate) * 2);
-    appendLe16(out, 2);
-    appendLe16(out, 16);
-    out.append("data");
-    appendLe32(out, dataBytes);
-    for (quint32 i = 0; i < samples; ++i) {
-        const double value = std::sin(2 * std::numbers::pi * 440.0 * i / sampleRate) * 8000;
-        appendLe16(out, static_cast<quint16>(static_cast<qint16>(value)));
-    }
-    return writeAll(path, out);
+    return writeAll(path, wavFromPcm16(sinePcm16(440.0, seconds, sampleRate), sampleRate));
 }
 
 bool TestMedia::writeRandomBytes(const QString &path, int size)

@@ -1,4 +1,5 @@
 #include "platform/espeakspeechengine.h"
+#include "platform/wavfile.h"
 
 #include <QTest>
 #include <QtEndian>
