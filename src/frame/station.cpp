@@ -5,6 +5,7 @@
 #include "frame/autorunmigration.h"
 #include "frame/frame11.h"
 #include "frame/frmtips.h"
+#include "frame/housekeeping.h"
 #include "frame/leadingnumber.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
@@ -15,6 +16,8 @@
 #include "frame/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/mpvplayer.h"
+#include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
 #include "playback/framewindowsettings.h"
@@ -113,6 +116,7 @@ void Station::wireMainForm()
     m_optionPage = new OptionPage(*m_optionEffects);
     form->attachOptionPage(m_optionPage);
     wirePlayback();
+    wireHousekeeping();
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
@@ -174,6 +178,24 @@ void Station::wirePlayback()
     windowHooks.showOverlay = [this] { overlay().show(); };
     windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
     playback.playWindow().setHooks(windowHooks);
+}
+
+void Station::wireHousekeeping()
+{
+    m_shutdown = std::make_unique<ProcessShutdownService>();
+    m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
+        *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
+    m_housekeeping->renewDay = {[this] { noPlayTime(); }, [this] { IntiLoad(false); }};
+}
+
+void Station::wireSpeechWindow(TTSAppMain &speech)
+{
+    if (!m_playback)
+        return;
+    MainVolume &volume = m_playback->volume();
+    MediaPlayer &player = m_playback->player();
+    speech.setMusicHooks({[&volume] { volume.stopFades(); }, [&volume] { return volume.Slider1->value(); },
+                          [&player](int level) { player.setVolume(level); }});
 }
 
 void Station::showPictureShow()
@@ -251,6 +273,7 @@ TTSAppMain &Station::speechWindow()
         m_speech->showSplash = [this] { splash().showPleaseWait(); };
         m_speech->hideSplash = [this] { splash().hideTips(); };
         m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        wireSpeechWindow(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -303,9 +326,8 @@ bool Station::speechBusy(bool countBackgroundPlayer) const
     // A speech window never loaded has spoken nothing.
     if (!m_speech)
         return false;
-    // The background player joins with the player wrapper; until then it never plays.
-    Q_UNUSED(countBackgroundPlayer);
-    return m_speech->speechBusy();
+    return m_speech->speechBusy()
+           || (countBackgroundPlayer && m_speech->wmpPlayBG->playState() == MediaPlayer::Playing);
 }
 
 void Station::endSession()
@@ -333,7 +355,7 @@ void Station::endProgram()
 
 void Station::armHourlyAnnouncementTone()
 {
-    // Filled by the housekeeping tick: the next hourly announcement plays the tone first.
+    m_housekeeping->setChimeTonePending(true);
 }
 
 void Station::placeCornerPictures()

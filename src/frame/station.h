@@ -17,7 +17,9 @@ class OptionPage;
 class PlaybackStation;
 class StationOptionEffects;
 class FrmTips;
+class Housekeeping;
 class MainForm1;
+class ShutdownService;
 class SingleInstance;
 class TTSAppMain;
 class TerminationWatcher;
@@ -55,6 +57,8 @@ public:
     FrmTopMost &overlay();
     PlaybackStation &playback() { return *m_playback; }
     AutoRunEntry &autoRun() { return m_autoRun; }
+    // The console's housekeeping tick and next-task status; made with the console.
+    Housekeeping &housekeeping() { return *m_housekeeping; }
 
     // Effects other windows ask of the console's lists and players.
     void showPictureShow();
@@ -76,6 +80,8 @@ private:
     void loadMainForm();
     void wireMainForm();
     void wirePlayback();
+    void wireHousekeeping();
+    void wireSpeechWindow(TTSAppMain &speech);
     // Name of the task in the task grid's current row.
     QString currentTaskName() const;
     void endSession();
@@ -142,5 +148,8 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    // Last, so it goes first: its ticks read the windows above.
+    std::unique_ptr<ShutdownService> m_shutdown;
+    std::unique_ptr<Housekeeping> m_housekeeping;
     bool m_loaded = false;
 };
