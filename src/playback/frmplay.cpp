@@ -214,16 +214,15 @@ bool frmPlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != Image1)
         return QWidget::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        buttonDown(Source::Picture, mouse);
+        buttonDown(Source::Picture, static_cast<QMouseEvent *>(event));
         return true;
     case QEvent::MouseMove:
-        pointerMove(mouse);
+        pointerMove(static_cast<QMouseEvent *>(event));
         return true;
     case QEvent::MouseButtonRelease:
-        buttonUp(Source::Picture, mouse);
+        buttonUp(Source::Picture, static_cast<QMouseEvent *>(event));
         return true;
     default:
         return QWidget::eventFilter(watched, event);
