@@ -5,6 +5,7 @@
 #include "frame/autorunmigration.h"
 #include "frame/frame11.h"
 #include "frame/frmtips.h"
+#include "frame/housekeeping.h"
 #include "frame/leadingnumber.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
@@ -13,9 +14,12 @@
 #include "frame/startupsequence.h"
 #include "frame/stationoptioneffects.h"
 #include "frame/stationtasks.h"
+#include "tasks/todaytasks.h"
 #include "frame/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/mpvplayer.h"
+#include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
 #include "playback/framewindowsettings.h"
@@ -123,6 +127,7 @@ void Station::wireMainForm()
     m_optionPage = new OptionPage(*m_optionEffects);
     form->attachOptionPage(m_optionPage);
     wirePlayback();
+    wireHousekeeping();
     wireTasks();
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
@@ -158,6 +163,23 @@ void Station::wireTasks()
     form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
     form->optionPanelPlace->layout()->addWidget(&m_tasks->noPlayDates());
     m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
+    m_tasks->switchNextTaskTimer = [this](bool on) {
+        if (on)
+            m_housekeeping->startNextTaskTimer();
+        else
+            m_housekeeping->stopNextTaskTimer();
+    };
+    m_tasks->shutdownCountdown = [this] { m_housekeeping->runclscpt(); };
+    m_tasks->showStatus = [this](bool shutdownPanel, const QString &text) {
+        m_housekeeping->setStatusPanel(shutdownPanel ? Housekeeping::ShutdownPanel : Housekeeping::MediaPanel, text);
+    };
+    m_housekeeping->taskClockRunning = [this] { return m_tasks->clock().isRunning(); };
+    m_housekeeping->todayTaskTimes = [this] {
+        QList<TodayTaskTimes> times;
+        for (const TodayTask &today : m_tasks->schedule().today().records)
+            times.append({today.task.time, today.task.duration, today.task.name});
+        return times;
+    };
     m_tasks->clock().setDayRenewal([this](const QDate &date) { renewDay(date); });
 }
 
@@ -166,8 +188,8 @@ void Station::renewDay(const QDate &date)
     if (date == m_renewedFor)
         return;
     m_renewedFor = date;
-    m_tasks->gate().noPlayTime();
-    m_tasks->grid().IntiLoad(false);
+    noPlayTime();
+    IntiLoad(false);
 }
 
 void Station::wirePlayback()
@@ -209,6 +231,24 @@ void Station::wirePlayback()
     playback.playWindow().setHooks(windowHooks);
 }
 
+void Station::wireHousekeeping()
+{
+    m_shutdown = std::make_unique<ProcessShutdownService>();
+    m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
+        *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
+    m_housekeeping->renewDay = [this] { renewDay(appClock().now().date()); };
+}
+
+void Station::wireSpeechWindow(TTSAppMain &speech)
+{
+    if (!m_playback)
+        return;
+    MainVolume &volume = m_playback->volume();
+    MediaPlayer &player = m_playback->player();
+    speech.setMusicHooks({[&volume] { volume.stopFades(); }, [&volume] { return volume.Slider1->value(); },
+                          [&player](int level) { player.setVolume(level); }});
+}
+
 void Station::showPictureShow()
 {
     // The media-advert picture show is not part of this station: the button opens nothing.
@@ -232,6 +272,7 @@ void Station::VolSet(int intVolvalue)
 void Station::IntiLoad(bool blnTimeOrderfalg)
 {
     m_tasks->grid().IntiLoad(blnTimeOrderfalg);
+    m_housekeeping->resetNextTask();
 }
 
 void Station::noPlayTime()
@@ -284,6 +325,7 @@ TTSAppMain &Station::speechWindow()
         m_speech->showSplash = [this] { splash().showPleaseWait(); };
         m_speech->hideSplash = [this] { splash().hideTips(); };
         m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        wireSpeechWindow(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -365,7 +407,7 @@ void Station::endProgram()
 
 void Station::armHourlyAnnouncementTone()
 {
-    // Filled by the housekeeping tick: the next hourly announcement plays the tone first.
+    m_housekeeping->setChimeTonePending(true);
 }
 
 void Station::placeCornerPictures()
@@ -461,7 +503,7 @@ void Station::loadNoPlayDates()
 
 void Station::loadTaskList()
 {
-    m_tasks->grid().IntiLoad(false);
+    IntiLoad(false);
 }
 
 void Station::loadTaskGridTitles()

@@ -19,7 +19,9 @@ class PlaybackStation;
 class StationOptionEffects;
 class StationTasks;
 class FrmTips;
+class Housekeeping;
 class MainForm1;
+class ShutdownService;
 class SingleInstance;
 class TTSAppMain;
 class TerminationWatcher;
@@ -58,6 +60,8 @@ public:
     PlaybackStation &playback() { return *m_playback; }
     StationTasks &tasks() { return *m_tasks; }
     AutoRunEntry &autoRun() { return m_autoRun; }
+    // The console's housekeeping tick and next-task status; made with the console.
+    Housekeeping &housekeeping() { return *m_housekeeping; }
 
     // Effects other windows ask of the console's lists and players.
     void showPictureShow();
@@ -77,6 +81,8 @@ private:
     void wireMainForm();
     void wirePlayback();
     void wireTasks();
+    void wireHousekeeping();
+    void wireSpeechWindow(TTSAppMain &speech);
     // The day's renewal (day gate, then the task list for today), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
@@ -148,5 +154,8 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    // Last, so it goes first: its ticks read the windows above.
+    std::unique_ptr<ShutdownService> m_shutdown;
+    std::unique_ptr<Housekeeping> m_housekeeping;
     bool m_loaded = false;
 };

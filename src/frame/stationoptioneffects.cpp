@@ -2,6 +2,7 @@
 
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
+#include "frame/housekeeping.h"
 #include "frame/mainform1.h"
 #include "frame/messagelog.h"
 #include "frame/station.h"
@@ -136,7 +137,7 @@ void StationOptionEffects::run_nettime()
 
 void StationOptionEffects::clearSpeechStatus()
 {
-    m_station.mainForm().lbl_STB_tips[1]->clear();
+    m_station.housekeeping().setStatusPanel(Housekeeping::SpeechPanel, QString());
 }
 
 void StationOptionEffects::setSpeechCheckRunning(bool running)

@@ -201,12 +201,14 @@ void StationTasks::resetMainVolume(int volume)
 
 void StationTasks::setTaskStatus(const QString &text)
 {
-    m_console.lbl_STB_tips[0]->setText(text);
+    if (showStatus)
+        showStatus(false, text);
 }
 
 void StationTasks::setShutdownStatus(const QString &text)
 {
-    m_console.lbl_STB_tips[2]->setText(text);
+    if (showStatus)
+        showStatus(true, text);
 }
 
 void StationTasks::startShutdownCountdown()
@@ -308,16 +310,15 @@ DayGateSettings StationTasks::dayGateSettings() const
 
 bool StationTasks::stopEnabled() const
 {
-    return m_speechWindow().StopBtn->isEnabled();
+    return m_speechWindow().stopEnabled();
 }
 
 bool StationTasks::afterSpeechTimerActive() const
 {
-    return m_speechWindow().tmrMscControl->isActive();
+    return m_speechWindow().afterSpeechTimerActive();
 }
 
 bool StationTasks::backgroundPlaying() const
 {
-    // The speech window's background player joins with the speak-now sequence.
-    return false;
+    return m_speechWindow().backgroundPlaying();
 }

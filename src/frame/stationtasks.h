@@ -44,10 +44,13 @@ public:
     DayGateControl &gate() { return *m_gate; }
 
     // What the day gate switches beyond these windows: the next-task
-    // status timer (on or off), the timed shutdown's countdown and the splash.
+    // status timer (on or off), the timed shutdown's countdown, the splash
+    // and the status panels.
     std::function<void(bool)> switchNextTaskTimer;
     std::function<void()> shutdownCountdown;
     std::function<void()> startDelaySplash;
+    // Writes a status panel: the media-task panel, or the shutdown panel.
+    std::function<void(bool shutdownPanel, const QString &text)> showStatus;
 
     // TaskClockTarget
     bool playWindowVisible() const override;

@@ -1,9 +1,13 @@
 #include "speech/ttsappmain.h"
 
+#include "frame/messagelog.h"
 #include "frame/namedtimer.h"
 #include "frame/stationglobals.h"
-#include "platform/dialogservice.h"
+#include "platform/clock.h"
+#include "platform/espeakspeechengine.h"
+#include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
+#include "speech/playerspeechoutput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +30,14 @@ const QList<QColor> columnColours = {QColor(0xff, 0xf2, 0xcc), QColor(0xe2, 0xef
 
 } // namespace
 
-TTSAppMain::TTSAppMain(QWidget *parent)
+TTSAppMain::SpeechParts TTSAppMain::systemSpeechParts()
+{
+    return {std::make_unique<EspeakSpeechEngine>(), std::make_unique<MpvPlayer>(), std::make_unique<MpvPlayer>()};
+}
+
+TTSAppMain::TTSAppMain(QWidget *parent) : TTSAppMain(systemSpeechParts(), parent) {}
+
+TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     : LongLivedWindow(parent),
       MainTxtBox(new QPlainTextEdit(this)),
       chkMTone(new QCheckBox(QStringLiteral("提示音"), this)),
@@ -34,6 +45,7 @@ TTSAppMain::TTSAppMain(QWidget *parent)
       VolumeSldr(new QSlider(Qt::Horizontal, this)),
       SpeakBtn(new QPushButton(this)),
       StopBtn(new QPushButton(this)),
+      wmpPlayBG(parts.backgroundPlayer.release()),
       HFGD_M(new QTableWidget(this)),
       HF_WaitList(new QTableWidget(this)),
       Label15(new QLabel(QStringLiteral("（今天待播任务：0条）"), this)),
@@ -46,7 +58,11 @@ TTSAppMain::TTSAppMain(QWidget *parent)
       cboPlayMusicNum(new QComboBox(this)),
       tmr_TTS_RunDelay(namedTimer(QStringLiteral("tmr_TTS_RunDelay"), 7000, this)),
       tmrTTScheck(namedTimer(QStringLiteral("tmrTTScheck"), 10000, this)),
-      tmrMscControl(namedTimer(QStringLiteral("tmrMscControl"), 3000, this))
+      tmrMscControl(namedTimer(QStringLiteral("tmrMscControl"), 3000, this)),
+      m_engine(std::move(parts.engine)),
+      m_voicePlayer(parts.voicePlayer.release()),
+      m_voiceOutput(std::make_unique<PlayerSpeechOutput>(*m_voicePlayer)),
+      m_speakNow(new SpeakNow(*m_engine, *m_voiceOutput, this))
 {
     setObjectName(QStringLiteral("TTSAppMain"));
     setWindowTitle(QStringLiteral("播音任务"));
@@ -57,6 +73,7 @@ TTSAppMain::TTSAppMain(QWidget *parent)
     txtBG_path->setObjectName(QStringLiteral("txtBG_path"));
     VolumeSldr->setObjectName(QStringLiteral("VolumeSldr"));
     VolumeSldr->setRange(0, 100);
+    VolumeSldr->setValue(100);
     SpeakBtn->setObjectName(QStringLiteral("SpeakBtn"));
     StopBtn->setObjectName(QStringLiteral("StopBtn"));
     StopBtn->setEnabled(false);
@@ -97,6 +114,20 @@ TTSAppMain::TTSAppMain(QWidget *parent)
     connect(tmrTTScheck, &QTimer::timeout, this, &TTSAppMain::tmrTTScheck_Timer);
     connect(tmrMscControl, &QTimer::timeout, this, &TTSAppMain::tmrMscControl_Timer);
     connect(SpeakBtn, &QPushButton::clicked, this, &TTSAppMain::SpeakBtn_Click);
+    connect(StopBtn, &QPushButton::clicked, this, &TTSAppMain::StopBtn_Click);
+    wmpPlayBG->setParent(this);
+    m_voicePlayer->setParent(this);
+    m_speakNow->attachButtons(SpeakBtn, StopBtn);
+    m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
+    connect(m_speakNow, &SpeakNow::speakingChanged, this, [this](bool speaking) {
+        if (speaking)
+            m_lastSpeechFailure.clear();
+    });
+    // The end of the speech, or a speech file the player could not open.
+    connect(m_voicePlayer, &MediaPlayer::playStateChanged, m_speakNow, [this](int state) {
+        if (state == MediaPlayer::Stopped || state == MediaPlayer::Ready)
+            m_speakNow->playbackFinished();
+    });
     tmrTTScheck->start();
 
     // The mode controls are settings: every change is stored, except the
@@ -143,23 +174,51 @@ void TTSAppMain::loadSpeechTasks()
     // Filled by the speech task list: reads 【TTS】.ini and builds today's waiting list.
 }
 
+TTSAppMain::~TTSAppMain()
+{
+    // Before the voice and its player: no late report of the player reaches it.
+    delete m_speakNow;
+}
+
+void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
+{
+    m_speakNow->setMusicHooks(std::move(hooks));
+}
+
 void TTSAppMain::SpeakBtn_Click()
 {
-    if (MainTxtBox->toPlainText().isEmpty()) {
-        dialogs().showMessage(QStringLiteral("朗读内容不能为空"), windowTitle());
+    m_speakNow->setText(MainTxtBox->toPlainText());
+    m_voicePlayer->setVolume(VolumeSldr->value());
+    m_speakNow->SpeakBtn_Click();
+}
+
+void TTSAppMain::StopBtn_Click()
+{
+    m_speakNow->StopBtn_Click();
+}
+
+void TTSAppMain::logSpeechFailure(const QString &line)
+{
+    // A voice that cannot be loaded fails every speech alike: one line tells it.
+    if (line == m_lastSpeechFailure)
         return;
-    }
-    speakNow();
+    m_lastSpeechFailure = line;
+    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
 }
 
-void TTSAppMain::speakNow()
+bool TTSAppMain::stopEnabled() const
 {
-    // Filled by the speech console: tone, background music, volume save and the voice.
+    return StopBtn->isEnabled();
 }
 
-bool TTSAppMain::speechBusy() const
+bool TTSAppMain::afterSpeechTimerActive() const
 {
-    return StopBtn->isEnabled() || tmrMscControl->isActive();
+    return tmrMscControl->isActive();
+}
+
+bool TTSAppMain::backgroundPlaying() const
+{
+    return wmpPlayBG->playState() == MediaPlayer::Playing;
 }
 
 void TTSAppMain::tmrTTScheck_Timer()

@@ -2,10 +2,15 @@
 
 #include "frame/class1.h"
 #include "frame/longlivedwindow.h"
+#include "speech/speaknow.h"
+#include "tasks/speechbusysigns.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class MediaPlayer;
+class PlayerSpeechOutput;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,10 +21,11 @@ class QRadioButton;
 class QSlider;
 class QTableWidget;
 class QTimer;
+class SpeechEngine;
 
 // The speech window: the voice console, the speech task list and today's
 // waiting list. One long-lived window, created on first use.
-class TTSAppMain : public LongLivedWindow {
+class TTSAppMain : public LongLivedWindow, public SpeechBusySigns {
     Q_OBJECT
 public:
     // What the window's load reads of the console.
@@ -27,7 +33,19 @@ public:
         int startDelaySeconds = 5; // the console's start delay (cboDelayRun)
     };
 
+    // The voice and the console's two players; the window takes them.
+    struct SpeechParts {
+        std::unique_ptr<SpeechEngine> engine;
+        std::unique_ptr<MediaPlayer> voicePlayer;      // sounds the synthesised speech
+        std::unique_ptr<MediaPlayer> backgroundPlayer; // wmpPlayBG
+    };
+    // espeak-ng's Mandarin voice read through pinyin, and two players on the
+    // station's outputs.
+    static SpeechParts systemSpeechParts();
+
     explicit TTSAppMain(QWidget *parent = nullptr);
+    explicit TTSAppMain(SpeechParts parts, QWidget *parent = nullptr);
+    ~TTSAppMain() override;
 
     // The splash as a please-wait note while the list loads.
     std::function<void()> showSplash;
@@ -43,12 +61,22 @@ public:
     // splash; the window is hidden first and the splash is hidden at the end.
     void getTTS_ini();
 
-    // The speak-now sequence every speech passes through.
-    void SpeakBtn_Click();
+    // What the speak-now sequence does to the main music: the fades stop,
+    // the main volume is saved and lowered while speaking, then restored.
+    void setMusicHooks(SpeakNow::MusicHooks hooks);
 
-    // A speech counts as running while StopBtn is enabled or the
-    // after-speech control runs.
-    bool speechBusy() const;
+    // The speak-now sequence every speech passes through: speaks the text of
+    // MainTxtBox at the volume of VolumeSldr; an empty text shows
+    // "朗读内容不能为空". A voice that cannot be loaded is logged once (until a
+    // speech succeeds) and speaks nothing.
+    void SpeakBtn_Click();
+    void StopBtn_Click();
+
+    // The signs of a speech run in progress (the station's one busy test,
+    // speechBusy, reads them).
+    bool stopEnabled() const override;
+    bool afterSpeechTimerActive() const override;
+    bool backgroundPlaying() const override;
 
     // Repaints the speech task grid and the waiting list (a colour per
     // column while 列表填色 is ticked, white and black otherwise).
@@ -63,6 +91,8 @@ public:
     QSlider *VolumeSldr;
     QPushButton *SpeakBtn;
     QPushButton *StopBtn;
+    // The hidden player of the prompt tone and the background music.
+    MediaPlayer *wmpPlayBG;
     QTableWidget *HFGD_M;       // the speech task grid
     QTableWidget *HF_WaitList;  // today's waiting speech occurrences
     QLabel *Label15;
@@ -83,9 +113,14 @@ public Q_SLOTS:
 
 private:
     void loadSpeechTasks();
-    void speakNow();
+    void logSpeechFailure(const QString &line);
     void writeSpeechSetting(const QString &key, const QString &value);
     void paintGrid(QTableWidget *grid, const QList<int> &colouredColumns);
 
     Class1 m_ini;
+    std::unique_ptr<SpeechEngine> m_engine;
+    MediaPlayer *m_voicePlayer;
+    std::unique_ptr<PlayerSpeechOutput> m_voiceOutput;
+    SpeakNow *m_speakNow;
+    QString m_lastSpeechFailure;
 };

@@ -1,6 +1,8 @@
+#include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
 #include "frame/class1.h"
+#include "frame/messagelog.h"
 #include "frame/stationglobals.h"
 #include "speech/frmbgmusic.h"
 #include "speech/ttsappmain.h"
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -52,19 +55,86 @@ private Q_SLOTS:
         TTSAppMain window;
         window.SpeakBtn_Click();
         QCOMPARE(boxes.messages(), QStringList{QStringLiteral("朗读内容不能为空")});
-        QVERIFY(!window.speechBusy());
+        QVERIFY(!speechBusy(window));
+    }
+
+    void speakNowSpeaksTheTextWithTheMainMusicLowered()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        int mainVolume = 70;
+        QList<int> volumes;
+        int fadeStops = 0;
+        window.setMusicHooks({[&] { ++fadeStops; }, [&] { return mainVolume; }, [&](int v) { volumes.append(v); }});
+        window.MainTxtBox->setPlainText(QStringLiteral("现在是北京时间,9:00整"));
+        window.VolumeSldr->setValue(80);
+        window.SpeakBtn_Click();
+
+        QCOMPARE(fakes.engine->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
+        QCOMPARE(fakes.voice->urls.size(), 1);
+        QCOMPARE(fakes.voice->volume(), 80);
+        QVERIFY(fakes.background->urls.isEmpty());
+        QVERIFY(!window.SpeakBtn->isEnabled());
+        QVERIFY(window.StopBtn->isEnabled());
+        QVERIFY(speechBusy(window));
+        QCOMPARE(fadeStops, 1);
+        QCOMPARE(volumes, QList<int>{0});
+
+        fakes.voice->drivePlayState(MediaPlayer::Playing);
+        fakes.voice->drivePlayState(MediaPlayer::Stopped);
+        QVERIFY(window.SpeakBtn->isEnabled());
+        QVERIFY(!window.StopBtn->isEnabled());
+        QVERIFY(!speechBusy(window));
+        QCOMPARE(volumes, (QList<int>{0, 70}));
+    }
+
+    void stopEndsTheSpeech()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        window.MainTxtBox->setPlainText(QStringLiteral("测试"));
+        window.SpeakBtn_Click();
+        fakes.voice->drivePlayState(MediaPlayer::Playing);
+        window.StopBtn->click();
+        QVERIFY(window.SpeakBtn->isEnabled());
+        QVERIFY(!window.StopBtn->isEnabled());
+        QCOMPARE(fakes.voice->playState(), int(MediaPlayer::Stopped));
+    }
+
+    void aVoiceThatCannotBeLoadedIsLoggedOnceAndSpeaksNothing()
+    {
+        TempProgramFolder folder;
+        MessageLog log;
+        log.load();
+        installMessageLog(&log);
+        FakeSpeechParts fakes;
+        fakes.engine->failWith = QStringLiteral("找不到语音: cmn-latn-pinyin");
+        TTSAppMain window(fakes.take());
+        window.MainTxtBox->setPlainText(QStringLiteral("测试"));
+        window.SpeakBtn_Click();
+        window.SpeakBtn_Click();
+        installMessageLog(nullptr);
+
+        QCOMPARE(fakes.engine->texts.size(), 2);
+        QVERIFY(fakes.voice->urls.isEmpty());
+        QVERIFY(window.SpeakBtn->isEnabled());
+        QVERIFY(!speechBusy(window));
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().at(0).contains(QStringLiteral("找不到语音: cmn-latn-pinyin")));
     }
 
     void speechIsBusyWhileStopIsEnabledOrTheAfterSpeechControlRuns()
     {
         TempProgramFolder folder;
         TTSAppMain window;
-        QVERIFY(!window.speechBusy());
+        QVERIFY(!speechBusy(window));
         window.StopBtn->setEnabled(true);
-        QVERIFY(window.speechBusy());
+        QVERIFY(speechBusy(window));
         window.StopBtn->setEnabled(false);
         window.tmrMscControl->start();
-        QVERIFY(window.speechBusy());
+        QVERIFY(speechBusy(window));
     }
 
     void modeControlsStoreTheirChangesExceptWhileTheConsoleLoads()
