@@ -14,7 +14,7 @@ QTime parseStart(const QString &text)
 
 void NextTaskStatus::resetNextTask()
 {
-    m_nextStart = NoNextTask;
+    m_nextStart.reset();
     m_nextName.clear();
     m_fadedFor = QTime();
 }
@@ -31,22 +31,22 @@ NextTaskView NextTaskStatus::tick(const NextTaskInput &input)
             const QTime start = parseStart(task.start);
             if (!start.isValid())
                 continue;
-            if (start < m_nextStart && start > now) {
+            if (start > now && (!m_nextStart || start < *m_nextStart)) {
                 m_nextStart = start;
                 m_nextName = task.name;
             }
-            if (m_nextStart == NoNextTask || m_nextStart <= now) {
-                m_nextStart = NoNextTask;
+            if (!m_nextStart || *m_nextStart <= now) {
+                m_nextStart.reset();
                 view.mediaStatus = QStringLiteral("影音定时节目今天已经播完");
                 continue;
             }
-            view.mediaStatus = QStringLiteral("稍后影音任务 ") + m_nextStart.toString(QStringLiteral("HH:mm:ss"))
+            view.mediaStatus = QStringLiteral("稍后影音任务 ") + m_nextStart->toString(QStringLiteral("HH:mm:ss"))
                                + QLatin1Char(',') + m_nextName.trimmed();
-            const int secondsToStart = now.secsTo(m_nextStart);
+            const int secondsToStart = now.secsTo(*m_nextStart);
             // Any tick in the last six seconds starts the fade once, so a late
             // tick never loses it.
-            if (secondsToStart <= 6 && m_fadedFor != m_nextStart) {
-                m_fadedFor = m_nextStart;
+            if (secondsToStart <= 6 && m_fadedFor != *m_nextStart) {
+                m_fadedFor = *m_nextStart;
                 view.startFadeOut = true;
             }
             if (secondsToStart < 6)

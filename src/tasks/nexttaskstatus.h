@@ -38,18 +38,17 @@ struct NextTaskView {
 // slide switching just before it.
 class NextTaskStatus {
 public:
-    static inline const QTime NoNextTask = QTime(23, 59, 59);
-
     // Every load of the task list forgets the next task.
     void resetNextTask();
 
     NextTaskView tick(const NextTaskInput &input);
 
-    QTime nextTaskStart() const { return m_nextStart; }
+    // The next task's start; none when no task is still to come today.
+    std::optional<QTime> nextTaskStart() const { return m_nextStart; }
     QString nextTaskName() const { return m_nextName; }
 
 private:
-    QTime m_nextStart = NoNextTask;
+    std::optional<QTime> m_nextStart;
     QString m_nextName;
     QTime m_fadedFor; // the start whose fade-out has been started
 };

@@ -23,7 +23,7 @@ public:
 
     // Loads the task list into the grid and rebuilds today's records; with
     // blnTimeOrderfalg, or when the file's numbers had a gap, the file is
-    // rewritten sorted by start time first. The next task's start is reset.
+    // rewritten sorted by start time first.
     // Gives false when the file could not be read or the rewrite failed (the
     // failure is in the message log).
     bool IntiLoad(bool blnTimeOrderfalg);

@@ -53,5 +53,4 @@ void TaskSchedule::rebuildToday(const QDate &today, const WorkingPeriod &period)
 {
     m_today = TodayTasks::build(m_tasks, today, period);
     logLines(m_today.log);
-    m_nextTaskStart.reset();
 }

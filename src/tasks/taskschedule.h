@@ -18,8 +18,8 @@ public:
     explicit TaskSchedule(TaskListFile file = TaskListFile::station());
 
     // Reads the file into the list (sorted and rewritten when asked, or when
-    // its numbers had a gap), builds today's records for the date and the
-    // working period, and resets the next task's start. When the file exists
+    // its numbers had a gap) and builds today's records for the date and the
+    // working period. When the file exists
     // but cannot be read, the list and records stay as they were. Gives
     // false when the file could not be read or a rewrite failed.
     bool load(bool sortRequested, const QDate &today, const WorkingPeriod &period);
@@ -35,22 +35,16 @@ public:
     // rewrite that fails.
     bool ensureFileExists() const;
 
-    // Today's records for a new date (the list itself is unchanged); the
-    // next task's start is reset.
+    // Today's records for a new date (the list itself is unchanged).
     void rebuildToday(const QDate &today, const WorkingPeriod &period);
 
     const QList<MediaTask> &tasks() const { return m_tasks; }
     const TodayTasks &today() const { return m_today; }
     const TaskListFile &file() const { return m_file; }
 
-    // The next task's start, seconds of the day; nullopt: no task is still
-    // to come today (or none looked for since the last load).
-    std::optional<int> nextTaskStart() const { return m_nextTaskStart; }
-    void setNextTaskStart(std::optional<int> second) { m_nextTaskStart = second; }
 
 private:
     TaskListFile m_file;
     QList<MediaTask> m_tasks;
     TodayTasks m_today;
-    std::optional<int> m_nextTaskStart;
 };

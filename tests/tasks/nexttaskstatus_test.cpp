@@ -34,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(status.tick(inputAt("13:59:59")).mediaStatus.value(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
         QCOMPARE(status.tick(inputAt("14:00:00")).mediaStatus.value(), QStringLiteral("稍后影音任务 16:00:00,放学"));
         QCOMPARE(status.tick(inputAt("16:00:00")).mediaStatus.value(), QStringLiteral("影音定时节目今天已经播完"));
-        QCOMPARE(status.nextTaskStart(), NextTaskStatus::NoNextTask);
+        QVERIFY(!status.nextTaskStart());
     }
 
     void keepsThePanelWithoutTasksAndSkipsUnreadableStarts()
@@ -91,12 +91,23 @@ private Q_SLOTS:
         QCOMPARE(open.shutdownStatus, QStringLiteral("未启用定时关机"));
     }
 
+    void aTaskAtTheLastSecondOfTheDayIsStillTheNextOne()
+    {
+        NextTaskStatus status;
+        NextTaskInput input = inputAt("23:59:50");
+        input.tasks = {{QStringLiteral("23:59:59"), QStringLiteral("00:10:00"), QStringLiteral("夜曲")}};
+        QCOMPARE(status.tick(input).mediaStatus.value(), QStringLiteral("稍后影音任务 23:59:59,夜曲"));
+        input.now = at("23:59:53");
+        QVERIFY(status.tick(input).startFadeOut);
+        QCOMPARE(status.nextTaskStart(), std::optional<QTime>(at("23:59:59")));
+    }
+
     void aListLoadForgetsTheNextTask()
     {
         NextTaskStatus status;
         status.tick(inputAt("10:00:00"));
         status.resetNextTask();
-        QCOMPARE(status.nextTaskStart(), NextTaskStatus::NoNextTask);
+        QVERIFY(!status.nextTaskStart());
         NextTaskInput input = inputAt("10:00:00");
         input.tasks.append({QStringLiteral("11:00:00"), QString(), QStringLiteral("新")});
         QCOMPARE(status.tick(input).mediaStatus.value(), QStringLiteral("稍后影音任务 11:00:00,新"));

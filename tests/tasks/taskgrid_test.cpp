@@ -70,7 +70,6 @@ private Q_SLOTS:
         // 眼保健操 start together and keep their file order.
         c.folder.writeBytes(songFile, section(1, wuJian, "12:00:00") + section(3, zaoCao, "8:00:00", false)
                                           + section(4, yanBao, "12:00:00"));
-        c.schedule.setNextTaskStart(9 * 3600);
         QVERIFY(c.grid.IntiLoad(false));
 
         const TaskGridModel &m = c.grid.gridModel();
@@ -95,7 +94,6 @@ private Q_SLOTS:
 
         QCOMPARE(c.schedule.today().records.size(), 3);
         QCOMPARE(c.schedule.today().records.at(0).task.name, QStringLiteral("早操"));
-        QVERIFY(!c.schedule.nextTaskStart());
     }
 
     void layoutHasTitlesWidthsAndHiddenColumns()
