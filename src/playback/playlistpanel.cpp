@@ -7,6 +7,7 @@
 #include "frame/dialoghelpers.h"
 #include "frame/listhelpers.h"
 #include "platform/mediaurl.h"
+#include "tasks/taskplayout.h"
 #include "platform/programfolder.h"
 #include "playback/playbacklog.h"
 
@@ -382,14 +383,18 @@ void PlayListPanel::cmdAddMusicAll_Click()
 
 void PlayListPanel::removeMissingFiles()
 {
+    // The task clock's check, naming the task of the grid's current row.
     const QString task = m_hooks.currentTaskName ? m_hooks.currentTaskName() : QString();
-    for (int i = ListManualPlayFile->count() - 1; i >= 0; --i) {
-        const QString entry = ListManualPlayFile->item(i)->text();
-        if (isPlayableEntry(entry))
-            continue;
-        delete ListManualPlayFile->takeItem(i);
-        playbackLog(task + QStringLiteral(",文件不存在:") + entry);
-    }
+    QStringList entries;
+    for (int i = 0; i < ListManualPlayFile->count(); ++i)
+        entries.append(ListManualPlayFile->item(i)->text());
+    const QStringList reports = TaskPlayout::removeMissingMedia(entries, task);
+    if (reports.isEmpty())
+        return;
+    ListManualPlayFile->clear();
+    ListManualPlayFile->addItems(entries);
+    for (const QString &line : reports)
+        playbackLog(line);
 }
 
 void PlayListPanel::Check2_Click()

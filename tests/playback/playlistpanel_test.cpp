@@ -340,7 +340,7 @@ private Q_SLOTS:
         f.panel.cmdAddMusicAll->click();
         QCOMPARE(f.entries(), (QStringList{present, QStringLiteral("mms://radio/live")}));
         QCOMPARE(f.selected(), 0);
-        QCOMPARE(f.logged, QStringList{QStringLiteral("早操,文件不存在:") + missing});
+        QCOMPARE(f.logged, QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
         QCOMPARE(taskEndTime, QStringLiteral("10:00:00"));
         QVERIFY(f.player.urls.isEmpty());
     }
