@@ -76,6 +76,8 @@ void Housekeeping::Timer_LCD_Timer()
     PlayListPanel &list = m_parts.playback.playList();
     list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.chkLowPathName->isChecked());
     showFootLabels(actions.footLabels);
+    m_parts.console.lblTimeNow[0]->setText(actions.dateText);
+    m_parts.console.lblTimeNow[1]->setText(actions.timeText);
     m_parts.playback.overlay().lblTime()->setText(actions.timeText);
     if (actions.renewDay) {
         if (renewDay)
@@ -154,6 +156,12 @@ void Housekeeping::showProgress()
     input.durationText = MediaPlayer::timeText(input.duration);
     input.barWidth = ProgressScale;
     const MediaProgressView view = planMediaProgress(input);
+    if (view.positionLabel)
+        m_parts.console.Label5->setText(*view.positionLabel);
+    if (view.durationLabel)
+        m_parts.console.Label6->setText(*view.durationLabel);
+    if (view.clearMediaName)
+        m_parts.console.lblMusicName->clear();
     if (view.lineLength)
         m_parts.playback.seekBar().setPlayedPart(double(*view.lineLength) / ProgressScale);
     if (view.clearMediaStarted)

@@ -119,11 +119,30 @@ MainForm1::MainForm1(QWidget *parent)
         foot->addWidget(lbl_STB_tips[k], 1);
     }
 
+    auto *playing = new QHBoxLayout;
+    const auto whiteLabel = [this](const QString &name, const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        return label;
+    };
+    lblTimeNow = {whiteLabel(QStringLiteral("lblTimeNow_0"), QString()), whiteLabel(QStringLiteral("lblTimeNow_1"), QString())};
+    lblMusicName = whiteLabel(QStringLiteral("lblMusicName"), QString());
+    Label5 = whiteLabel(QStringLiteral("Label5"), QStringLiteral("00:00 /"));
+    Label6 = whiteLabel(QStringLiteral("Label6"), QStringLiteral("00:00"));
+    playing->addWidget(lblMusicName, 1);
+    playing->addWidget(Label5);
+    playing->addWidget(Label6);
+    playing->addSpacing(20);
+    playing->addWidget(lblTimeNow[0]);
+    playing->addWidget(lblTimeNow[1]);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 4, 34, 8);
     layout->addWidget(buildTopBar());
     layout->addWidget(Toolbar1);
     layout->addLayout(pages, 1);
+    layout->addLayout(playing);
     layout->addLayout(foot);
 
     buildTrayMenu();

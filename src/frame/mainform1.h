@@ -84,6 +84,11 @@ public:
     QComboBox *cboDelayRun = nullptr;
     QPushButton *cmdHelpDoc;
     std::array<QLabel *, 4> lbl_STB_tips;
+    // The clocks (date, time) and the playing medium's name, position and duration.
+    std::array<QLabel *, 2> lblTimeNow;
+    QLabel *lblMusicName;
+    QLabel *Label5;
+    QLabel *Label6;
 
     // Empty places the other panels fill.
     QWidget *playListPlace;        // SSTab1 tab 0: the main play list and its transport

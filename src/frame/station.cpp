@@ -229,6 +229,7 @@ void Station::wirePlayback()
     windowHooks.showOverlay = [this] { overlay().show(); };
     windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
     playback.playWindow().setHooks(windowHooks);
+    connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
 }
 
 void Station::wireHousekeeping()
