@@ -7,6 +7,7 @@
 #include "frame/frmtips.h"
 #include "frame/housekeeping.h"
 #include "frame/leadingnumber.h"
+#include "frame/machinesettings.h"
 #include "frame/mainform1.h"
 #include "frame/resourcerelease.h"
 #include "frame/optionpage.h"
@@ -195,6 +196,7 @@ void Station::renewDay(const QDate &date)
 void Station::wirePlayback()
 {
     MainForm1 *form = m_mainForm.get();
+    mpvSettings().audioDevice = MachineSettings::audioDevice();
     m_playback = std::make_unique<PlaybackStation>(form, overlay());
     PlaybackStation &playback = *m_playback;
     QLayout *playListPlace = form->playListPlace->layout();
@@ -234,7 +236,7 @@ void Station::wirePlayback()
 
 void Station::wireHousekeeping()
 {
-    m_shutdown = std::make_unique<ProcessShutdownService>();
+    m_shutdown = std::make_unique<ProcessShutdownService>(MachineSettings::shutdownCommand());
     m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
         *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
     m_housekeeping->renewDay = [this] { renewDay(appClock().now().date()); };
