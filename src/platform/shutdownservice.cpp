@@ -2,9 +2,9 @@
 
 #include <QProcess>
 
-void ProcessShutdownService::scheduleShutdown()
+bool ProcessShutdownService::scheduleShutdown()
 {
-    QProcess::startDetached(m_command.program, m_command.scheduleArguments);
+    return QProcess::startDetached(m_command.program, m_command.scheduleArguments);
 }
 
 void ProcessShutdownService::cancelShutdown()

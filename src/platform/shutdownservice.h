@@ -8,8 +8,9 @@ class ShutdownService {
 public:
     virtual ~ShutdownService() = default;
 
-    // Starts the machine's shutdown one minute from now.
-    virtual void scheduleShutdown() = 0;
+    // Starts the machine's shutdown one minute from now; false when the
+    // shutdown could not be started.
+    virtual bool scheduleShutdown() = 0;
     // Cancels a pending shutdown.
     virtual void cancelShutdown() = 0;
 };
@@ -23,12 +24,11 @@ struct ShutdownCommand {
 };
 
 // Runs the shutdown command detached, through an argument list (no shell).
-// Failures to start are not reported: the operator's question follows anyway.
 class ProcessShutdownService final : public ShutdownService {
 public:
     explicit ProcessShutdownService(ShutdownCommand command = {}) : m_command(std::move(command)) {}
 
-    void scheduleShutdown() override;
+    bool scheduleShutdown() override;
     void cancelShutdown() override;
 
 private:

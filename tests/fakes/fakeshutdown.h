@@ -7,8 +7,13 @@
 // Records the shutdown commands it was given; shuts nothing down.
 class FakeShutdown final : public ShutdownService {
 public:
-    void scheduleShutdown() override { calls.append(QStringLiteral("schedule")); }
+    bool scheduleShutdown() override
+    {
+        calls.append(QStringLiteral("schedule"));
+        return starts;
+    }
     void cancelShutdown() override { calls.append(QStringLiteral("cancel")); }
 
     QStringList calls;
+    bool starts = true; // whether the shutdown can be started
 };

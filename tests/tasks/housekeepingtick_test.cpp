@@ -1,5 +1,7 @@
 #include "fakes/fakeshutdown.h"
 #include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/messagelog.h"
 #include "tasks/housekeepingtick.h"
 #include "tasks/mediaprogress.h"
 #include "tasks/timedshutdown.h"
@@ -98,6 +100,22 @@ private Q_SLOTS:
         QCOMPARE(boxes.asked.size(), 1);
         QCOMPARE(boxes.asked[0].text, QStringLiteral("“是”表示要关机，“否”表示不要关机"));
         QCOMPARE(boxes.asked[0].title, QStringLiteral("关机提示"));
+    }
+
+    void aShutdownThatCannotStartIsLoggedAndNotAsked()
+    {
+        TempProgramFolder folder;
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        ScriptedDialogs boxes;
+        FakeShutdown service;
+        service.starts = false;
+        TimedShutdown(service).runclscpt();
+        QVERIFY(boxes.asked.isEmpty());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().first().endsWith(QStringLiteral("定时关机无法执行：关机命令不能启动")));
+        installMessageLog(nullptr);
     }
 
     void midnightRenewalRunsOncePerDate()
