@@ -84,7 +84,7 @@ void Housekeeping::Timer_LCD_Timer()
             renewDay();
     }
     if (!actions.logLine.isEmpty())
-        addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + actions.logLine);
+        logLine(actions.logLine);
     showProgress();
 }
 

@@ -1,7 +1,6 @@
 #include "frame/inicache.h"
 
 #include "frame/messagelog.h"
-#include "platform/clock.h"
 
 #include <QFile>
 #include <QHash>
@@ -79,7 +78,7 @@ bool store(const QString &path, const IniDocument &doc, QString *error)
     QString reason;
     if (!doc.save(path, &reason)) {
         entries.remove(path);
-        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]写文件失败：") + path + QStringLiteral("，")
+        logLine(QStringLiteral("写文件失败：") + path + QStringLiteral("，")
                    + reason);
         if (error)
             *error = reason;

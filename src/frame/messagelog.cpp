@@ -163,3 +163,8 @@ void addMessage(const QString &text)
     else
         heldBeforeInstall << text;
 }
+
+void logLine(const QString &text)
+{
+    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + text);
+}

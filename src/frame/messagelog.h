@@ -102,3 +102,7 @@ void installMessageLog(MessageLog *log);
 
 // Appends a message line to the program's message log.
 void addMessage(const QString &text);
+
+// Appends "[" + the station's date and time + "]" + text, the form of every
+// line the station logs of itself.
+void logLine(const QString &text);

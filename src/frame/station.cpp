@@ -205,7 +205,7 @@ void Station::wirePlayback()
     playListPlace->addWidget(&playback.seekBar());
     form->optionPanelPlace->layout()->addWidget(&playback.windowSettings());
 
-    setPlaybackLog([](const QString &text) { addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + text); });
+    setPlaybackLog(&logLine);
     playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
     playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
@@ -287,7 +287,7 @@ FrmTopMost &Station::overlay()
 {
     if (!m_overlay) {
         m_overlay = std::make_unique<FrmTopMost>();
-        m_overlay->setLogger([](const QString &text) { addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + text); });
+        m_overlay->setLogger(&logLine);
         m_overlay->Form_Load();
     }
     return *m_overlay;
@@ -458,7 +458,7 @@ void Station::releaseResourceFiles()
 {
     QString error;
     if (!resFileRelease(QStringLiteral("TONE.wav"), QStringLiteral(":/tollanix/TONE.wav"), &error))
-        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]提示音TONE.wav无法写入程序文件夹：") + error);
+        logLine(QStringLiteral("提示音TONE.wav无法写入程序文件夹：") + error);
 }
 
 void Station::resetPages()

@@ -3,7 +3,6 @@
 #include "frame/messagelog.h"
 #include "frame/namedtimer.h"
 #include "frame/stationglobals.h"
-#include "platform/clock.h"
 #include "platform/espeakspeechengine.h"
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
@@ -203,7 +202,7 @@ void TTSAppMain::logSpeechFailure(const QString &line)
     if (line == m_lastSpeechFailure)
         return;
     m_lastSpeechFailure = line;
-    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
+    logLine(line);
 }
 
 bool TTSAppMain::stopEnabled() const

@@ -47,7 +47,7 @@ void DayGateControl::noPlayTime()
 void DayGateControl::falseAPP(const DayGateDecision &decision)
 {
     if (decision.stop)
-        addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + DayGate::stopText(*decision.stop));
+        logLine(DayGate::stopText(*decision.stop));
     m_player.hidePlayWindowAndOverlay();
     m_player.emptyPlayList();
     m_player.stopPlayer();

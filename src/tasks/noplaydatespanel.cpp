@@ -18,14 +18,9 @@ namespace {
 constexpr int ListColumns = 5;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 
-void log(const QString &line)
-{
-    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
-}
-
 void tellWriteFailed(const QString &error)
 {
-    log(QStringLiteral("停播日期文件写入失败：%1").arg(error));
+    logLine(QStringLiteral("停播日期文件写入失败：%1").arg(error));
     dialogs().showMessage(QStringLiteral("写文件时出错"), QCoreApplication::applicationName());
 }
 } // namespace
@@ -74,7 +69,7 @@ NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
 void NoPlayDatesPanel::iniNODateGet()
 {
     for (const QString &line : m_dates.loadAtStart(appClock().now().date()))
-        log(line);
+        logLine(line);
     showDates();
 }
 
@@ -83,7 +78,7 @@ bool NoPlayDatesPanel::iniNoDateWrite()
     QString error;
     const bool written = m_dates.write(&error);
     if (!written)
-        log(QStringLiteral("停播日期文件写入失败：%1").arg(error));
+        logLine(QStringLiteral("停播日期文件写入失败：%1").arg(error));
     showDates();
     return written;
 }

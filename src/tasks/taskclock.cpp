@@ -13,25 +13,20 @@
 #include "tasks/taskschedule.h"
 
 namespace {
-void log(const QString &line)
-{
-    addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
-}
-
 // The task's list file; an empty list, with log lines, when it cannot be read.
 TaskMediaList listOf(const QString &taskName)
 {
     const std::optional<QString> path = TaskMediaList::fileOf(taskName);
     if (!path) {
-        log(QStringLiteral("任务「%1」的名称不能用作文件名，没有媒体和图片").arg(taskName));
+        logLine(QStringLiteral("任务「%1」的名称不能用作文件名，没有媒体和图片").arg(taskName));
         return {};
     }
     QStringList lines;
     std::optional<TaskMediaList> list = TaskMediaList::load(*path, &lines);
     for (const QString &line : std::as_const(lines))
-        log(line);
+        logLine(line);
     if (!list) {
-        log(QStringLiteral("任务「%1」的列表文件无法读取：%2").arg(taskName, *path));
+        logLine(QStringLiteral("任务「%1」的列表文件无法读取：%2").arg(taskName, *path));
         return {};
     }
     return *list;
@@ -89,7 +84,7 @@ void TaskClock::timCheck_Timer()
         const TaskClockPlan plan = TaskClockPlanner::plan(c);
         m_state = plan.state;
         for (const QString &line : plan.log)
-            log(line);
+            logLine(line);
         for (const TaskClockAction &action : plan.actions) {
             carryOut(action);
             if (!isRunning())
@@ -157,7 +152,7 @@ void TaskClock::startSequence(const TaskClockAction &action)
     const QStringList media = MusicListAddrCheck(list.media, task.name);
     m_target.appendToPlayList(media);
     if (media.isEmpty())
-        log(QStringLiteral("任务「%1」没有可播放的媒体").arg(task.name));
+        logLine(QStringLiteral("任务「%1」没有可播放的媒体").arg(task.name));
     else
         m_target.playFirstOrRandom();
     loadPictures(list, task.name);
@@ -173,7 +168,7 @@ void TaskClock::startSequence(const TaskClockAction &action)
         savedMusicVolume = action.volume;
     }
     m_runningTask = task.name;
-    log(QStringLiteral("定时任务开始：%1（%2-%3）").arg(task.name, task.time, task.duration));
+    logLine(QStringLiteral("定时任务开始：%1（%2-%3）").arg(task.name, task.time, task.duration));
 }
 
 void TaskClock::endSequence()
@@ -198,7 +193,7 @@ void TaskClock::endSequence()
     }
     if (m_target.playWindowVisible() && !pictureShow && !m_options.screenSaverMode())
         m_target.hidePlayWindowAndOverlay();
-    log(QStringLiteral("定时任务结束：%1").arg(std::exchange(m_runningTask, {})));
+    logLine(QStringLiteral("定时任务结束：%1").arg(std::exchange(m_runningTask, {})));
 }
 
 void TaskClock::playingTaskName(const QString &strTaskName)
@@ -211,7 +206,7 @@ QStringList TaskClock::MusicListAddrCheck(const QStringList &entries, const QStr
     QStringList kept = entries;
     for (const QString &line : TaskPlayout::removeMissingMedia(kept, MusicWeiZi)) {
         m_target.appendPathErrorLog(line);
-        log(line);
+        logLine(line);
     }
     return kept;
 }
@@ -230,7 +225,7 @@ void TaskClock::loadPictures(const TaskMediaList &list, const QString &taskName)
     QStringList pictures = list.pictures;
     for (const QString &line : TaskPlayout::removeMissingPictures(pictures)) {
         m_target.appendPathErrorLog(line);
-        log(QStringLiteral("任务「%1」的图片").arg(taskName) + line);
+        logLine(QStringLiteral("任务「%1」的图片").arg(taskName) + line);
     }
     m_target.setTaskPictures(pictures);
     PicOnePlay();

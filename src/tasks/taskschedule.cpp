@@ -1,7 +1,6 @@
 #include "tasks/taskschedule.h"
 
 #include "frame/messagelog.h"
-#include "platform/clock.h"
 #include "platform/filebytes.h"
 
 #include <QFileInfo>
@@ -10,7 +9,7 @@ namespace {
 void logLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
+        logLine(line);
 }
 } // namespace
 

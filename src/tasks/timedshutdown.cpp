@@ -1,14 +1,13 @@
 #include "tasks/timedshutdown.h"
 
 #include "frame/messagelog.h"
-#include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/shutdownservice.h"
 
 void TimedShutdown::runclscpt()
 {
     if (!m_service.scheduleShutdown()) {
-        addMessage(QLatin1Char('[') + nowStampText() + QStringLiteral("]定时关机无法执行：关机命令不能启动"));
+        logLine(QStringLiteral("定时关机无法执行：关机命令不能启动"));
         return;
     }
     const int answer = dialogs().askYesNo(QStringLiteral("“是”表示要关机，“否”表示不要关机"), QStringLiteral("关机提示"));
