@@ -1,7 +1,7 @@
 // Reads every key of a task list of 2,000 sections through Class1, each read
 // seeing the file's current content, and prints the time taken.
-#include "frame/class1.h"
-#include "frame/inilist.h"
+#include "store/class1.h"
+#include "store/inilist.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

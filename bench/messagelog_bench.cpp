@@ -4,10 +4,10 @@
 // Usage: messagelog_bench [folder]  (default: a fresh folder under the
 // current directory, so the figures are those of a real disk, not /tmp)
 
-#include "frame/messagelog.h"
 #include "platform/filebytes.h"
 #include "platform/programfolder.h"
 #include "platform/textcodec.h"
+#include "store/messagelog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,6 @@
 // From the second a timed task starts to the main player reporting that it
 // plays, on the whole station with real libmpv (no sound device): twenty
 // tasks, each started by one tick of the task clock. Prints the median.
-#include "frame/station.h"
-#include "frame/stationtasks.h"
 #include "platform/clock.h"
 #include "platform/mediaplayer.h"
 #include "platform/mpvplayer.h"
@@ -10,6 +8,8 @@
 #include "platform/textcodec.h"
 #include "platform/wavfile.h"
 #include "playback/playbackstation.h"
+#include "station/station.h"
+#include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
 #include <QApplication>

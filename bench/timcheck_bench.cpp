@@ -1,13 +1,13 @@
 // One tick of the console's task clock (timCheck_Timer) with 2,000 tasks
 // today: builds the tick's context from the clock and the options, plans,
 // and carries the steps out on a target that does nothing. Prints the median.
-#include "frame/stationglobals.h"
+#include "common/speechbusysigns.h"
+#include "common/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/filebytes.h"
 #include "platform/textcodec.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/daygatetarget.h"
-#include "tasks/speechbusysigns.h"
 #include "tasks/taskclock.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskoptions.h"

@@ -1,9 +1,9 @@
 #include "frame/mainform1.h"
-#include "frame/station.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogservice.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendeddialogservice.h"
+#include "station/station.h"
 
 #include <QApplication>
 

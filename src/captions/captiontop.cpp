@@ -1,6 +1,6 @@
 #include "captions/captiontop.h"
 
-#include "frame/leadingnumber.h"
+#include "store/leadingnumber.h"
 
 CaptionTop checkCaptionTop(const QString &text)
 {

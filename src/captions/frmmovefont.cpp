@@ -1,12 +1,11 @@
 #include "captions/frmmovefont.h"
 
 #include "captions/captiontop.h"
-#include "frame/class1.h"
-#include "frame/leadingnumber.h"
-#include "frame/namedtimer.h"
+#include "common/namedtimer.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
-#include "playback/frmtopmost.h"
+#include "store/class1.h"
+#include "store/leadingnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/longlivedwindow.h"
+#include "captions/captionoverlay.h"
+#include "common/longlivedwindow.h"
 
 #include <functional>
 
-class FrmTopMost;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -21,7 +21,7 @@ public:
     std::function<void(int)> setScrollOpenBox;
     // The overlay the captions run on, and the console's 显示台标 X and
     // 显示时间 boxes that its logo and clock follow.
-    FrmTopMost *overlay = nullptr;
+    CaptionOverlay *overlay = nullptr;
     std::function<bool()> logoOn;
     std::function<bool()> clockOn;
 

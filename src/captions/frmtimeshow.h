@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/longlivedwindow.h"
+#include "common/longlivedwindow.h"
 
 // The clock font window: chooses the overlay clock's font and colour and
 // stores them in [时间字体] of 【CONTROL】.ini. Created on first use.

@@ -1,6 +1,6 @@
 #include "frame/exitquestion.h"
 
-#include "frame/stationglobals.h"
+#include "common/stationglobals.h"
 #include "platform/dialogservice.h"
 
 bool ExitQuestion::ask(ExitActions &actions, DialogService &boxes)

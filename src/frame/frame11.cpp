@@ -1,7 +1,7 @@
 #include "frame/frame11.h"
 
-#include "frame/messagelog.h"
 #include "platform/programfolder.h"
+#include "store/messagelog.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

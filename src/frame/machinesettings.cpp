@@ -1,7 +1,7 @@
 #include "frame/machinesettings.h"
 
-#include "frame/class1.h"
 #include "platform/programfolder.h"
+#include "store/class1.h"
 
 namespace MachineSettings {
 

@@ -2,9 +2,9 @@
 
 #include "frame/optionpage.h"
 
+#include "common/stationglobals.h"
 #include "frame/autorunentry.h"
 #include "frame/borderline.h"
-#include "frame/stationglobals.h"
 #include "frame/stationpictures.h"
 #include "frame/traytip.h"
 #include "platform/programfolder.h"

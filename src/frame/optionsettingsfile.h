@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/class1.h"
 #include "frame/clockfontsettings.h"
+#include "store/class1.h"
 
 #include <QString>
 #include <QTime>

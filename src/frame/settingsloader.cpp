@@ -1,12 +1,12 @@
 #include "frame/settingsloader.h"
 
+#include "common/stationglobals.h"
 #include "frame/optioneffects.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/playwindowsettingstarget.h"
 #include "frame/settingsrules.h"
 #include "frame/speechsettingstarget.h"
-#include "frame/stationglobals.h"
 #include "platform/clock.h"
 
 #include <QCheckBox>

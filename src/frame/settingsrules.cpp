@@ -1,6 +1,6 @@
 #include "frame/settingsrules.h"
 
-#include "frame/leadingnumber.h"
+#include "store/leadingnumber.h"
 
 #include <cmath>
 #include <limits>

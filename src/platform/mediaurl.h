@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/streamaddress.h"
+#include "platform/streamaddress.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "playback/framewindowsettings.h"
 
-#include "frame/leadingnumber.h"
 #include "playback/playsizerules.h"
+#include "store/leadingnumber.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,8 +1,6 @@
 #include "playback/frmplay.h"
 
-#include "frame/class1.h"
-#include "frame/leadingnumber.h"
-#include "frame/stationglobals.h"
+#include "common/stationglobals.h"
 #include "platform/mediaplayer.h"
 #include "platform/mediaurl.h"
 #include "platform/programfolder.h"
@@ -10,6 +8,8 @@
 #include "playback/monitorprobe.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
+#include "store/class1.h"
+#include "store/leadingnumber.h"
 
 #include <QCursor>
 #include <QFileInfo>

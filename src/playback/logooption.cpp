@@ -1,10 +1,10 @@
 #include "playback/logooption.h"
 
-#include "frame/leadingnumber.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 #include "playback/framewindowsettings.h"
 #include "playback/playsizerules.h"
+#include "store/leadingnumber.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "playback/mainvolume.h"
 
-#include "frame/class1.h"
-#include "frame/stationglobals.h"
+#include "common/stationglobals.h"
 #include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
 #include "playback/volumerules.h"
+#include "store/class1.h"
 
 #include <QEvent>
 #include <QSlider>

@@ -1,15 +1,15 @@
 #include "playback/playlistpanel.h"
 
-#include "frame/class1.h"
-#include "frame/stationglobals.h"
+#include "common/dialoghelpers.h"
+#include "common/listhelpers.h"
+#include "common/stationglobals.h"
+#include "common/taskplayout.h"
 #include "platform/dialogservice.h"
 #include "platform/mediaplayer.h"
-#include "frame/dialoghelpers.h"
-#include "frame/listhelpers.h"
 #include "platform/mediaurl.h"
-#include "tasks/taskplayout.h"
 #include "platform/programfolder.h"
 #include "playback/playbacklog.h"
+#include "store/class1.h"
 
 #include <QApplication>
 #include <QCheckBox>

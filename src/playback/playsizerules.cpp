@@ -1,6 +1,6 @@
 #include "playback/playsizerules.h"
 
-#include "frame/leadingnumber.h"
+#include "store/leadingnumber.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/class1.h"
+#include "store/class1.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "speech/frmbgmusic.h"
 
-#include "frame/class1.h"
 #include "platform/programfolder.h"
+#include "store/class1.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>

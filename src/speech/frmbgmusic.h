@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/longlivedwindow.h"
+#include "common/longlivedwindow.h"
 
 class QListWidget;
 

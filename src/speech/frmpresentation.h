@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/longlivedwindow.h"
+#include "common/longlivedwindow.h"
 
 // The broadcast-script editor: one window object, opened from the speech
 // window; closing or the idle watcher only hides it.

@@ -1,12 +1,12 @@
 #include "speech/ttsappmain.h"
 
-#include "frame/messagelog.h"
-#include "frame/namedtimer.h"
-#include "frame/stationglobals.h"
+#include "common/namedtimer.h"
+#include "common/stationglobals.h"
 #include "platform/espeakspeechengine.h"
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
 #include "speech/playerspeechoutput.h"
+#include "store/messagelog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

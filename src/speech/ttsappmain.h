@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/class1.h"
-#include "frame/longlivedwindow.h"
+#include "common/longlivedwindow.h"
+#include "common/speechbusysigns.h"
 #include "speech/speaknow.h"
-#include "tasks/speechbusysigns.h"
+#include "store/class1.h"
 
 #include <array>
 #include <functional>

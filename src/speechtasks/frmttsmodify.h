@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/longlivedwindow.h"
+#include "common/longlivedwindow.h"
 
 // The speech task editor: one window object, opened from the speech window;
 // the idle watcher hides it when it has been opened.

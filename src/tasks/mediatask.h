@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/inilist.h"
+#include "store/inilist.h"
 
 #include <QString>
 

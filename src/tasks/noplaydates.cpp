@@ -1,9 +1,9 @@
 #include "tasks/noplaydates.h"
 
-#include "frame/inicache.h"
-#include "frame/inidocument.h"
-#include "frame/inilist.h"
 #include "platform/programfolder.h"
+#include "store/inicache.h"
+#include "store/inidocument.h"
+#include "store/inilist.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "tasks/noplaydatespanel.h"
 
-#include "frame/dialoghelpers.h"
-#include "frame/listhelpers.h"
-#include "frame/messagelog.h"
+#include "common/dialoghelpers.h"
+#include "common/listhelpers.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "store/messagelog.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>

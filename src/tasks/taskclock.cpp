@@ -1,14 +1,14 @@
 #include "tasks/taskclock.h"
 
-#include "frame/messagelog.h"
-#include "frame/stationglobals.h"
+#include "common/speechbusysigns.h"
+#include "common/stationglobals.h"
+#include "common/taskplayout.h"
 #include "platform/clock.h"
+#include "store/messagelog.h"
 #include "tasks/daygatecontrol.h"
-#include "tasks/speechbusysigns.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskmedialist.h"
 #include "tasks/taskoptions.h"
-#include "tasks/taskplayout.h"
 #include "tasks/taskrowmarker.h"
 #include "tasks/taskschedule.h"
 

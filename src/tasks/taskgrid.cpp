@@ -1,6 +1,6 @@
 #include "tasks/taskgrid.h"
 
-#include "frame/wheelpager.h"
+#include "common/wheelpager.h"
 #include "platform/clock.h"
 #include "tasks/taskoptions.h"
 #include "tasks/taskschedule.h"

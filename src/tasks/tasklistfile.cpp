@@ -1,7 +1,7 @@
 #include "tasks/tasklistfile.h"
 
-#include "frame/inilist.h"
 #include "platform/programfolder.h"
+#include "store/inilist.h"
 #include "tasks/timeofday.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "tasks/taskmedialist.h"
 
-#include "frame/inicache.h"
-#include "frame/inidocument.h"
-#include "frame/leadingnumber.h"
-#include "frame/namecheck.h"
+#include "common/namecheck.h"
+#include "store/inicache.h"
+#include "store/inidocument.h"
+#include "store/leadingnumber.h"
 
 #include <QFileInfo>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "tasks/taskschedule.h"
 
-#include "frame/messagelog.h"
 #include "platform/filebytes.h"
+#include "store/messagelog.h"
 
 #include <QFileInfo>
 

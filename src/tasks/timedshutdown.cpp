@@ -1,8 +1,8 @@
 #include "tasks/timedshutdown.h"
 
-#include "frame/messagelog.h"
 #include "platform/dialogservice.h"
 #include "platform/shutdownservice.h"
+#include "store/messagelog.h"
 
 void TimedShutdown::runclscpt()
 {

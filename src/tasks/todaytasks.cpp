@@ -1,6 +1,6 @@
 #include "tasks/todaytasks.h"
 
-#include "frame/namecheck.h"
+#include "common/namecheck.h"
 
 TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, const WorkingPeriod &period)
 {

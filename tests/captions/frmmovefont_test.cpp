@@ -3,6 +3,7 @@
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
 #include "playback/frmtopmost.h"
+#include "station/overlaycaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,8 +94,9 @@ private Q_SLOTS:
         TempProgramFolder folder;
         FrmTopMost overlay;
         overlay.resize(800, 600);
+        OverlayCaptions captions(overlay);
         frmMoveFont window;
-        window.overlay = &overlay;
+        window.overlay = &captions;
         bool logo = true, clock = false;
         window.logoOn = [&logo] { return logo; };
         window.clockOn = [&clock] { return clock; };

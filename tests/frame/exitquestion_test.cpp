@@ -1,6 +1,6 @@
+#include "common/stationglobals.h"
 #include "fakes/scripteddialogs.h"
 #include "frame/exitquestion.h"
-#include "frame/stationglobals.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "frame/frame11.h"
 
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
-#include "frame/messagelog.h"
 #include "platform/programfolder.h"
 #include "platform/textcodec.h"
+#include "store/class1.h"
+#include "store/messagelog.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
+#include "common/stationglobals.h"
+#include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
 #include "frame/autorunentry.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
-#include "recordingoptioneffects.h"
-#include "frame/stationglobals.h"
 #include "frame/traytip.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
+#include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/settingsrules.h"
 #include "platform/programfolder.h"
-#include "recordingoptioneffects.h"
+#include "store/class1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

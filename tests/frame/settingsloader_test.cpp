@@ -1,13 +1,13 @@
+#include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
+#include "fakes/recordingoptioneffects.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/settingsloader.h"
 #include "frame/settingsrules.h"
-#include "frame/stationglobals.h"
 #include "platform/programfolder.h"
-#include "recordingoptioneffects.h"
+#include "store/class1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

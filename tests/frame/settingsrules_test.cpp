@@ -1,9 +1,9 @@
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
 #include "frame/optionkeys.h"
 #include "frame/optionsettingsfile.h"
 #include "frame/settingsrules.h"
 #include "platform/programfolder.h"
+#include "store/class1.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
+#include "common/stationglobals.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/tempprogramfolder.h"
 #include "fakes/testmedia.h"
-#include "frame/class1.h"
-#include "frame/stationglobals.h"
 #include "platform/mpvplayer.h"
 #include "platform/videosurface.h"
 #include "playback/frmplay.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
+#include "store/class1.h"
 
 #include <QLabel>
 #include <QListWidget>

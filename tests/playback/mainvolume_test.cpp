@@ -1,9 +1,9 @@
+#include "common/stationglobals.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
-#include "frame/stationglobals.h"
 #include "playback/mainvolume.h"
 #include "playback/seekbar.h"
+#include "store/class1.h"
 
 #include <QSlider>
 #include <QTest>

@@ -1,10 +1,10 @@
+#include "common/stationglobals.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
-#include "frame/stationglobals.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
+#include "store/class1.h"
 
 #include <QCheckBox>
 #include <QListWidget>

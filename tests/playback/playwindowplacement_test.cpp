@@ -1,12 +1,12 @@
 #include "fakes/fakescreens.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
 #include "playback/framewindowsettings.h"
 #include "playback/logooption.h"
 #include "playback/playwindowcontrol.h"
 #include "playback/playwindowplacement.h"
 #include "playback/videowindowmenu.h"
+#include "store/class1.h"
 
 #include <QAction>
 #include <QCheckBox>

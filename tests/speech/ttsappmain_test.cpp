@@ -1,11 +1,11 @@
+#include "common/stationglobals.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/class1.h"
-#include "frame/messagelog.h"
-#include "frame/stationglobals.h"
 #include "speech/frmbgmusic.h"
 #include "speech/ttsappmain.h"
+#include "store/class1.h"
+#include "store/messagelog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "fakes/fakeshutdown.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/messagelog.h"
+#include "store/messagelog.h"
 #include "tasks/housekeepingtick.h"
 #include "tasks/mediaprogress.h"
 #include "tasks/timedshutdown.h"

@@ -1,14 +1,14 @@
 #include "tasktargetfakes.h"
 
+#include "common/stationglobals.h"
+#include "common/taskplayout.h"
 #include "fakes/fakeclock.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/messagelog.h"
-#include "frame/stationglobals.h"
 #include "platform/textcodec.h"
+#include "store/messagelog.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/taskclock.h"
 #include "tasks/taskmedialist.h"
-#include "tasks/taskplayout.h"
 #include "tasks/taskschedule.h"
 
 #include <QTest>

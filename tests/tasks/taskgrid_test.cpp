@@ -1,9 +1,9 @@
 #include "tasktargetfakes.h"
 
+#include "common/wheelpager.h"
 #include "fakes/fakeclock.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/messagelog.h"
-#include "frame/wheelpager.h"
+#include "store/messagelog.h"
 #include "tasks/taskgrid.h"
 #include "tasks/taskschedule.h"
 

@@ -1,6 +1,6 @@
 #include "tasktargetfakes.h"
 
-#include "frame/stationglobals.h"
+#include "common/stationglobals.h"
 
 QStringList RecordingTaskTarget::callsFrom(const QString &prefix) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/speechbusysigns.h"
 #include "tasks/daygatetarget.h"
-#include "tasks/speechbusysigns.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskoptions.h"
 #include "tasks/taskrowmarker.h"

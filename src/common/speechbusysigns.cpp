@@ -1,0 +1,6 @@
+#include "common/speechbusysigns.h"
+
+bool speechBusy(const SpeechBusySigns &signs)
+{
+    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying();
+}

@@ -1,0 +1,191 @@
+#include "station/housekeeping.h"
+
+#include "common/modalbusyscope.h"
+#include "common/namedtimer.h"
+#include "common/stationglobals.h"
+#include "frame/mainform1.h"
+#include "frame/optionpage.h"
+#include "platform/clock.h"
+#include "platform/mpvplayer.h"
+#include "platform/programfolder.h"
+#include "playback/frmtopmost.h"
+#include "playback/mainvolume.h"
+#include "playback/playbackstation.h"
+#include "playback/playlistpanel.h"
+#include "playback/seekbar.h"
+#include "speech/ttsappmain.h"
+#include "store/messagelog.h"
+#include "tasks/mediaprogress.h"
+#include "tasks/timedshutdown.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+// The seek bar draws a part of its width, so the line is planned on a fixed scale.
+constexpr int ProgressScale = 10000;
+} // namespace
+
+Housekeeping::Housekeeping(Parts parts, QObject *parent)
+    : QObject(parent),
+      Timer_LCD(namedTimer(QStringLiteral("Timer_LCD"), 900, this)),
+      tmrNextTask(namedTimer(QStringLiteral("tmrNextTask"), 1000, this)),
+      m_parts(std::move(parts)),
+      m_panels{QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"), QStringLiteral("工作时段")}
+{
+    connect(Timer_LCD, &QTimer::timeout, this, &Housekeeping::Timer_LCD_Timer);
+    connect(tmrNextTask, &QTimer::timeout, this, &Housekeeping::tmrNextTask_Timer);
+    Timer_LCD->start();
+}
+
+void Housekeeping::setStatusPanel(Panel panel, const QString &text)
+{
+    m_panels[panel - MediaPanel] = text;
+}
+
+QString Housekeeping::statusPanel(Panel panel) const
+{
+    return m_panels[panel - MediaPanel];
+}
+
+void Housekeeping::startNextTaskTimer()
+{
+    tmrNextTask->start();
+}
+
+void Housekeeping::stopNextTaskTimer()
+{
+    tmrNextTask->stop();
+}
+
+void Housekeeping::Timer_LCD_Timer()
+{
+    const HousekeepingActions actions = m_tick.tick(housekeepingInput());
+    if (actions.runShutdown)
+        runclscpt();
+    if (actions.playTone)
+        playBG();
+    if (!actions.announcement.isEmpty())
+        announce(actions.announcement);
+    PlayListPanel &list = m_parts.playback.playList();
+    list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.chkLowPathName->isChecked());
+    showFootLabels(actions.footLabels);
+    m_parts.console.lblTimeNow[0]->setText(actions.dateText);
+    m_parts.console.lblTimeNow[1]->setText(actions.timeText);
+    m_parts.playback.overlay().lblTime()->setText(actions.timeText);
+    if (actions.renewDay) {
+        if (renewDay)
+            renewDay();
+    }
+    if (!actions.logLine.isEmpty())
+        logLine(actions.logLine);
+    showProgress();
+}
+
+HousekeepingInput Housekeeping::housekeepingInput()
+{
+    const OptionPage &options = m_parts.options;
+    HousekeepingInput input;
+    input.now = appClock().now();
+    input.closeComputerOn = options.chkCloseComputer->isChecked();
+    input.closeTime = options.DTPCloseTime->time();
+    input.alarmTellOn = options.chkAlarmTell->isChecked();
+    input.speechIdle = input.alarmTellOn && speechIdle();
+    input.taskClockRunning = taskClockRunning && taskClockRunning();
+    input.workTimeOn = options.chkWorkTime->isChecked();
+    input.workStart = options.DTPicStartTime->time();
+    input.workEnd = options.DTPicEndTime->time();
+    input.panels = QStringList(m_panels.begin(), m_panels.end());
+    return input;
+}
+
+bool Housekeeping::speechIdle()
+{
+    TTSAppMain &speech = m_parts.speechWindow();
+    return speech.SpeakBtn->isEnabled() && !speech.tmrMscControl->isActive();
+}
+
+void Housekeeping::runclscpt()
+{
+    ModalBusyScope busy;
+    TimedShutdown(m_parts.shutdown).runclscpt();
+}
+
+void Housekeeping::playBG()
+{
+    TTSAppMain &speech = m_parts.speechWindow();
+    speech.wmpPlayBG->setVolume(speech.VolumeSldr->value());
+    speech.wmpPlayBG->setUrl(programFile(QStringLiteral("TONE.wav")));
+}
+
+void Housekeeping::announce(const QString &text)
+{
+    // The time is spoken once, plainly: no tone of its own, no background music.
+    TTSAppMain &speech = m_parts.speechWindow();
+    const bool toneWanted = speech.chkMTone->isChecked();
+    speechRepeatTotal = 1;
+    speech.MainTxtBox->setPlainText(text);
+    speech.chkMTone->setChecked(false);
+    speech.txtBG_path->clear();
+    speech.SpeakBtn_Click();
+    speech.chkMTone->setChecked(toneWanted);
+}
+
+void Housekeeping::showFootLabels(const QStringList &texts)
+{
+    const std::array<QLabel *, 4> &labels = m_parts.console.lbl_STB_tips;
+    for (qsizetype k = 0; k < texts.size() && k < qsizetype(labels.size()); ++k)
+        labels[size_t(k)]->setText(texts[k]);
+}
+
+void Housekeeping::showProgress()
+{
+    const MpvPlayer &player = m_parts.playback.player();
+    MediaProgressInput input;
+    input.playState = player.playState();
+    input.mediaStarted = mediaStarted;
+    input.position = player.currentPosition();
+    input.duration = player.duration();
+    input.positionText = MediaPlayer::timeText(input.position);
+    input.durationText = MediaPlayer::timeText(input.duration);
+    input.barWidth = ProgressScale;
+    const MediaProgressView view = planMediaProgress(input);
+    if (view.positionLabel)
+        m_parts.console.Label5->setText(*view.positionLabel);
+    if (view.durationLabel)
+        m_parts.console.Label6->setText(*view.durationLabel);
+    if (view.clearMediaName)
+        m_parts.console.lblMusicName->clear();
+    if (view.lineLength)
+        m_parts.playback.seekBar().setPlayedPart(double(*view.lineLength) / ProgressScale);
+    if (view.clearMediaStarted)
+        mediaStarted = false;
+}
+
+void Housekeeping::tmrNextTask_Timer()
+{
+    const OptionPage &options = m_parts.options;
+    NextTaskInput input;
+    input.now = appClock().now().time();
+    input.workTimeOn = options.chkWorkTime->isChecked();
+    input.workStart = options.DTPicStartTime->time();
+    input.workEnd = options.DTPicEndTime->time();
+    input.closeComputerOn = options.chkCloseComputer->isChecked();
+    input.closeTime = options.DTPCloseTime->time();
+    if (todayTaskTimes)
+        input.tasks = todayTaskTimes();
+    const NextTaskView view = m_next.tick(input);
+    if (view.mediaStatus)
+        setStatusPanel(MediaPanel, *view.mediaStatus);
+    setStatusPanel(ShutdownPanel, view.shutdownStatus);
+    setStatusPanel(WorkPeriodPanel, view.workPeriodStatus);
+    // The station has no picture show, so there is no slide switching to stop.
+    if (view.startFadeOut)
+        m_parts.playback.volume().startFadeOut();
+}

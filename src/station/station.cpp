@@ -1,0 +1,571 @@
+#include "station/station.h"
+
+#include "station/overlaycaptions.h"
+
+#include "captions/frmmovefont.h"
+#include "captions/frmtimeshow.h"
+#include "common/stationglobals.h"
+#include "frame/autorunmigration.h"
+#include "frame/frame11.h"
+#include "frame/frmtips.h"
+#include "frame/machinesettings.h"
+#include "frame/mainform1.h"
+#include "frame/optionpage.h"
+#include "frame/resourcerelease.h"
+#include "frame/settingsloader.h"
+#include "frame/startupsequence.h"
+#include "platform/clock.h"
+#include "platform/dialogservice.h"
+#include "platform/mpvplayer.h"
+#include "platform/shutdownservice.h"
+#include "platform/singleinstance.h"
+#include "platform/terminationwatcher.h"
+#include "playback/framewindowsettings.h"
+#include "playback/frmplay.h"
+#include "playback/frmtopmost.h"
+#include "playback/logooption.h"
+#include "playback/mainvolume.h"
+#include "playback/playbacklog.h"
+#include "playback/playbackstation.h"
+#include "playback/playlistpanel.h"
+#include "playback/playwindowplacement.h"
+#include "playback/seekbar.h"
+#include "playback/videowindowmenu.h"
+#include "speech/frmbgmusic.h"
+#include "speech/frmpresentation.h"
+#include "speech/ttsappmain.h"
+#include "speechtasks/frmttsmodify.h"
+#include "station/housekeeping.h"
+#include "station/speechmodecontrols.h"
+#include "station/stationoptioneffects.h"
+#include "station/stationtasks.h"
+#include "store/leadingnumber.h"
+#include "tasks/daygatecontrol.h"
+#include "tasks/noplaydatespanel.h"
+#include "tasks/taskclock.h"
+#include "tasks/taskgrid.h"
+#include "tasks/todaytasks.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTabWidget>
+#include <QSessionManager>
+#include <QTimer>
+
+Station::Station(SingleInstance &instance, QObject *parent)
+    : QObject(parent),
+      m_instance(instance),
+      m_autoRun(QCoreApplication::applicationFilePath()),
+      m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
+      m_termination(std::make_unique<TerminationWatcher>())
+{
+    installMessageLog(&m_messageLog);
+    connect(&m_instance, &SingleInstance::showRequested, this, [this] {
+        if (m_loaded)
+            m_mainForm->mnuPopShow_Click();
+    });
+    // Nobody is there to answer when the session or the system ends the station.
+    connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, &Station::endSession);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endSession(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Station::removeTrayIcon);
+}
+
+Station::~Station()
+{
+    installMessageLog(nullptr);
+}
+
+void Station::start()
+{
+    splash().Form_Load();
+}
+
+FrmTips &Station::splash()
+{
+    if (!m_splash) {
+        m_splash = std::make_unique<FrmTips>();
+        // Asking for the start delay makes and loads the console first.
+        m_splash->startDelayRunning = [this] {
+            mainForm();
+            return m_tasks->gate().startDelayRunning();
+        };
+        m_splash->loadMainForm = [this] { mainForm(); };
+    }
+    return *m_splash;
+}
+
+MainForm1 &Station::mainForm()
+{
+    if (!m_mainForm)
+        loadMainForm();
+    return *m_mainForm;
+}
+
+void Station::loadMainForm()
+{
+    // The object exists before its load, so a box opened by the load (whose
+    // event loop lets the splash tick again) finds it and loads nothing twice.
+    m_mainForm = std::make_unique<MainForm1>();
+    wireMainForm();
+    migrateOldAutoRun(m_autoRun, dialogs(), &addMessage);
+    StartupSequence::run(*this);
+    m_instance.listen();
+    m_loaded = true;
+    Q_EMIT loaded();
+}
+
+void Station::wireMainForm()
+{
+    MainForm1 *form = m_mainForm.get();
+    form->autoRun = &m_autoRun;
+    m_optionPage = new OptionPage(*m_optionEffects);
+    form->attachOptionPage(m_optionPage);
+    wirePlayback();
+    wireHousekeeping();
+    wireTasks();
+    m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
+                                  m_playback->windowSettings(), overlay().imgLogo(), this);
+    m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
+    m_optionPage->placeLogTips(m_frame11->chkLogTips);
+    form->messagePanelPlace->layout()->addWidget(m_frame11);
+    connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
+    connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
+    connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
+    connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
+    connect(form, &MainForm1::pictureShowRequested, this, &Station::showPictureShow);
+    connect(form, &MainForm1::windowStateMenuRequested, this, [this] { m_playback->windowMenu().cmdVideoManage_Click(); });
+    connect(form, &MainForm1::windowStateCommand, this, [this](int item) {
+        const QList<QAction *> items = m_playback->windowMenu().trayItems();
+        if (item >= 0 && item < items.size())
+            items.at(item)->trigger();
+    });
+}
+
+QString Station::currentTaskName() const
+{
+    const TaskGrid &grid = m_tasks->grid();
+    const QModelIndex current = grid.currentIndex();
+    const QList<MediaTask> &tasks = grid.gridModel().tasks();
+    return current.isValid() && current.row() < tasks.size() ? tasks.at(current.row()).name : QString();
+}
+
+void Station::wireTasks()
+{
+    MainForm1 *form = m_mainForm.get();
+    m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
+                                             [this]() -> TTSAppMain & { return speechWindow(); });
+    form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
+    form->optionPanelPlace->layout()->addWidget(&m_tasks->noPlayDates());
+    m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
+    m_tasks->switchNextTaskTimer = [this](bool on) {
+        if (on)
+            m_housekeeping->startNextTaskTimer();
+        else
+            m_housekeeping->stopNextTaskTimer();
+    };
+    m_tasks->shutdownCountdown = [this] { m_housekeeping->runclscpt(); };
+    m_tasks->showStatus = [this](bool shutdownPanel, const QString &text) {
+        m_housekeeping->setStatusPanel(shutdownPanel ? Housekeeping::ShutdownPanel : Housekeeping::MediaPanel, text);
+    };
+    m_housekeeping->taskClockRunning = [this] { return m_tasks->clock().isRunning(); };
+    m_housekeeping->todayTaskTimes = [this] {
+        QList<TodayTaskTimes> times;
+        for (const TodayTask &today : m_tasks->schedule().today().records)
+            times.append({today.task.time, today.task.duration, today.task.name});
+        return times;
+    };
+    m_tasks->clock().setDayRenewal([this](const QDate &date) { renewDay(date); });
+}
+
+void Station::renewDay(const QDate &date)
+{
+    if (date == m_renewedFor)
+        return;
+    m_renewedFor = date;
+    noPlayTime();
+    IntiLoad(false);
+}
+
+void Station::wirePlayback()
+{
+    MainForm1 *form = m_mainForm.get();
+    mpvSettings().audioDevice = MachineSettings::audioDevice();
+    m_playback = std::make_unique<PlaybackStation>(form, overlay());
+    PlaybackStation &playback = *m_playback;
+    QLayout *playListPlace = form->playListPlace->layout();
+    playListPlace->addWidget(&playback.playList());
+    playListPlace->addWidget(playback.volume().Slider1);
+    playListPlace->addWidget(&playback.seekBar());
+    form->optionPanelPlace->layout()->addWidget(&playback.windowSettings());
+
+    setPlaybackLog(&logLine);
+    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
+    playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
+    connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
+        mainForm().mnuPopShow_Click();
+        mainForm().SSTab2->setCurrentIndex(1);
+    });
+
+    PlayListPanel::Hooks listHooks;
+    listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
+    listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
+    listHooks.currentTaskName = [this] { return currentTaskName(); };
+    playback.playList().setHooks(listHooks);
+
+    frmPlay::Hooks windowHooks;
+    windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
+    windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
+    windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
+    windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
+    windowHooks.hideToTray = [this, &playback] {
+        playback.hideWindows();
+        mainForm().hideToTray();
+    };
+    windowHooks.showOverlay = [this] { overlay().show(); };
+    windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
+    playback.playWindow().setHooks(windowHooks);
+    connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
+}
+
+void Station::wireHousekeeping()
+{
+    m_shutdown = std::make_unique<ProcessShutdownService>(MachineSettings::shutdownCommand());
+    m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
+        *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
+    m_housekeeping->renewDay = [this] { renewDay(appClock().now().date()); };
+}
+
+void Station::wireSpeechWindow(TTSAppMain &speech)
+{
+    if (!m_playback)
+        return;
+    MainVolume &volume = m_playback->volume();
+    MediaPlayer &player = m_playback->player();
+    speech.setMusicHooks({[&volume] { volume.stopFades(); }, [&volume] { return volume.Slider1->value(); },
+                          [&player](int level) { player.setVolume(level); }});
+}
+
+void Station::showPictureShow()
+{
+    // The media-advert picture show is not part of this station: the button opens nothing.
+}
+
+void Station::paintPlayLists()
+{
+    m_playback->playList().main_playlist_color(m_optionPage->chkListColor->isChecked());
+}
+
+void Station::paintTaskGrid()
+{
+    m_tasks->grid().cellColsColor();
+}
+
+void Station::VolSet(int intVolvalue)
+{
+    m_playback->volume().VolSet(intVolvalue);
+}
+
+void Station::IntiLoad(bool blnTimeOrderfalg)
+{
+    m_tasks->grid().IntiLoad(blnTimeOrderfalg);
+    m_housekeeping->resetNextTask();
+}
+
+void Station::noPlayTime()
+{
+    m_tasks->gate().noPlayTime();
+}
+
+FrmTopMost &Station::overlay()
+{
+    if (!m_overlay) {
+        m_overlay = std::make_unique<FrmTopMost>();
+        m_overlay->setLogger(&logLine);
+        m_overlay->Form_Load();
+    }
+    return *m_overlay;
+}
+
+void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
+{
+    FrameWindowSettings &boxes = m_playback->windowSettings();
+    boxes.txtPlayHeight()->setText(height);
+    boxes.txtPlayWidth()->setText(width);
+    boxes.txtPlayTop()->setText(top);
+    boxes.txtPlayLeft()->setText(left);
+}
+
+void Station::autoSearchSize()
+{
+    m_playback->placement().autoSearchSize();
+}
+
+void Station::setChannel(int index)
+{
+    m_playback->volume().Optchannel_Click(index);
+}
+
+void Station::setCheckFullSelect(Qt::CheckState state)
+{
+    QCheckBox *box = m_playback->playList().CheckFullSelect;
+    if (box->checkState() == state)
+        return;
+    box->setCheckState(state);
+    m_playback->playList().CheckFullSelect_Click();
+}
+
+TTSAppMain &Station::speechWindow()
+{
+    if (!m_speech) {
+        m_speech = std::make_unique<TTSAppMain>();
+        m_speech->showSplash = [this] { splash().showPleaseWait(); };
+        m_speech->hideSplash = [this] { splash().hideTips(); };
+        m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        wireSpeechWindow(*m_speech);
+        TTSAppMain::LoadContext context;
+        if (m_mainForm)
+            context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
+        m_speech->Form_Load(context);
+    }
+    return *m_speech;
+}
+
+frmMoveFont &Station::captionWindow()
+{
+    if (!m_captions) {
+        m_captions = std::make_unique<frmMoveFont>();
+        m_overlayCaptions = std::make_unique<OverlayCaptions>(overlay());
+        m_captions->overlay = m_overlayCaptions.get();
+        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->chkLogo->isChecked(); };
+        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->chkTimeShow->isChecked(); };
+        m_captions->setScrollOpenBox = [this](int state) {
+            if (m_optionPage)
+                OptionPage::setValue(m_optionPage->chkScrollOpen, state);
+        };
+        connect(m_captions.get(), &frmMoveFont::captionTopChanged, this,
+                [this](int top) { overlay().lblScrollText()->move(overlay().lblScrollText()->x(), top); });
+        m_captions->Form_Load();
+    }
+    return *m_captions;
+}
+
+frmTimeShow &Station::clockFontWindow()
+{
+    if (!m_clockFont)
+        m_clockFont = std::make_unique<frmTimeShow>();
+    return *m_clockFont;
+}
+
+frmBGmusic &Station::backgroundMusicWindow()
+{
+    if (!m_backgroundMusic) {
+        m_backgroundMusic = std::make_unique<frmBGmusic>();
+        m_backgroundMusic->Form_Load();
+    }
+    return *m_backgroundMusic;
+}
+
+frmPresentation &Station::presentationEditor()
+{
+    if (!m_presentation)
+        m_presentation = std::make_unique<frmPresentation>();
+    return *m_presentation;
+}
+
+frmTTSModify &Station::speechTaskEditor()
+{
+    if (!m_speechTaskEditor)
+        m_speechTaskEditor = std::make_unique<frmTTSModify>();
+    return *m_speechTaskEditor;
+}
+
+void Station::endSession()
+{
+    ExitQuestion::endWithoutAsking(*this);
+}
+
+void Station::showConsole()
+{
+    mainForm().mnuPopShow_Click();
+}
+
+void Station::removeTrayIcon()
+{
+    if (m_mainForm)
+        m_mainForm->trayIconDelete();
+}
+
+void Station::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+// The console's load, step by step (StartupSequence runs them in order).
+
+void Station::armHourlyAnnouncementTone()
+{
+    m_housekeeping->setChimeTonePending(true);
+}
+
+void Station::placeCornerPictures()
+{
+    mainForm().placeCornerPictures();
+}
+
+void Station::sizeFunctionButtons()
+{
+    mainForm().sizeFunctionButtons();
+}
+
+void Station::beginSettingsLoad()
+{
+    settingsLoading = true;
+    mainForm().to_backcolor();
+}
+
+void Station::loadBackgroundMusicWindow()
+{
+    backgroundMusicWindow();
+}
+
+void Station::markFirstRun()
+{
+    // Filled by the day gate: ttsFirstRun set, so its first start of the day hides the speech window.
+}
+
+void Station::loadMessageLog()
+{
+    m_messageLog.load();
+}
+
+void Station::preparePreviewPlayer()
+{
+    // Filled by the preview mirror: wmpView silent, without controls or menu, not interactive.
+}
+
+void Station::fillStartDelayList()
+{
+    // The option page offers "1" to "60" from its making, before any option is read.
+}
+
+void Station::releaseResourceFiles()
+{
+    QString error;
+    if (!resFileRelease(QStringLiteral("TONE.wav"), QStringLiteral(":/tollanix/TONE.wav"), &error))
+        logLine(QStringLiteral("提示音TONE.wav无法写入程序文件夹：") + error);
+}
+
+void Station::resetPages()
+{
+    mainForm().resetPages();
+}
+
+void Station::loadCaptionWindow()
+{
+    captionWindow();
+}
+
+void Station::loadPlayWindows()
+{
+    m_playback->loadPlayWindow();
+    advertMusicHandover = true;
+}
+
+void Station::sizeConsole()
+{
+    mainForm().sizeConsole();
+}
+
+void Station::resetMainVolume()
+{
+    m_playback->volume().Slider1->setValue(50);
+}
+
+void Station::loadSettings()
+{
+    SpeechModeControls speech([this]() -> TTSAppMain & { return speechWindow(); });
+    SettingsLoader(*m_optionPage, *m_optionEffects, speech, *this).getSelectControl();
+    m_logoOption->applyLoaded();
+}
+
+void Station::startTaskClock()
+{
+    m_tasks->clock().start();
+}
+
+void Station::loadNoPlayDates()
+{
+    m_tasks->noPlayDates().iniNODateGet();
+}
+
+void Station::loadTaskList()
+{
+    IntiLoad(false);
+}
+
+void Station::loadTaskGridTitles()
+{
+    m_tasks->grid().ShowTitle();
+}
+
+void Station::resetNoPlayDatePicker()
+{
+    m_tasks->noPlayDates().DTP_NOplayDate->setDate(appClock().now().date());
+}
+
+void Station::disablePlayerContextMenu()
+{
+    // The player draws no menu of its own: its input bindings are off from its making.
+}
+
+void Station::runDayGate()
+{
+    m_renewedFor = appClock().now().date();
+    m_tasks->gate().noPlayTime();
+}
+
+void Station::hideToTray()
+{
+    mainForm().hideToTray();
+}
+
+void Station::paintBackgroundPicture()
+{
+    mainForm().paintBackgroundPicture();
+}
+
+void Station::restorePlayWindowState()
+{
+    m_playback->placement().main_size();
+}
+
+void Station::endSettingsLoad()
+{
+    settingsLoading = false;
+}
+
+void Station::removeCaption()
+{
+    mainForm().removeCaption();
+}
+
+void Station::placeBorderLines()
+{
+    mainForm().placeBorderLines();
+}
+
+void Station::matchShortNameList()
+{
+    PlayListPanel &list = m_playback->playList();
+    list.ListLowPathName->setGeometry(list.ListManualPlayFile->geometry());
+    list.ListLowPathName->setFont(list.ListManualPlayFile->font());
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "frame/autorunentry.h"
+#include "frame/exitquestion.h"
+#include "frame/playwindowsettingstarget.h"
+#include "frame/startupsteps.h"
+#include "store/messagelog.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <memory>
+
+class Frame11;
+class FrmTopMost;
+class LogoOption;
+class OptionPage;
+class PlaybackStation;
+class StationOptionEffects;
+class StationTasks;
+class FrmTips;
+class Housekeeping;
+class MainForm1;
+class ShutdownService;
+class SingleInstance;
+class TTSAppMain;
+class TerminationWatcher;
+class frmBGmusic;
+class frmMoveFont;
+class OverlayCaptions;
+class frmPresentation;
+class frmTTSModify;
+class frmTimeShow;
+
+// The composition root: creates the station's long-lived windows on their
+// first use, wires them together and runs the console's load. The splash
+// comes first; its first tick loads the console.
+class Station : public QObject, public StartupSteps, public ExitActions, public PlayWindowSettingsTarget {
+    Q_OBJECT
+public:
+    // instance: the claimed single-instance lock, whose later starts ask
+    // for the console.
+    explicit Station(SingleInstance &instance, QObject *parent = nullptr);
+    ~Station() override;
+
+    // Shows the splash with its dots; the console loads on their first tick.
+    void start();
+
+    FrmTips &splash();
+    // Created, initialised and loaded on first use.
+    MainForm1 &mainForm();
+    bool mainFormLoaded() const { return m_loaded; }
+    TTSAppMain &speechWindow();
+    frmMoveFont &captionWindow();
+    frmTimeShow &clockFontWindow();
+    frmBGmusic &backgroundMusicWindow();
+    frmPresentation &presentationEditor();
+    frmTTSModify &speechTaskEditor();
+    // The always-on-top overlay of the play window, loaded hidden.
+    FrmTopMost &overlay();
+    PlaybackStation &playback() { return *m_playback; }
+    StationTasks &tasks() { return *m_tasks; }
+    AutoRunEntry &autoRun() { return m_autoRun; }
+    // The console's housekeeping tick and next-task status; made with the console.
+    Housekeeping &housekeeping() { return *m_housekeeping; }
+
+    // Effects other windows ask of the console's lists and players.
+    void showPictureShow();
+    void paintPlayLists();
+    void paintTaskGrid();
+    void VolSet(int intVolvalue);
+    void IntiLoad(bool blnTimeOrderfalg);
+    void noPlayTime();
+
+
+Q_SIGNALS:
+    // The console's load has finished.
+    void loaded();
+
+private:
+    void loadMainForm();
+    void wireMainForm();
+    void wirePlayback();
+    void wireTasks();
+    void wireHousekeeping();
+    void wireSpeechWindow(TTSAppMain &speech);
+    // The day's renewal (day gate, then the task list for today), once per
+    // date whether the task clock or the housekeeping tick sees the new day first.
+    void renewDay(const QDate &date);
+    // Name of the task in the task grid's current row.
+    QString currentTaskName() const;
+    void endSession();
+
+    // StartupSteps
+    void armHourlyAnnouncementTone() override;
+    void placeCornerPictures() override;
+    void sizeFunctionButtons() override;
+    void beginSettingsLoad() override;
+    void loadBackgroundMusicWindow() override;
+    void markFirstRun() override;
+    void loadMessageLog() override;
+    void preparePreviewPlayer() override;
+    void fillStartDelayList() override;
+    void releaseResourceFiles() override;
+    void resetPages() override;
+    void loadCaptionWindow() override;
+    void loadPlayWindows() override;
+    void sizeConsole() override;
+    void resetMainVolume() override;
+    void loadSettings() override;
+    void startTaskClock() override;
+    void loadNoPlayDates() override;
+    void loadTaskList() override;
+    void loadTaskGridTitles() override;
+    void resetNoPlayDatePicker() override;
+    void disablePlayerContextMenu() override;
+    void runDayGate() override;
+    void hideToTray() override;
+    void paintBackgroundPicture() override;
+    void restorePlayWindowState() override;
+    void endSettingsLoad() override;
+    void removeCaption() override;
+    void placeBorderLines() override;
+    void matchShortNameList() override;
+
+    // PlayWindowSettingsTarget
+    void setPlayWindowBoxes(const QString &height, const QString &width, const QString &top,
+                            const QString &left) override;
+    void autoSearchSize() override;
+    void setChannel(int index) override;
+    void setCheckFullSelect(Qt::CheckState state) override;
+
+    // ExitActions
+    void showConsole() override;
+    void removeTrayIcon() override;
+    void endProgram() override;
+
+    SingleInstance &m_instance;
+    MessageLog m_messageLog;
+    Frame11 *m_frame11 = nullptr;
+    OptionPage *m_optionPage = nullptr;
+    LogoOption *m_logoOption = nullptr;
+    std::unique_ptr<FrmTopMost> m_overlay;
+    std::unique_ptr<PlaybackStation> m_playback;
+    std::unique_ptr<StationTasks> m_tasks;
+    QDate m_renewedFor;
+    AutoRunEntry m_autoRun;
+    std::unique_ptr<StationOptionEffects> m_optionEffects;
+    std::unique_ptr<TerminationWatcher> m_termination;
+    std::unique_ptr<FrmTips> m_splash;
+    std::unique_ptr<MainForm1> m_mainForm;
+    std::unique_ptr<TTSAppMain> m_speech;
+    std::unique_ptr<frmMoveFont> m_captions;
+    std::unique_ptr<OverlayCaptions> m_overlayCaptions;
+    std::unique_ptr<frmTimeShow> m_clockFont;
+    std::unique_ptr<frmBGmusic> m_backgroundMusic;
+    std::unique_ptr<frmPresentation> m_presentation;
+    std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    // Last, so it goes first: its ticks read the windows above.
+    std::unique_ptr<ShutdownService> m_shutdown;
+    std::unique_ptr<Housekeeping> m_housekeeping;
+    bool m_loaded = false;
+};

@@ -1,0 +1,199 @@
+#include "station/stationoptioneffects.h"
+
+#include "captions/frmmovefont.h"
+#include "captions/frmtimeshow.h"
+#include "frame/mainform1.h"
+#include "playback/frmtopmost.h"
+#include "speech/ttsappmain.h"
+#include "station/housekeeping.h"
+#include "station/station.h"
+#include "store/messagelog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+void StationOptionEffects::showPictureShow()
+{
+    m_station.showPictureShow();
+}
+
+void StationOptionEffects::hidePictureShow()
+{
+    // The media-advert picture show is not part of this station; nothing is open.
+}
+
+void StationOptionEffects::showCaptionWindow()
+{
+    m_station.captionWindow().showNormalState();
+}
+
+void StationOptionEffects::hideCaptionWindow()
+{
+    m_station.captionWindow().hide();
+}
+
+void StationOptionEffects::showScrollCaption()
+{
+    m_station.overlay().lblScrollText()->setVisible(true);
+}
+
+void StationOptionEffects::startCaptions()
+{
+    m_station.captionWindow().playScroll();
+}
+
+void StationOptionEffects::stopCaptions()
+{
+    m_station.captionWindow().cmdSRstop_Click();
+}
+
+void StationOptionEffects::setOverlayClockVisible(bool visible)
+{
+    m_station.overlay().lblTime()->setVisible(visible);
+}
+
+void StationOptionEffects::applyClockFont(const ClockFontSettings &settings)
+{
+    QLabel *clock = m_station.overlay().lblTime();
+    QFont font = clock->font();
+    if (settings.name)
+        font.setFamily(*settings.name);
+    if (settings.pointSize)
+        font.setPointSizeF(*settings.pointSize);
+    if (settings.bold)
+        font.setBold(*settings.bold);
+    if (settings.italic)
+        font.setItalic(*settings.italic);
+    if (settings.underline)
+        font.setUnderline(*settings.underline);
+    if (settings.strikeOut)
+        font.setStrikeOut(*settings.strikeOut);
+    font.setStyleStrategy(QFont::NoAntialias); // edges never blend into the key colour
+    clock->setFont(font);
+    if (settings.foreColorBgr) {
+        const quint32 bgr = quint32(*settings.foreColorBgr);
+        const QColor colour(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+        clock->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    }
+}
+
+void StationOptionEffects::showClockFontWindow()
+{
+    m_station.clockFontWindow().showNormalState();
+}
+
+void StationOptionEffects::setOverlayLogoVisible(bool visible)
+{
+    m_station.overlay().imgLogo()->setVisible(visible);
+}
+
+void StationOptionEffects::moveOverlayLogo(int top, int left)
+{
+    m_station.overlay().imgLogo()->move(left, top);
+}
+
+void StationOptionEffects::paintPlayLists()
+{
+    m_station.paintPlayLists();
+}
+
+void StationOptionEffects::paintTaskGrid()
+{
+    m_station.paintTaskGrid();
+}
+
+void StationOptionEffects::paintSpeechTaskGrids()
+{
+    m_station.speechWindow().HFGD_MColsColor();
+}
+
+void StationOptionEffects::paintScriptGrid()
+{
+    m_station.speechWindow().HFPnColsColor();
+}
+
+void StationOptionEffects::setPlayListTabCaption(const QString &caption)
+{
+    m_station.mainForm().SSTab1->setTabText(0, caption);
+}
+
+void StationOptionEffects::VolSet(int intVolvalue)
+{
+    m_station.VolSet(intVolvalue);
+}
+
+void StationOptionEffects::showNetworkTimeWindow()
+{
+    // Setting the clock from network time is not part of this station.
+}
+
+void StationOptionEffects::run_nettime()
+{
+    // Setting the clock from network time is not part of this station.
+}
+
+void StationOptionEffects::clearSpeechStatus()
+{
+    m_station.housekeeping().setStatusPanel(Housekeeping::SpeechPanel, QString());
+}
+
+void StationOptionEffects::setSpeechCheckRunning(bool running)
+{
+    QTimer *check = m_station.speechWindow().tmrTTScheck;
+    if (running)
+        check->start();
+    else
+        check->stop();
+}
+
+void StationOptionEffects::getTTS_ini()
+{
+    m_station.speechWindow().getTTS_ini();
+}
+
+void StationOptionEffects::showSpeechWindow()
+{
+    m_station.speechWindow().showNormalState();
+}
+
+void StationOptionEffects::hideSpeechWindow()
+{
+    m_station.speechWindow().hide();
+}
+
+void StationOptionEffects::IntiLoad(bool blnTimeOrderfalg)
+{
+    m_station.IntiLoad(blnTimeOrderfalg);
+}
+
+void StationOptionEffects::noPlayTime()
+{
+    m_station.noPlayTime();
+}
+
+void StationOptionEffects::resetFunctionButtonColor(FunctionButton button)
+{
+    MainForm1 &form = m_station.mainForm();
+    QPushButton *target = button == FunctionButton::Advertising ? form.cmdOpenAdvertising
+                          : button == FunctionButton::Scroll    ? form.cmdScrollOpen
+                                                                : form.cmdOpenTTS;
+    target->setStyleSheet(form.cmdVideoManage->styleSheet());
+}
+
+void StationOptionEffects::addMessage(const QString &line)
+{
+    ::addMessage(line);
+}
+
+QString StationOptionEffects::autoRunValueGet()
+{
+    return m_station.autoRun().autoRunValueGet();
+}
+
+QString StationOptionEffects::ownProgramPath()
+{
+    return m_station.autoRun().programPath();
+}

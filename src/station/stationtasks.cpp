@@ -1,0 +1,324 @@
+#include "station/stationtasks.h"
+
+#include "common/stationglobals.h"
+#include "frame/mainform1.h"
+#include "frame/optionpage.h"
+#include "platform/mpvplayer.h"
+#include "playback/frmplay.h"
+#include "playback/mainvolume.h"
+#include "playback/playbackstation.h"
+#include "playback/playlistpanel.h"
+#include "playback/videowindowmenu.h"
+#include "speech/ttsappmain.h"
+#include "tasks/daygatecontrol.h"
+#include "tasks/noplaydatespanel.h"
+#include "tasks/taskclock.h"
+#include "tasks/taskgrid.h"
+#include "tasks/timeofday.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback,
+                           std::function<TTSAppMain &()> speechWindow, QObject *parent)
+    : QObject(parent),
+      m_console(console),
+      m_options(options),
+      m_playback(playback),
+      m_speechWindow(std::move(speechWindow)),
+      m_grid(new TaskGrid(m_schedule, *this)),
+      m_noPlayDates(new NoPlayDatesPanel),
+      m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),
+      m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
+{
+    m_clock->setDayGate(m_gate.get());
+    m_clock->setRowMarker(m_grid);
+    m_noPlayDates->setChangeMarker([this] { m_options.effectColor(); });
+}
+
+StationTasks::~StationTasks() = default;
+
+// Play window, console and player.
+
+bool StationTasks::playWindowVisible() const
+{
+    return m_playback.playWindowVisible();
+}
+
+void StationTasks::showPlayWindow()
+{
+    m_playback.showWindows();
+}
+
+void StationTasks::showPlayWindowAndOverlay()
+{
+    // The overlay follows the play window's visibility.
+    m_playback.showWindows();
+}
+
+void StationTasks::hidePlayWindowAndOverlay()
+{
+    m_playback.hideWindows();
+}
+
+void StationTasks::showPlayListTab()
+{
+    m_console.SSTab1->setCurrentIndex(0);
+}
+
+void StationTasks::setTitleText(const QString &text)
+{
+    m_console.Label2->setText(text);
+}
+
+void StationTasks::clearTaskNameBox()
+{
+    m_playback.playList().txtPlayingName->clear();
+}
+
+void StationTasks::stopPlayer()
+{
+    m_playback.playList().CommandStopKey_Click();
+}
+
+void StationTasks::emptyPlayList()
+{
+    m_playback.playList().ListManualPlayFile->clear();
+}
+
+void StationTasks::appendToPlayList(const QStringList &entries)
+{
+    m_playback.playList().ListManualPlayFile->addItems(entries);
+}
+
+void StationTasks::setPlayMode(int mode)
+{
+    m_playback.playList().setPlayMode(static_cast<PlayListRules::PlayMode>(mode));
+}
+
+void StationTasks::playFirstOrRandom()
+{
+    m_playback.playList().playOne();
+}
+
+void StationTasks::setVolume(int volume)
+{
+    m_playback.volume().VolSet(volume);
+}
+
+void StationTasks::startFadeIn(int)
+{
+    m_playback.volume().startFadeIn();
+}
+
+void StationTasks::startFadeOut()
+{
+    m_playback.volume().startFadeOut();
+}
+
+// A task's pictures: the first one stands in the play window's picture area.
+// The media-advert picture show that would cycle them is not part of this
+// station, so its switches have nothing to act on.
+
+void StationTasks::setTaskPictures(const QStringList &pictures)
+{
+    m_pictures = pictures;
+}
+
+int StationTasks::pictureCount() const
+{
+    return int(m_pictures.size());
+}
+
+void StationTasks::setPictureShowSaveEnabled(bool) {}
+
+void StationTasks::showFirstPicture()
+{
+    if (m_pictures.isEmpty())
+        return;
+    const QPixmap picture(m_pictures.first());
+    if (!picture.isNull())
+        m_playback.playWindow().Image1->setPixmap(picture);
+}
+
+void StationTasks::clearPlayWindowPicture()
+{
+    m_playback.playWindow().Image1->clear();
+}
+
+void StationTasks::setPictureOrder(int) {}
+
+void StationTasks::setPictureSwitchTime(const QString &) {}
+
+void StationTasks::stopPictureSlides() {}
+
+void StationTasks::startPictureShow() {}
+
+void StationTasks::reloadPictureShow() {}
+
+void StationTasks::appendPathErrorLog(const QString &) {} // each wrong path is in the message log already
+
+// Day gate.
+
+void StationTasks::startNextTaskTimer()
+{
+    if (switchNextTaskTimer)
+        switchNextTaskTimer(true);
+}
+
+void StationTasks::stopNextTaskTimer()
+{
+    if (switchNextTaskTimer)
+        switchNextTaskTimer(false);
+}
+
+void StationTasks::showStartDelaySplash()
+{
+    if (startDelaySplash)
+        startDelaySplash();
+}
+
+void StationTasks::pausePictureShow() {}
+
+void StationTasks::pauseMainPlayer()
+{
+    m_playback.player().pause();
+}
+
+void StationTasks::resetMainVolume(int volume)
+{
+    m_playback.volume().Slider1->setValue(volume);
+    m_playback.player().setVolume(volume);
+}
+
+void StationTasks::setTaskStatus(const QString &text)
+{
+    if (showStatus)
+        showStatus(false, text);
+}
+
+void StationTasks::setShutdownStatus(const QString &text)
+{
+    if (showStatus)
+        showStatus(true, text);
+}
+
+void StationTasks::startShutdownCountdown()
+{
+    if (shutdownCountdown)
+        shutdownCountdown();
+}
+
+void StationTasks::resetPlayWindowPlace()
+{
+    m_playback.applySavedRect();
+}
+
+void StationTasks::lockWindowMenu()
+{
+    m_playback.windowMenu().checkVideoMenu(4);
+}
+
+void StationTasks::hideSpeechWindow()
+{
+    m_speechWindow().hide();
+}
+
+void StationTasks::startSpeechChecker()
+{
+    m_speechWindow().tmrTTScheck->start();
+}
+
+void StationTasks::stopSpeechChecker()
+{
+    m_speechWindow().tmrTTScheck->stop();
+}
+
+void StationTasks::rebuildSpeechList()
+{
+    m_speechWindow().getTTS_ini();
+}
+
+void StationTasks::clearSpeechWaitingList(const QString &label)
+{
+    TTSAppMain &speech = m_speechWindow();
+    speech.HF_WaitList->setRowCount(1);
+    speech.HF_WaitList->clearContents();
+    speech.Label15->setText(label);
+}
+
+void StationTasks::repaintSpeechGrids()
+{
+    m_speechWindow().HFGD_MColsColor();
+}
+
+// Options, read at each use from the option page.
+
+WorkingPeriod StationTasks::workingPeriod() const
+{
+    return {m_options.chkWorkTime->isChecked(), TimeOfDay::ofTime(m_options.DTPicStartTime->time()),
+            TimeOfDay::ofTime(m_options.DTPicEndTime->time())};
+}
+
+bool StationTasks::pictureShowOn() const
+{
+    return m_options.chkPic->isChecked();
+}
+
+bool StationTasks::screenSaverMode() const
+{
+    return m_options.chkPingBao->isChecked();
+}
+
+bool StationTasks::personalVolume() const
+{
+    return m_options.checkVoiceValue->isChecked();
+}
+
+bool StationTasks::listColour() const
+{
+    return m_options.chkListColor->isChecked();
+}
+
+DayGateSettings StationTasks::dayGateSettings() const
+{
+    DayGateSettings settings;
+    const QCheckBox *weekdays[] = {m_options.chkMonday,   m_options.ChkTuesday,  m_options.ChkWednesday,
+                                   m_options.ChkThursday, m_options.ChkFriday,   m_options.ChkSaturday,
+                                   m_options.chkSund};
+    for (int day = 0; day < 7; ++day)
+        settings.noPlayWeekdays[day] = weekdays[day]->isChecked();
+    settings.noPlayDates = m_noPlayDates->dates();
+    settings.period = workingPeriod();
+    settings.pictureShow = pictureShowOn();
+    settings.startDelaySeconds = std::max(1, m_options.cboDelayRun->currentText().toInt());
+    settings.timedShutdown = m_options.chkCloseComputer->isChecked();
+    settings.shutdownTime = m_options.DTPCloseTime->time();
+    settings.shutdownOnStoppedDay = m_options.chkclsRetime->isChecked();
+    return settings;
+}
+
+// Speech busy signs of the speech window.
+
+bool StationTasks::stopEnabled() const
+{
+    return m_speechWindow().stopEnabled();
+}
+
+bool StationTasks::afterSpeechTimerActive() const
+{
+    return m_speechWindow().afterSpeechTimerActive();
+}
+
+bool StationTasks::backgroundPlaying() const
+{
+    return m_speechWindow().backgroundPlaying();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "common/speechbusysigns.h"
+#include "tasks/daygatetarget.h"
+#include "tasks/taskclocktarget.h"
+#include "tasks/taskoptions.h"
+#include "tasks/taskschedule.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class DayGateControl;
+class MainForm1;
+class NoPlayDatesPanel;
+class OptionPage;
+class PlaybackStation;
+class TTSAppMain;
+class TaskClock;
+class TaskGrid;
+
+// The timed media tasks on the station's windows: the task grid, the
+// no-play dates, the task clock and the day gate, with the player, play
+// list, volume and play window they drive, the option page they read and the
+// speech window whose busy signs they respect.
+class StationTasks : public QObject,
+                     public TaskClockTarget,
+                     public DayGateTarget,
+                     public TaskOptions,
+                     public SpeechBusySigns {
+    Q_OBJECT
+public:
+    // Everything given must outlive this object; the speech window is
+    // reached through a getter, since it loads on first use.
+    StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback,
+                 std::function<TTSAppMain &()> speechWindow, QObject *parent = nullptr);
+    ~StationTasks() override;
+
+    TaskSchedule &schedule() { return m_schedule; }
+    TaskGrid &grid() { return *m_grid; }
+    NoPlayDatesPanel &noPlayDates() { return *m_noPlayDates; }
+    TaskClock &clock() { return *m_clock; }
+    DayGateControl &gate() { return *m_gate; }
+
+    // What the day gate switches beyond these windows: the next-task
+    // status timer (on or off), the timed shutdown's countdown, the splash
+    // and the status panels.
+    std::function<void(bool)> switchNextTaskTimer;
+    std::function<void()> shutdownCountdown;
+    std::function<void()> startDelaySplash;
+    // Writes a status panel: the media-task panel, or the shutdown panel.
+    std::function<void(bool shutdownPanel, const QString &text)> showStatus;
+
+    // TaskClockTarget
+    bool playWindowVisible() const override;
+    void showPlayWindow() override;
+    void showPlayWindowAndOverlay() override;
+    void hidePlayWindowAndOverlay() override;
+    void showPlayListTab() override;
+    void setTitleText(const QString &text) override;
+    void clearTaskNameBox() override;
+    void stopPlayer() override;
+    void emptyPlayList() override;
+    void appendToPlayList(const QStringList &entries) override;
+    void setPlayMode(int mode) override;
+    void playFirstOrRandom() override;
+    void setVolume(int volume) override;
+    void startFadeIn(int target) override;
+    void startFadeOut() override;
+    void setTaskPictures(const QStringList &pictures) override;
+    int pictureCount() const override;
+    void setPictureShowSaveEnabled(bool enabled) override;
+    void showFirstPicture() override;
+    void clearPlayWindowPicture() override;
+    void setPictureOrder(int order) override;
+    void setPictureSwitchTime(const QString &seconds) override;
+    void stopPictureSlides() override;
+    void startPictureShow() override;
+    void reloadPictureShow() override;
+    void appendPathErrorLog(const QString &line) override;
+
+    // DayGateTarget
+    void startNextTaskTimer() override;
+    void stopNextTaskTimer() override;
+    void showStartDelaySplash() override;
+    void pausePictureShow() override;
+    void pauseMainPlayer() override;
+    void resetMainVolume(int volume) override;
+    void setTaskStatus(const QString &text) override;
+    void setShutdownStatus(const QString &text) override;
+    void startShutdownCountdown() override;
+    void resetPlayWindowPlace() override;
+    void lockWindowMenu() override;
+    void hideSpeechWindow() override;
+    void startSpeechChecker() override;
+    void stopSpeechChecker() override;
+    void rebuildSpeechList() override;
+    void clearSpeechWaitingList(const QString &label) override;
+    void repaintSpeechGrids() override;
+
+    // TaskOptions
+    WorkingPeriod workingPeriod() const override;
+    bool pictureShowOn() const override;
+    bool screenSaverMode() const override;
+    bool personalVolume() const override;
+    bool listColour() const override;
+    DayGateSettings dayGateSettings() const override;
+
+    // SpeechBusySigns
+    bool stopEnabled() const override;
+    bool afterSpeechTimerActive() const override;
+    bool backgroundPlaying() const override;
+
+private:
+    MainForm1 &m_console;
+    OptionPage &m_options;
+    PlaybackStation &m_playback;
+    std::function<TTSAppMain &()> m_speechWindow;
+    TaskSchedule m_schedule;
+    TaskGrid *m_grid;
+    NoPlayDatesPanel *m_noPlayDates;
+    std::unique_ptr<TaskClock> m_clock;
+    std::unique_ptr<DayGateControl> m_gate;
+    QStringList m_pictures; // the running task's pictures
+};

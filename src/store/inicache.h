@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/inidocument.h"
+
+#include <QString>
+
+#include <memory>
+
+// Parsed INI files shared by every reader and writer of the station. An
+// entry is used only while the file on disk is the same one (device, inode,
+// size, modification and change times), so every read sees the file's
+// current content without parsing it again; atomic writes give each version
+// a new inode.
+namespace IniCache {
+
+// The file's document: empty when the file or path is missing, nullptr when
+// the file exists but cannot be read.
+std::shared_ptr<const IniDocument> get(const QString &path);
+
+// Saves the document atomically over the file and keeps it as the current
+// version. False (file and cache unchanged) when the write failed; the
+// failure is also put in the message log.
+bool store(const QString &path, const IniDocument &doc, QString *error = nullptr);
+
+} // namespace IniCache

@@ -1,0 +1,26 @@
+#include "store/textfile.h"
+
+#include "platform/filebytes.h"
+#include "platform/textcodec.h"
+
+namespace TextFile {
+
+std::optional<QString> read(const QString &path)
+{
+    const auto bytes = FileBytes::read(path);
+    if (!bytes)
+        return std::nullopt;
+    return TextCodec::decode(*bytes);
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += TextCodec::encode(line);
+        bytes += "\r\n";
+    }
+    return FileBytes::write(path, bytes, error);
+}
+
+} // namespace TextFile

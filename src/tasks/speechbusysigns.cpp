@@ -1,6 +1,0 @@
-#include "tasks/speechbusysigns.h"
-
-bool speechBusy(const SpeechBusySigns &signs)
-{
-    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying();
-}

@@ -1,0 +1,287 @@
+#include "common/stationglobals.h"
+#include "fakes/fakeclock.h"
+#include "fakes/fakeshutdown.h"
+#include "fakes/fakespeechparts.h"
+#include "fakes/recordingoptioneffects.h"
+#include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
+#include "frame/mainform1.h"
+#include "frame/optionpage.h"
+#include "playback/frmtopmost.h"
+#include "playback/mainvolume.h"
+#include "playback/playbackstation.h"
+#include "playback/playlistpanel.h"
+#include "station/housekeeping.h"
+#include "store/messagelog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+QDateTime at(int day, int h, int m, int s, int ms = 0)
+{
+    return QDateTime(QDate(2026, 5, day), QTime(h, m, s, ms));
+}
+
+// The console with its option page, playback and speech window, the voice and
+// the shutdown as fakes, on a clock that stands still until moved.
+struct Console {
+    TempProgramFolder folder;
+    FakeClock clock{at(4, 8, 0, 0)};
+    ScriptedDialogs boxes;
+    MessageLog log;
+    RecordingOptionEffects effects;
+    MainForm1 form;
+    OptionPage *options = new OptionPage(effects);
+    FrmTopMost overlay;
+    PlaybackStation playback{&form, overlay};
+    FakeSpeechParts voice;
+    TTSAppMain speech{voice.take()};
+    FakeShutdown shutdown;
+    Housekeeping housekeeping{{form, *options, playback, [this]() -> TTSAppMain & { return speech; }, shutdown}};
+
+    Console()
+    {
+        log.load();
+        installMessageLog(&log);
+        form.attachOptionPage(options);
+    }
+    ~Console() { installMessageLog(nullptr); }
+
+    void tickAt(const QDateTime &when)
+    {
+        clock.set(when);
+        housekeeping.Timer_LCD_Timer();
+    }
+
+    void announcementsOn()
+    {
+        options->chkAlarmTell->setChecked(true);
+        options->chkWorkTime->setChecked(true);
+        options->DTPicStartTime->setTime(QTime(8, 0));
+        options->DTPicEndTime->setTime(QTime(22, 0));
+        housekeeping.taskClockRunning = [] { return true; };
+    }
+
+    void endSpeech()
+    {
+        voice.voice->drivePlayState(MediaPlayer::Playing);
+        voice.voice->drivePlayState(MediaPlayer::Stopped);
+    }
+};
+} // namespace
+
+class HousekeepingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theTickRunsFromTheStartAndTheNextTaskStatusWithTheDay()
+    {
+        Console c;
+        QVERIFY(c.housekeeping.Timer_LCD->isActive());
+        QCOMPARE(c.housekeeping.Timer_LCD->interval(), 900);
+        QVERIFY(!c.housekeeping.tmrNextTask->isActive());
+        QCOMPARE(c.housekeeping.tmrNextTask->interval(), 1000);
+        c.housekeeping.startNextTaskTimer();
+        QVERIFY(c.housekeeping.tmrNextTask->isActive());
+        c.housekeeping.stopNextTaskTimer();
+        QVERIFY(!c.housekeeping.tmrNextTask->isActive());
+    }
+
+    void timedShutdownStartsOnceForItsSecondAndNoCancelsIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("yes") << int(DialogService::Yes) << QStringList{QStringLiteral("schedule")};
+        QTest::newRow("no") << int(DialogService::No)
+                            << QStringList{QStringLiteral("schedule"), QStringLiteral("cancel")};
+    }
+    void timedShutdownStartsOnceForItsSecondAndNoCancelsIt()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, calls);
+        Console c;
+        c.options->chkCloseComputer->setChecked(true);
+        c.options->DTPCloseTime->setTime(QTime(23, 58, 50));
+        c.boxes.answerYesNo(answer);
+        c.tickAt(at(4, 23, 58, 49, 400));
+        QVERIFY(c.shutdown.calls.isEmpty());
+        c.tickAt(at(4, 23, 58, 50, 300));
+        c.tickAt(at(4, 23, 58, 50, 900)); // the second tick in the same second
+        c.tickAt(at(4, 23, 58, 51, 800));
+
+        QCOMPARE(c.shutdown.calls, calls);
+        QCOMPARE(c.boxes.asked.size(), 1);
+        QCOMPARE(c.boxes.asked[0].text, QStringLiteral("“是”表示要关机，“否”表示不要关机"));
+        QCOMPARE(c.boxes.asked[0].title, QStringLiteral("关机提示"));
+        QVERIFY(!modalBusy);
+    }
+
+    void noShutdownWhenTheOptionIsOff()
+    {
+        Console c;
+        c.options->DTPCloseTime->setTime(QTime(23, 58, 50));
+        c.tickAt(at(4, 23, 58, 50, 300));
+        QVERIFY(c.shutdown.calls.isEmpty());
+        QVERIFY(c.boxes.asked.isEmpty());
+    }
+
+    void theHourIsAnnouncedOncePerHourAndDateAfterItsTone()
+    {
+        Console c;
+        c.announcementsOn();
+        c.speech.chkMTone->setChecked(true);
+        c.speech.txtBG_path->setText(QStringLiteral("/m/bg.mp3"));
+        c.speech.VolumeSldr->setValue(60);
+
+        c.tickAt(at(4, 8, 59, 59, 500));
+        c.tickAt(at(4, 9, 0, 0, 400));
+        QCOMPARE(c.voice.background->urls, QStringList{c.folder.file(QStringLiteral("TONE.wav"))});
+        QCOMPARE(c.voice.background->volume(), 60);
+        QVERIFY(c.voice.engine->texts.isEmpty());
+
+        c.tickAt(at(4, 9, 0, 3, 100));
+        QCOMPARE(c.voice.engine->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
+        QCOMPARE(c.speech.MainTxtBox->toPlainText(), QStringLiteral("现在是北京时间,9:00整"));
+        QVERIFY(c.speech.txtBG_path->text().isEmpty());
+        QVERIFY(c.speech.chkMTone->isChecked());
+        QCOMPARE(speechRepeatTotal, 1);
+        QVERIFY(!c.speech.SpeakBtn->isEnabled());
+        c.endSpeech();
+
+        c.tickAt(at(4, 9, 1, 0));
+        c.tickAt(at(4, 9, 2, 59));
+        QCOMPARE(c.voice.engine->texts.size(), 1);
+        QCOMPARE(c.voice.background->urls.size(), 1);
+
+        // The next day the same hour speaks again.
+        c.tickAt(at(5, 9, 0, 3));
+        QCOMPARE(c.voice.engine->texts.size(), 2);
+        QCOMPARE(c.voice.background->urls.size(), 2);
+    }
+
+    void aBusySpeechWindowPostponesTheAnnouncement()
+    {
+        Console c;
+        c.announcementsOn();
+        c.speech.chkMTone->setChecked(false);
+        c.speech.tmrMscControl->start();
+        c.tickAt(at(4, 10, 0, 5));
+        QVERIFY(c.voice.engine->texts.isEmpty());
+
+        c.speech.tmrMscControl->stop();
+        c.tickAt(at(4, 10, 1, 20));
+        // The tone and the speech come in the same tick; the tone box stays as it was.
+        QCOMPARE(c.voice.background->urls.size(), 1);
+        QCOMPARE(c.voice.engine->texts, QStringList{QStringLiteral("现在是北京时间,10:00整")});
+        QVERIFY(!c.speech.chkMTone->isChecked());
+    }
+
+    void noAnnouncementOffPlayDays()
+    {
+        Console c;
+        c.announcementsOn();
+        c.housekeeping.taskClockRunning = [] { return false; };
+        c.tickAt(at(4, 11, 0, 5));
+        QVERIFY(c.voice.engine->texts.isEmpty());
+        QVERIFY(c.voice.background->urls.isEmpty());
+    }
+
+    void footLabelsCopyTheStatusPanelsAndTheOverlayClockRuns()
+    {
+        Console c;
+        c.options->chkWorkTime->setChecked(true);
+        c.options->DTPicStartTime->setTime(QTime(8, 0));
+        c.options->DTPicEndTime->setTime(QTime(22, 0));
+        c.housekeeping.todayTaskTimes = [] {
+            return QList<TodayTaskTimes>{{QStringLiteral("09:00:00"), QStringLiteral("09:30:00"), QStringLiteral("早操")},
+                                         {QStringLiteral("14:00:00"), QStringLiteral("14:30:00"), QStringLiteral(" 午间新闻 ")},
+                                         {QStringLiteral("16:00:00"), QStringLiteral("16:30:00"), QStringLiteral("放学")}};
+        };
+        const QString longSpeechStatus = QString(40, QChar(u'播'));
+        c.housekeeping.setStatusPanel(Housekeeping::SpeechPanel, longSpeechStatus);
+
+        c.clock.set(at(4, 10, 0, 0));
+        c.housekeeping.tmrNextTask_Timer();
+        c.tickAt(at(4, 10, 0, 0, 500));
+
+        QCOMPARE(c.housekeeping.statusPanel(Housekeeping::MediaPanel), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(c.form.lbl_STB_tips[0]->text(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(c.form.lbl_STB_tips[1]->text(), longSpeechStatus.left(34));
+        QCOMPARE(c.housekeeping.statusPanel(Housekeeping::SpeechPanel), longSpeechStatus);
+        QCOMPARE(c.form.lbl_STB_tips[2]->text(), QStringLiteral("未启用定时关机"));
+        QCOMPARE(c.form.lbl_STB_tips[3]->text(), QStringLiteral("工作时段 08:00-22:00"));
+        QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("10:00:00"));
+        QCOMPARE(c.form.lblTimeNow[0]->text(), QStringLiteral("2026-05-04"));
+        QCOMPARE(c.form.lblTimeNow[1]->text(), QStringLiteral("10:00:00"));
+        QCOMPARE(c.form.Label5->text(), QStringLiteral("00:00 /"));
+
+        c.clock.set(at(4, 16, 0, 1));
+        c.housekeeping.tmrNextTask_Timer();
+        c.tickAt(at(4, 16, 0, 1, 800));
+        QCOMPARE(c.form.lbl_STB_tips[0]->text(), QStringLiteral("影音定时节目今天已经播完"));
+        QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("16:00:01"));
+    }
+
+    void theMusicFadesOutSixSecondsBeforeTheNextTask()
+    {
+        Console c;
+        c.housekeeping.todayTaskTimes = [] {
+            return QList<TodayTaskTimes>{{QStringLiteral("14:00:00"), QStringLiteral("14:30:00"), QStringLiteral("午间新闻")}};
+        };
+        c.playback.volume().tmrToMax_M_vol->start();
+        c.clock.set(at(4, 13, 59, 53));
+        c.housekeeping.tmrNextTask_Timer();
+        QVERIFY(!c.playback.volume().tmrToMin_M_vol->isActive());
+        c.clock.set(at(4, 13, 59, 54));
+        c.housekeeping.tmrNextTask_Timer();
+        QVERIFY(c.playback.volume().tmrToMin_M_vol->isActive());
+        QVERIFY(!c.playback.volume().tmrToMax_M_vol->isActive());
+    }
+
+    void aNewDateRenewsTheDayOnce()
+    {
+        Console c;
+        QStringList steps;
+        c.housekeeping.renewDay = [&] { steps << QStringLiteral("renewal"); };
+        c.tickAt(at(4, 23, 59, 59, 500));
+        QVERIFY(steps.isEmpty());
+        c.tickAt(at(5, 0, 0, 0, 200));
+        c.tickAt(at(5, 0, 0, 0, 900));
+        c.tickAt(at(5, 0, 0, 1, 800));
+        QCOMPARE(steps, QStringList{QStringLiteral("renewal")});
+        c.tickAt(at(6, 0, 0, 0, 100));
+        QCOMPARE(steps.size(), 2);
+    }
+
+    void aClockJumpIsLogged()
+    {
+        Console c;
+        c.tickAt(at(4, 8, 0, 0));
+        c.tickAt(at(4, 12, 0, 0));
+        QCOMPARE(c.log.lines().size(), 1);
+        QVERIFY(c.log.lines().at(0).startsWith(QStringLiteral("[2026-05-04 12:00:00]时钟跳变至 2026-05-04 12:00:00")));
+    }
+
+    void theShortNameListFollowsThePlayList()
+    {
+        Console c;
+        PlayListPanel &list = c.playback.playList();
+        list.ListManualPlayFile->addItem(QStringLiteral("/m/早操.mp3"));
+        c.options->chkLowPathName->setChecked(true);
+        c.tickAt(at(4, 8, 0, 1));
+        QVERIFY(!list.ListLowPathName->isHidden());
+        QVERIFY(list.ListManualPlayFile->isHidden());
+        QCOMPARE(list.ListLowPathName->count(), 1);
+    }
+};
+
+QTEST_MAIN(HousekeepingTest)
+#include "housekeeping_test.moc"
