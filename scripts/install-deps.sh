@@ -8,6 +8,7 @@ packages=(
   libmpv-dev libespeak-ng-dev espeak-ng-data libopencc-dev
   libx11-dev libxext-dev libxss-dev
   xvfb xauth
+  python3 ffmpeg imagemagick x11-utils xdotool openbox
   fonts-wqy-microhei
 )
 

@@ -1,0 +1,291 @@
+"""Runs the built station black-box, as an operator would, for the acceptance tests.
+
+Each run gets its own Xvfb (and openbox when asked), a fresh program folder and
+media made here. The station is started with the machine's defaults: no test
+switch and no player override. What the tests look at is what an operator sees:
+the message log, the files the process opens, the windows on the screen and
+their pixels, the process's life and its exit status.
+"""
+
+import datetime
+import math
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+BINARY = os.environ.get("TOLLANIX_BINARY", "")
+
+
+def tools_missing():
+    """The programs the acceptance tests need that this machine lacks."""
+    return [t for t in ("Xvfb", "ffmpeg", "import", "convert", "xwininfo", "openbox", "xdotool")
+            if shutil.which(t) is None]
+
+
+def skip_unless_runnable(test_case):
+    missing = tools_missing()
+    if missing:
+        raise unittest.SkipTest("needs " + ", ".join(missing))
+    if not BINARY or not os.access(BINARY, os.X_OK):
+        raise unittest.SkipTest("TOLLANIX_BINARY names no built station")
+
+
+def wait_until(predicate, timeout, step=0.1):
+    """Polls predicate until it gives a true value or the timeout (s) passes."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= end:
+            return value
+        time.sleep(step)
+
+
+class Display:
+    """An Xvfb of its own, optionally with the openbox window manager."""
+
+    def __init__(self, width=1920, height=1080, window_manager=False):
+        self.size = (width, height)
+        self.window_manager = window_manager
+        self.name = None
+        self._procs = []
+
+    def __enter__(self):
+        for number in range(140, 400):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+                                     "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}") or proc.poll() is not None, 10) \
+                    and proc.poll() is None:
+                self.name = f":{number}"
+                self._procs.append(proc)
+                break
+            proc.kill()
+            proc.wait()
+        if not self.name:
+            raise RuntimeError("no Xvfb display could be started")
+        if self.window_manager:
+            wm = subprocess.Popen(["openbox"], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._procs.append(wm)
+            wait_until(lambda: "Openbox" in self._root_props(), 10)
+        return self
+
+    def __exit__(self, *exc):
+        for proc in reversed(self._procs):
+            proc.terminate()
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+    def env(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.name
+        return env
+
+    def _root_props(self):
+        return subprocess.run(["xprop", "-root"], env=self.env(), capture_output=True, text=True).stdout \
+            if shutil.which("xprop") else ""
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.name, "-window", "root", path], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return path
+
+    def pixel(self, path, x, y):
+        """The (r, g, b) of one pixel of a screenshot."""
+        out = subprocess.run(["convert", path, "-crop", f"1x1+{x}+{y}", "txt:-"],
+                             capture_output=True, text=True).stdout
+        m = re.search(r"\((\d+),(\d+),(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else None
+
+    def top_level_windows(self):
+        """(id, name, x, y, width, height, mapped) of every child of the root window."""
+        out = subprocess.run(["xwininfo", "-display", self.name, "-root", "-children"],
+                             capture_output=True, text=True).stdout
+        windows = []
+        for line in out.splitlines():
+            m = re.match(r'\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): .*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', line)
+            if m:
+                wid, name, w, h, x, y = m.groups()
+                windows.append({"id": wid, "name": name or "", "x": int(x), "y": int(y),
+                                "width": int(w), "height": int(h), "mapped": self._mapped(wid)})
+        return windows
+
+    def _mapped(self, wid):
+        out = subprocess.run(["xwininfo", "-display", self.name, "-id", wid], capture_output=True, text=True).stdout
+        return "IsViewable" in out
+
+    def window_geometry(self, wid):
+        """(x, y, width, height) of a window on the root, frame excluded."""
+        out = subprocess.run(["xwininfo", "-display", self.name, "-id", wid], capture_output=True, text=True).stdout
+        vals = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", out)}
+        return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+
+    def viewable_windows_named(self, name):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
+                             env=self.env(), capture_output=True, text=True).stdout
+        return [hex(int(w)) for w in out.split()]
+
+
+def write_station_file(folder, name, text):
+    """A station file as the station writes them: GB18030, CR LF."""
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(text.replace("\r\n", "\n").replace("\n", "\r\n").encode("gb18030"))
+
+
+def make_tone(path, seconds=3.0, rate=16000, freq=440):
+    data = b"".join(struct.pack("<h", int(6000 * math.sin(2 * math.pi * freq * i / rate)))
+                    for i in range(int(rate * seconds)))
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
+                struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
+    return path
+
+
+def make_video(path, colour, seconds, size="320x240"):
+    """A video of one solid colour with a silent sound track."""
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", f"color=c={colour}:s={size}:d={seconds}",
+                    "-f", "lavfi", "-i", "anullsrc=r=44100:cl=mono", "-t", str(seconds), "-shortest", path], check=True)
+    return path
+
+
+def make_picture(path, colour, size="320x240"):
+    subprocess.run(["convert", "-size", size, f"xc:{colour}", path], check=True)
+    return path
+
+
+class Station:
+    """The built station on a fresh program folder of its own."""
+
+    def __init__(self, display, play_window=(100, 100, 640, 360)):
+        self.display = display
+        self.home = tempfile.mkdtemp(prefix="tollanix-acceptance.")
+        self.config = os.path.join(self.home, ".config")
+        os.makedirs(self.config)
+        self.proc = None
+        self._tasks = []
+        left, top, width, height = play_window
+        self.control = {
+            "播放窗口尺寸": {"PlayLeft": left, "PlayTop": top, "PlayWidth": width, "PlayHeight": height},
+            # The machine is never shut down by a test.
+            "关机命令": {"Program": "/bin/true"},
+        }
+
+    def path(self, name):
+        return os.path.join(self.home, name)
+
+    def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60):
+        """A timed media task of today that starts start_in seconds from now."""
+        start = (datetime.datetime.now() + datetime.timedelta(seconds=start_in)).replace(microsecond=0)
+        end = start + datetime.timedelta(seconds=length)
+        self._tasks.append((name, start, end, list(media), list(pictures), volume))
+        return start
+
+    def start(self, *args):
+        control = "".join(f"[{s}]\n" + "".join(f"{k}={v}\n" for k, v in keys.items())
+                          for s, keys in self.control.items())
+        write_station_file(self.home, "【CONTROL】.ini", control)
+        song = ""
+        for i, (name, start, end, media, pictures, volume) in enumerate(self._tasks, 1):
+            song += (f"[FileInfo{i}]\nName={name}\nTime={start:%H:%M:%S}\nDuration={end:%H:%M:%S}\nType={volume}\n"
+                     f"Device=每天\nRecurrence=顺序\nRemind=开\nIndex={i}\n")
+            lst = f"[多媒体文件数量]\n数量={len(media)}\n图片总数量={len(pictures)}\n[歌曲]\n"
+            lst += "".join(f"歌曲名称{n}={m}\n" for n, m in enumerate(media))
+            lst += "[图片]\n" + "".join(f"图片路径{n}={p}\n" for n, p in enumerate(pictures))
+            write_station_file(self.home, f"{name}.ini", lst)
+        if self._tasks:
+            write_station_file(self.home, "【SONG】.ini", song)
+        self.proc = self.launch(*args)
+        return self
+
+    def launch(self, *args):
+        """One start of the program on this folder, as an operator starts it."""
+        env = self.display.env()
+        env.update({"TOLLANIX_HOME": self.home, "XDG_CONFIG_HOME": self.config, "HOME": self.home})
+        for key in list(env):
+            if key.startswith("TOLLANIX_MPV_") or key in ("QT_QPA_PLATFORM", "TOLLANIX_TEST_HOOKS"):
+                del env[key]
+        out = open(self.path("station-output.txt"), "ab")
+        return subprocess.Popen([BINARY, *args], env=env, stdout=out, stderr=subprocess.STDOUT)
+
+    def alive(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def log(self):
+        """The message log as the operator reads it."""
+        try:
+            with open(self.path("【PLAYLOG】.txt"), "rb") as f:
+                return f.read().decode("gb18030", "replace")
+        except FileNotFoundError:
+            return ""
+
+    def output(self):
+        with open(self.path("station-output.txt"), "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def opened_files(self):
+        """The paths the process has open now."""
+        paths = []
+        try:
+            for fd in os.listdir(f"/proc/{self.proc.pid}/fd"):
+                try:
+                    paths.append(os.readlink(f"/proc/{self.proc.pid}/fd/{fd}"))
+                except OSError:
+                    pass
+        except OSError:
+            pass
+        return paths
+
+    def has_open(self, path):
+        return os.path.realpath(path) in self.opened_files()
+
+    def wait_for_log(self, text, timeout):
+        return wait_until(lambda: text in self.log(), timeout)
+
+    def wait_for_open(self, path, timeout):
+        return wait_until(lambda: self.has_open(path), timeout, step=0.05)
+
+    def terminate(self, timeout=10):
+        """Sends SIGTERM and gives the exit status (None when it had to be killed)."""
+        if self.proc is None:
+            return None
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                return self.proc.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+                return None
+        return self.proc.returncode
+
+    def close(self):
+        self.terminate()
+        if os.environ.get("TOLLANIX_KEEP_ACCEPTANCE") != "1":
+            shutil.rmtree(self.home, ignore_errors=True)
+
+
+class StationTestCase(unittest.TestCase):
+    """A test with its own display and station; failures print the station's log and output."""
+
+    display_size = (1920, 1080)
+    window_manager = False
+
+    def setUp(self):
+        skip_unless_runnable(self)
+        self.display = Display(*self.display_size, window_manager=self.window_manager).__enter__()
+        self.addCleanup(self.display.__exit__, None, None, None)
+        self.station = Station(self.display)
+        self.addCleanup(self.station.close)
+
+    def tearDown(self):
+        if not self._outcome.success and self.station.proc is not None:
+            print("\n--- log ---\n" + self.station.log() + "\n--- output ---\n" + self.station.output()[-4000:])
