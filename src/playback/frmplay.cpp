@@ -291,7 +291,8 @@ void frmPlay::tmrErr_Timer()
     const QString failed = current ? current->text() : QString();
     const QString tone = programFile(QStringLiteral("TONE.wav"));
     const bool toneFailed = m_player.url() == tone;
-    playbackLog(m_playList.label2->text() + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
+    const QString title = m_playList.label2 ? m_playList.label2->text() : QString();
+    playbackLog(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
     m_player.setUrl(QString());
     const int n = list->count();
     const int i = list->currentRow();

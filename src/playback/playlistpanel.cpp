@@ -91,12 +91,10 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent) : QWidget(par
     txtPlayingName = new QLineEdit(this);
     txtPlayingName->setToolTip(QStringLiteral("显示正在播放的定时任务名称"));
     txtPlayingName->hide();
-    label2 = new QLabel(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(label2, 0, 0, 1, 7);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);
     grid->addWidget(ListLowPathName, 1, 0, 1, 7);
     const QList<QWidget *> row = {CommandAddFile, CommandDelete, cmdClear, cmdPlayMode,
@@ -205,7 +203,8 @@ void PlayListPanel::CommandStopKey_Click()
     showPlayPicture();
     Timer1->stop();
     Q_EMIT seekLineReset();
-    label2->setText(QString());
+    if (label2)
+        label2->clear();
 }
 
 void PlayListPanel::CommandPlaykey_Click()

@@ -71,7 +71,9 @@ public:
     QCheckBox *Check2;
     QCheckBox *CheckFullSelect;
     QLineEdit *txtPlayingName;
-    QLabel *label2;
+    // The console's title line Label2 ("正在播放：..."), which the station
+    // gives; none until then.
+    QLabel *label2 = nullptr;
     QTimer *Timer1;
     // Set once the operator kept a running task's end time.
     bool endQuestionDeclined = false;

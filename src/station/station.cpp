@@ -215,6 +215,7 @@ void Station::wirePlayback()
         mainForm().SSTab2->setCurrentIndex(1);
     });
 
+    playback.playList().label2 = form->Label2;
     PlayListPanel::Hooks listHooks;
     listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
     listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };

@@ -385,13 +385,14 @@ private Q_SLOTS:
     void stopResetsTheTransport()
     {
         Fixture f(fourEntries);
-        f.panel.label2->setText(QStringLiteral("正在播放：早操"));
+        QLabel title(QStringLiteral("正在播放：早操"));
+        f.panel.label2 = &title;
         f.panel.Timer1->start();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CommandStopKey_Click();
         QCOMPARE(f.player.playState(), int(MediaPlayer::Stopped));
         QVERIFY(!f.panel.Timer1->isActive());
-        QCOMPARE(f.panel.label2->text(), QString());
+        QCOMPARE(title.text(), QString());
     }
 };
 

@@ -1,6 +1,7 @@
 // The whole station on the offscreen platform with real players (no sound
-// device): a timed task written to the files starts at its second and ends
-// after its end time, driven by a fake clock.
+// device), driven by a fake clock: a timed task written to the files starts
+// at its second and ends after its end time, with what the console and the
+// play window show of it.
 #include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
@@ -10,14 +11,17 @@
 #include "platform/mpvplayer.h"
 #include "platform/singleinstance.h"
 #include "platform/textcodec.h"
+#include "playback/frmplay.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "station/station.h"
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QStringList entries(const QListWidget *list)
@@ -27,6 +31,46 @@ QStringList entries(const QListWidget *list)
         out.append(list->item(i)->text());
     return out;
 }
+
+// Task 上课铃 of every day, 08:00:01 to 08:00:30 at volume 80, with one
+// medium and the pictures.
+void writeTask(const TempProgramFolder &folder, const QString &media, const QStringList &pictures = {})
+{
+    folder.writeBytes(QStringLiteral("【SONG】.ini"),
+                      TextCodec::encode(QStringLiteral("[FileInfo1]\r\nName=上课铃\r\nTime=08:00:01\r\n"
+                                                       "Duration=08:00:30\r\nType=80\r\nDevice=每天\r\n"
+                                                       "Recurrence=顺序\r\nRemind=开\r\nIndex=1\r\n")));
+    QString list = QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=%1\r\n[歌曲]\r\n歌曲名称0=%2\r\n[图片]\r\n")
+                       .arg(pictures.size())
+                       .arg(media);
+    for (int i = 0; i < pictures.size(); ++i)
+        list += QStringLiteral("图片路径%1=%2\r\n").arg(i).arg(pictures.at(i));
+    folder.writeBytes(QStringLiteral("上课铃.ini"), TextCodec::encode(list));
+}
+
+// The station on a folder, its console loaded, the clock at 08:00:00.
+struct LoadedStation {
+    explicit LoadedStation(const TempProgramFolder &folder) : instance(folder.path())
+    {
+        QVERIFY(instance.claim());
+        station.mainForm();
+    }
+    // The task clock's tick of 08:00:01.
+    void tickTaskStart()
+    {
+        clock.advanceMs(1000);
+        station.tasks().clock().timCheck_Timer();
+    }
+    QString log(const TempProgramFolder &folder) const
+    {
+        return TextCodec::decode(folder.readBytes(QStringLiteral("【PLAYLOG】.txt")));
+    }
+
+    FakeClock clock{QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0))};
+    ScriptedDialogs boxes;
+    SingleInstance instance;
+    Station station{instance};
+};
 } // namespace
 
 class StationTest : public QObject {
@@ -78,6 +122,28 @@ private Q_SLOTS:
         taskClock.timCheck_Timer();
         QVERIFY(entries(list).isEmpty());
         QCOMPARE(taskEndTime, QString());
+    }
+
+    void failureLineNamesTheRunningTaskAndTheStopClearsTheTitle()
+    {
+        TempProgramFolder folder;
+        const QString broken = folder.file(QStringLiteral("坏.mp3"));
+        QVERIFY(TestMedia::writeRandomBytes(broken));
+        writeTask(folder, broken);
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        frmPlay &window = playback.playWindow();
+
+        s.tickTaskStart();
+        QTRY_VERIFY_WITH_TIMEOUT(window.tmrErr->isActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Ready), 10000);
+        window.tmrErr_Timer();
+        QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken), qPrintable(s.log(folder)));
+
+        QLabel *title = s.station.mainForm().Label2;
+        QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));
+        playback.playList().CommandStopKey_Click();
+        QCOMPARE(title->text(), QString());
     }
 };
 
