@@ -226,6 +226,7 @@ void Station::wirePlayback()
     windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
     windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
     windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
+    windowHooks.pictureCount = [this] { return m_tasks ? m_tasks->pictureCount() : 0; };
     windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
     windowHooks.hideToTray = [this, &playback] {
         playback.hideWindows();

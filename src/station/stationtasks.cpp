@@ -126,7 +126,7 @@ void StationTasks::startFadeOut()
 
 // A task's pictures: the first one stands in the play window's picture area.
 // The media-advert picture show that would cycle them is not part of this
-// station, so its switches have nothing to act on.
+// station, so its other switches have nothing to act on.
 
 void StationTasks::setTaskPictures(const QStringList &pictures)
 {
@@ -160,7 +160,11 @@ void StationTasks::setPictureSwitchTime(const QString &) {}
 
 void StationTasks::stopPictureSlides() {}
 
-void StationTasks::startPictureShow() {}
+void StationTasks::startPictureShow()
+{
+    // As the show's start does: the picture area is shown while it has pictures.
+    m_playback.playWindow().Image1->setVisible(!m_pictures.isEmpty());
+}
 
 void StationTasks::reloadPictureShow() {}
 

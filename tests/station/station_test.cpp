@@ -11,6 +11,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/singleinstance.h"
 #include "platform/textcodec.h"
+#include "platform/videosurface.h"
 #include "playback/frmplay.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
@@ -18,6 +19,7 @@
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -46,6 +48,14 @@ void writeTask(const TempProgramFolder &folder, const QString &media, const QStr
     for (int i = 0; i < pictures.size(); ++i)
         list += QStringLiteral("图片路径%1=%2\r\n").arg(i).arg(pictures.at(i));
     folder.writeBytes(QStringLiteral("上课铃.ini"), TextCodec::encode(list));
+}
+
+QString picture(const TempProgramFolder &folder, const QString &name, const QColor &colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder.file(name);
+    return image.save(path) ? path : QString();
 }
 
 // The station on a folder, its console loaded, the clock at 08:00:00.
@@ -122,6 +132,29 @@ private Q_SLOTS:
         taskClock.timCheck_Timer();
         QVERIFY(entries(list).isEmpty());
         QCOMPARE(taskEndTime, QString());
+    }
+
+    void taskShowsItsFirstPictureUnderItsSound()
+    {
+        TempProgramFolder folder;
+        const QString song = folder.file(QStringLiteral("bell.wav"));
+        QVERIFY(TestMedia::writeWav(song, 5.0));
+        const QString first = picture(folder, QStringLiteral("first.png"), QColor(30, 144, 255));
+        const QString second = picture(folder, QStringLiteral("second.png"), QColor(255, 200, 0));
+        writeTask(folder, song, {first, second});
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+
+        s.tickTaskStart();
+        QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
+        const frmPlay &window = playback.playWindow();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.Image1->isVisible());
+        QCOMPARE(window.Image1->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
+        // The sound plays on under the picture.
+        QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
+        QVERIFY(window.Image1->isVisible());
+        QVERIFY(!window.wmp1->isVisible());
     }
 
     void failureLineNamesTheRunningTaskAndTheStopClearsTheTitle()
