@@ -116,6 +116,8 @@ void StationTasks::setVolume(int volume)
 
 void StationTasks::startFadeIn(int)
 {
+    // A task fades in from almost silence, whatever the last task left.
+    m_playback.player().setVolume(1);
     m_playback.volume().startFadeIn();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/textcodec.h"
 #include "platform/videosurface.h"
 #include "playback/frmplay.h"
+#include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "station/station.h"
@@ -134,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(taskEndTime, QString());
     }
 
-    void taskShowsItsFirstPictureUnderItsSound()
+    void taskShowsItsFirstPictureUnderItsSoundAndFadesInFromOne()
     {
         TempProgramFolder folder;
         const QString song = folder.file(QStringLiteral("bell.wav"));
@@ -144,8 +145,11 @@ private Q_SLOTS:
         writeTask(folder, song, {first, second});
         LoadedStation s(folder);
         PlaybackStation &playback = s.station.playback();
+        playback.player().setVolume(50); // where the last task's end left it
 
         s.tickTaskStart();
+        QCOMPARE(playback.player().volume(), 1);
+        QVERIFY(playback.volume().tmrToMax_M_vol->isActive());
         QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
         const frmPlay &window = playback.playWindow();
         QVERIFY(window.isVisible());
