@@ -439,7 +439,8 @@ void PlayListPanel::updata_playlist(QListWidget *soucelist, QListWidget *referen
         referencelist->clear();
         referencelist->addItems(PlayListRules::shortNames(full));
     }
-    referencelist->setFixedHeight(soucelist->height());
+    // Both lists share one cell of the layout, which gives them one height
+    // (the hidden full list's own height means nothing).
     m_updateCalls = m_updateCalls >= 10000 ? 0 : m_updateCalls + 1;
     if (referencelist->count() > 0 && m_updateCalls > 3) {
         m_updateCalls = 0;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using PlayListRules::PlayMode;
 
@@ -361,6 +362,29 @@ private Q_SLOTS:
         f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, false);
         QVERIFY(f.panel.ListLowPathName->isHidden());
         QVERIFY(!f.panel.ListManualPlayFile->isHidden());
+    }
+
+    void shortListShownFromTheStartKeepsTheListsHeight()
+    {
+        // 显示名称 ticked at load: the tick runs while the console is still in
+        // the tray, before the full list was ever laid out.
+        FakePlayer player;
+        QWidget names;
+        QWidget paths;
+        auto *namesPanel = new PlayListPanel(player, &names);
+        auto *pathsPanel = new PlayListPanel(player, &paths);
+        for (QWidget *holder : {&names, &paths}) {
+            auto *layout = new QVBoxLayout(holder);
+            layout->addWidget(holder == &names ? namesPanel : pathsPanel);
+            holder->resize(400, 600);
+        }
+        namesPanel->ListManualPlayFile->addItems(fourEntries);
+        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        names.show();
+        paths.show();
+        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        QVERIFY(pathsPanel->ListManualPlayFile->height() > 100);
+        QTRY_COMPARE(namesPanel->ListLowPathName->height(), pathsPanel->ListManualPlayFile->height());
     }
 
     void fullScreenOptionIsStored()
