@@ -446,19 +446,27 @@ void PlayListPanel::updata_playlist(QListWidget *soucelist, QListWidget *referen
         m_updateCalls = 0;
         referencelist->setCurrentRow(soucelist->currentRow());
     }
-    QPalette palette = referencelist->palette();
-    palette.setColor(QPalette::Base, soucelist->palette().color(QPalette::Base));
-    referencelist->setPalette(palette);
+    referencelist->setPalette(soucelist->palette());
 }
 
 void PlayListPanel::main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay)
 {
-    const QColor colour = chkListColor ? QApplication::palette().color(QPalette::Highlight) : QColor(255, 255, 255);
+    const QPalette standard = QApplication::palette();
+    QPalette palette = standard;
+    if (chkListColor) {
+        // On a list in the highlight colour the selection turns the colours
+        // round, so the playing entry still stands out.
+        const QColor highlight = standard.color(QPalette::Active, QPalette::Highlight);
+        const QColor highlightedText = standard.color(QPalette::Active, QPalette::HighlightedText);
+        palette.setColor(QPalette::Base, highlight);
+        palette.setColor(QPalette::Text, highlightedText);
+        palette.setColor(QPalette::Highlight, highlightedText);
+        palette.setColor(QPalette::HighlightedText, highlight);
+    } else {
+        palette.setColor(QPalette::Base, Qt::white);
+    }
     for (QWidget *list : {static_cast<QWidget *>(ListManualPlayFile), ListDateNoPlay}) {
-        if (!list)
-            continue;
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, colour);
-        list->setPalette(palette);
+        if (list)
+            list->setPalette(palette);
     }
 }

@@ -49,6 +49,8 @@ public:
     // Previous (1, 2) or next (1, 0) with wrap-around.
     void JumpPlayMode(int intModeAdd, int intModeReduce);
     void updata_playlist(QListWidget *soucelist, QListWidget *referencelist, bool blnshowlist2);
+    // 列表填色: the lists in the highlight colour, their selection in the
+    // colours turned round; unticked, white with the standard selection.
     void main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay = nullptr);
 
     QListWidget *ListManualPlayFile;

@@ -6,6 +6,7 @@
 #include "playback/playlistpanel.h"
 #include "store/class1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -385,6 +386,37 @@ private Q_SLOTS:
         namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
         QVERIFY(pathsPanel->ListManualPlayFile->height() > 100);
         QTRY_COMPARE(namesPanel->ListLowPathName->height(), pathsPanel->ListManualPlayFile->height());
+    }
+
+    void selectedEntryStandsOutWithAndWithoutListColour_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("列表填色") << true;
+        QTest::newRow("white") << false;
+    }
+    void selectedEntryStandsOutWithAndWithoutListColour()
+    {
+        QFETCH(bool, colour);
+        Fixture f(fourEntries);
+        f.panel.resize(400, 500);
+        f.panel.show();
+        f.panel.main_playlist_color(colour);
+        const QColor base = colour ? QApplication::palette().color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white);
+        // What the list draws for an entry that is not selected and for the selected one.
+        const auto drawn = [](QListWidget *list) {
+            list->setCurrentRow(1);
+            const QImage image = list->viewport()->grab().toImage();
+            return std::pair{image.pixelColor(list->visualItemRect(list->item(0)).topRight() - QPoint(4, -2)),
+                             image.pixelColor(list->visualItemRect(list->item(1)).topRight() - QPoint(4, -2))};
+        };
+        const auto [plain, selected] = drawn(f.panel.ListManualPlayFile);
+        QCOMPARE(plain, base);
+        QVERIFY2(selected != plain, qPrintable(selected.name()));
+        // The file-name list takes the same colours.
+        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
+        const auto [shortPlain, shortSelected] = drawn(f.panel.ListLowPathName);
+        QCOMPARE(shortPlain, base);
+        QCOMPARE(shortSelected, selected);
     }
 
     void fullScreenOptionIsStored()
