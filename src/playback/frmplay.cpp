@@ -8,6 +8,7 @@
 #include "playback/monitorprobe.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
+#include "playback/playsizerules.h"
 #include "store/class1.h"
 #include "store/leadingnumber.h"
 
@@ -55,9 +56,7 @@ QRect frmPlay::storedRect()
     const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
     const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
     // A window without a size could never be seen or reached again.
-    if (width <= 0 || height <= 0)
-        return QRect(0, 0, 1024, 768);
-    return QRect(left, top, width, height);
+    return PlaySizeRules::rectInForce(QRect(left, top, width, height));
 }
 
 void frmPlay::Form_Load()

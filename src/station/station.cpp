@@ -299,11 +299,7 @@ FrmTopMost &Station::overlay()
 
 void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
 {
-    FrameWindowSettings &boxes = m_playback->windowSettings();
-    boxes.txtPlayHeight()->setText(height);
-    boxes.txtPlayWidth()->setText(width);
-    boxes.txtPlayTop()->setText(top);
-    boxes.txtPlayLeft()->setText(left);
+    m_playback->placement().loadBoxes(height, width, top, left);
 }
 
 void Station::autoSearchSize()

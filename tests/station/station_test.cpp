@@ -12,17 +12,21 @@
 #include "platform/singleinstance.h"
 #include "platform/textcodec.h"
 #include "platform/videosurface.h"
+#include "playback/framewindowsettings.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
+#include "playback/videowindowmenu.h"
 #include "station/station.h"
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -181,6 +185,26 @@ private Q_SLOTS:
         QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));
         playback.playList().CommandStopKey_Click();
         QCOMPARE(title->text(), QString());
+    }
+
+    void freshFolderBoxesShowThePlayWindowAndItsCommandsKeepItInReach()
+    {
+        TempProgramFolder folder;
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        const QWidget &window = playback.playWindow();
+        QCOMPARE(playback.windowSettings().boxesRect(), QRect(0, 0, 1024, 768));
+        QCOMPARE(window.size(), QSize(1024, 768));
+
+        const QList<QAction *> items = playback.windowMenu().mnuVideoManage()->actions();
+        items[3]->trigger(); // 原始视窗
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(1024, 768));
+        items[1]->trigger(); // 隐藏视窗
+        QVERIFY(!window.isVisible());
+        items[0]->trigger(); // 显示视窗
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(1024, 768));
     }
 };
 
