@@ -27,8 +27,9 @@ std::optional<QString> headerName(const QString &trimmed)
 
 bool IniDocument::isStorable(const QString &text)
 {
+    // Control characters other than tab would make the line unreadable.
     for (const QChar c : text)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
             return false;
     return true;
 }
@@ -173,15 +174,19 @@ QStringList IniDocument::sectionNames() const
 
 bool IniDocument::setValue(const QString &sectionName, const QString &keyName, const QString &value)
 {
+    // Checked before the blanks go: a name ending in a line break is refused, not trimmed.
+    if (!isStorable(sectionName) || !isStorable(keyName) || !isStorable(value))
+        return false;
     const QString name = sectionName.trimmed();
     const QString key = keyName.trimmed();
-    if (name.isEmpty() || key.isEmpty() || !isStorable(name) || !isStorable(key) || !isStorable(value))
+    if (name.isEmpty() || key.isEmpty())
         return false;
-    // A key holding "=" or a name holding "]" would read back as something else.
-    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']')))
-        return false;
-
+    // A key holding "=", a name holding "]" or a key line that looks like a
+    // section header ("[a]b=1") would read back as something else.
     const QString storedValue = value.trimmed();
+    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']'))
+        || headerName(key + QLatin1Char('=') + storedValue))
+        return false;
     auto it = m_sectionIndex.constFind(fold(name));
     if (it == m_sectionIndex.constEnd()) {
         Section section;

@@ -43,12 +43,14 @@ public:
 
     // Replaces the value in place, or adds the key after the last key of its
     // section, or the section at the end of the document. False (nothing
-    // changed) when a name or the value is not storable or a name is empty.
+    // changed) when a name or the value is not storable, a name is empty, or
+    // the line would read back as something else.
     bool setValue(const QString &section, const QString &key, const QString &value);
     // Removes the (first) section with all its lines; false when it was not there.
     bool removeSection(const QString &section);
 
-    // True when a name or value can be stored: no CR, LF or NUL.
+    // True when a name or value can be stored: no control character but tab
+    // (so no CR, LF or NUL).
     static bool isStorable(const QString &text);
 
 private:

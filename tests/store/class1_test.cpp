@@ -124,6 +124,14 @@ private Q_SLOTS:
                                         << QStringLiteral("v");
         QTest::newRow("empty key") << QStringLiteral("a") << QString() << QStringLiteral("v");
         QTest::newRow("= in key") << QStringLiteral("a") << QStringLiteral("k=1") << QStringLiteral("v");
+        // Refused, not trimmed: the caller's name is not the one it asked for.
+        QTest::newRow("CR LF ending a key") << QStringLiteral("a") << QStringLiteral("k\r\n") << QStringLiteral("v");
+        QTest::newRow("LF ending a section") << QStringLiteral("a\n") << QStringLiteral("k") << QStringLiteral("v");
+        QTest::newRow("escape in value") << QStringLiteral("a") << QStringLiteral("k") << QStringLiteral("\x1b[1m");
+        // Lines that would read back as a section header.
+        QTest::newRow("key like a header") << QStringLiteral("a") << QStringLiteral("[a]b") << QStringLiteral("v");
+        QTest::newRow("key and value like a header") << QStringLiteral("a") << QStringLiteral("[x")
+                                                     << QStringLiteral("y]");
     }
     void refusesLineBreaksAndNulInNamesAndValues()
     {
