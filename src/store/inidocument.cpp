@@ -8,11 +8,6 @@
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-QString decodeLine(const QByteArray &raw, bool utf8)
-{
-    return utf8 ? QString::fromUtf8(raw) : TextCodec::decode(raw);
-}
-
 // A section header is "[name]" after blanks; the name ends at the first "]".
 std::optional<QString> headerName(const QString &trimmed)
 {
@@ -54,8 +49,13 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
     for (QByteArray &raw : rawLines) {
         if (raw.endsWith('\r'))
             raw.chop(1);
-        const QString text = decodeLine(raw, doc.m_utf8).trimmed();
+        bool clean = true;
+        const QString text = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        if (!clean)
+            ++doc.m_unreadableLines;
+        doc.m_hasContent = doc.m_hasContent || !clean || !text.isEmpty();
         if (const auto name = headerName(text)) {
+            doc.m_hasReadableSection = doc.m_hasReadableSection || clean;
             Section section;
             section.name = *name;
             section.headerRaw = raw;
@@ -84,7 +84,10 @@ std::optional<IniDocument> IniDocument::load(const QString &path)
     const auto bytes = FileBytes::read(path);
     if (!bytes)
         return std::nullopt;
-    return parse(*bytes);
+    IniDocument doc = parse(*bytes);
+    if (!doc.readable())
+        return std::nullopt;
+    return doc;
 }
 
 bool IniDocument::save(const QString &path, QString *error) const
