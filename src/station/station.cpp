@@ -16,7 +16,9 @@
 #include "frame/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/filebytes.h"
 #include "platform/mpvplayer.h"
+#include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
@@ -86,6 +88,9 @@ Station::~Station()
 
 void Station::start()
 {
+    // A write cut short by a crash leaves its temporary beside the file.
+    for (const QString &name : FileBytes::removeLeftovers(programFolder()))
+        logLine(QStringLiteral("已删除上次异常结束时留下的临时文件：") + name);
     splash().Form_Load();
 }
 
