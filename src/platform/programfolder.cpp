@@ -36,6 +36,19 @@ QString programFile(const QString &name)
     return programFolder() + QLatin1Char('/') + name;
 }
 
+QString programFileAnyCase(const QString &name)
+{
+    const QString exact = programFile(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QDir folder(programFolder());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &found : names)
+        if (found.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(found);
+    return exact;
+}
+
 void resetProgramFolder()
 {
     cachedFolder.clear();

@@ -11,6 +11,12 @@ QString programFolder();
 // ("【SONG】.ini").
 QString programFile(const QString &name);
 
+// The file of the program folder whose name is name in any letter case
+// ("tone.wav" for "TONE.wav", as the Windows forerunner may have left it):
+// the exact name when it is there, else the first match in name order, else
+// programFile(name).
+QString programFileAnyCase(const QString &name);
+
 // Forget the folder found before, so the next call looks again (tests that
 // change TOLLANIX_HOME).
 void resetProgramFolder();
