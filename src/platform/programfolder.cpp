@@ -10,9 +10,8 @@ QString cachedFolder;
 
 QString findFolder()
 {
-    const QString fromEnv = qEnvironmentVariable("TOLLANIX_HOME");
-    if (!fromEnv.isEmpty())
-        return QDir(fromEnv).absolutePath();
+    if (const QString chosen = chosenProgramFolder(); !chosen.isEmpty())
+        return chosen;
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
         if (QFileInfo(exeDir).isWritable())
@@ -21,6 +20,12 @@ QString findFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tollanix");
 }
 } // namespace
+
+QString chosenProgramFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("TOLLANIX_HOME");
+    return fromEnv.isEmpty() ? QString() : QDir(fromEnv).absolutePath();
+}
 
 QString programFolder()
 {

@@ -7,6 +7,9 @@
 // else $XDG_DATA_HOME/tollanix. Created when missing.
 QString programFolder();
 
+// The folder that $TOLLANIX_HOME names, absolute; "" when it is not set.
+QString chosenProgramFolder();
+
 // Full path of a file of the program folder, given its bare name
 // ("【SONG】.ini").
 QString programFile(const QString &name);

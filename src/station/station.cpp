@@ -66,7 +66,7 @@
 Station::Station(SingleInstance &instance, QObject *parent)
     : QObject(parent),
       m_instance(instance),
-      m_autoRun(QCoreApplication::applicationFilePath()),
+      m_autoRun(QCoreApplication::applicationFilePath(), AutoRunEntry::defaultFolder(), chosenProgramFolder()),
       m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
       m_termination(std::make_unique<TerminationWatcher>())
 {
