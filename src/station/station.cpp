@@ -13,6 +13,7 @@
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"
 #include "frame/settingsloader.h"
+#include "frame/splashasidedialogs.h"
 #include "frame/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
@@ -68,9 +69,12 @@ Station::Station(SingleInstance &instance, QObject *parent)
       m_instance(instance),
       m_autoRun(QCoreApplication::applicationFilePath(), AutoRunEntry::defaultFolder(), chosenProgramFolder()),
       m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
-      m_termination(std::make_unique<TerminationWatcher>())
+      m_termination(std::make_unique<TerminationWatcher>()),
+      m_boxesBefore(dialogs()),
+      m_boxes(std::make_unique<SplashAsideDialogs>(m_boxesBefore, [this] { return m_splash.get(); }))
 {
     installMessageLog(&m_messageLog);
+    installDialogs(m_boxes.get());
     connect(&m_instance, &SingleInstance::showRequested, this, [this] {
         if (m_loaded)
             m_mainForm->mnuPopShow_Click();
@@ -83,6 +87,7 @@ Station::Station(SingleInstance &instance, QObject *parent)
 
 Station::~Station()
 {
+    installDialogs(&m_boxesBefore);
     installMessageLog(nullptr);
 }
 
