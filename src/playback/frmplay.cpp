@@ -288,7 +288,7 @@ void frmPlay::tmrErr_Timer()
     QListWidget *list = m_playList.ListManualPlayFile;
     const QListWidgetItem *current = list->currentItem();
     const QString failed = current ? current->text() : QString();
-    const QString tone = programFile(QStringLiteral("TONE.wav"));
+    const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
     const bool toneFailed = m_player.url() == tone;
     const QString title = m_playList.label2 ? m_playList.label2->text() : QString();
     playbackLog(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));

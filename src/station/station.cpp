@@ -13,10 +13,13 @@
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"
 #include "frame/settingsloader.h"
+#include "frame/splashasidedialogs.h"
 #include "frame/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/filebytes.h"
 #include "platform/mpvplayer.h"
+#include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
@@ -64,11 +67,14 @@
 Station::Station(SingleInstance &instance, QObject *parent)
     : QObject(parent),
       m_instance(instance),
-      m_autoRun(QCoreApplication::applicationFilePath()),
+      m_autoRun(QCoreApplication::applicationFilePath(), AutoRunEntry::defaultFolder(), chosenProgramFolder()),
       m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
-      m_termination(std::make_unique<TerminationWatcher>())
+      m_termination(std::make_unique<TerminationWatcher>()),
+      m_boxesBefore(dialogs()),
+      m_boxes(std::make_unique<SplashAsideDialogs>(m_boxesBefore, [this] { return m_splash.get(); }))
 {
     installMessageLog(&m_messageLog);
+    installDialogs(m_boxes.get());
     connect(&m_instance, &SingleInstance::showRequested, this, [this] {
         if (m_loaded)
             m_mainForm->mnuPopShow_Click();
@@ -81,11 +87,15 @@ Station::Station(SingleInstance &instance, QObject *parent)
 
 Station::~Station()
 {
+    installDialogs(&m_boxesBefore);
     installMessageLog(nullptr);
 }
 
 void Station::start()
 {
+    // A write cut short by a crash leaves its temporary beside the file.
+    for (const QString &name : FileBytes::removeLeftovers(programFolder()))
+        logLine(QStringLiteral("已删除上次异常结束时留下的临时文件：") + name);
     splash().Form_Load();
 }
 
