@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // &HCC8000: the console's blue.
@@ -389,14 +390,17 @@ void MainForm1::paintBackgroundPicture()
 
 void MainForm1::removeCaption()
 {
-    const bool wasVisible = isVisible();
-    const Qt::WindowStates states = windowState();
-    // Changing the flags hides a shown window: put it back as it was.
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    if (wasVisible) {
-        setWindowState(states);
-        show();
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    if (!isVisible() || !windowHandle()) {
+        setWindowFlags(flags);
+        return;
     }
+    // Shown (minimised where there is no tray): setWindowFlags would hide and
+    // map the window again, and the window manager, still busy with the first
+    // map, may bring it back normal. The window keeps its state; only its
+    // decoration goes.
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
 }
 
 void MainForm1::placeBorderLines()
