@@ -6,7 +6,6 @@
 #include "platform/dialogservice.h"
 #include "store/messagelog.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,7 +20,7 @@ const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 void tellWriteFailed(const QString &error)
 {
     logLine(QStringLiteral("停播日期文件写入失败：%1").arg(error));
-    dialogs().showMessage(QStringLiteral("写文件时出错"), QCoreApplication::applicationName());
+    dialogs().showMessage(QStringLiteral("写文件时出错"), QString());
 }
 } // namespace
 
@@ -96,7 +95,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
         != QString::number(DialogService::Yes))
         return;
     if (!notInNoPlayDates(ListDateNoPlay, text)) {
-        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
         return;
     }
     QString error;
@@ -106,7 +105,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
         markChanged();
         return;
     case NoPlayDates::AddResult::Duplicate:
-        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
         return;
     case NoPlayDates::AddResult::WriteFailed:
         tellWriteFailed(error);
