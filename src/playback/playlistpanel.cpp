@@ -104,9 +104,13 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent) : QWidget(par
     grid->addWidget(cmdUpTask, 3, 0);
     grid->addWidget(CommandPlaykey, 3, 1);
     grid->addWidget(cmdDownTask, 3, 2);
-    grid->addWidget(ListLooking, 4, 0, 1, 7);
-    grid->addWidget(Command1, 5, 0, 1, 2);
-    grid->addWidget(cmdAddMusicAll, 5, 2, 1, 2);
+
+    previewPage = new QWidget(this);
+    auto *preview = new QGridLayout(previewPage);
+    preview->addWidget(new QLabel(QStringLiteral("影音预览列表："), previewPage), 0, 0, 1, 2);
+    preview->addWidget(ListLooking, 1, 0, 1, 2);
+    preview->addWidget(Command1, 2, 0);
+    preview->addWidget(cmdAddMusicAll, 2, 1);
 
     setPlayMode(PlayMode::Loop);
     connect(CommandAddFile, &QPushButton::clicked, this, &PlayListPanel::CommandAddFile_Click);

@@ -19,7 +19,8 @@ class QToolButton;
 
 // The play-list tab of the console: the main play list, its transport and
 // edit buttons, the play modes and the preview inserts. The console embeds
-// it and fills the hooks it owns the answers for.
+// it, places previewPage on its preview tab and fills the hooks it owns the
+// answers for.
 class PlayListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,8 @@ public:
     QListWidget *ListManualPlayFile;
     QListWidget *ListLowPathName;
     QListWidget *ListLooking;
+    // The preview list with 多项插播 and 全部插播, for the console's preview tab.
+    QWidget *previewPage;
     std::array<QRadioButton *, 3> OptMainPlayMode;
     QPushButton *cmdPlayMode;
     QPushButton *CommandAddFile;

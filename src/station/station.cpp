@@ -146,7 +146,6 @@ void Station::wireMainForm()
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
-    form->messagePanelPlace->layout()->addWidget(m_frame11);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
@@ -174,7 +173,7 @@ void Station::wireTasks()
     m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
                                              [this]() -> TTSAppMain & { return speechWindow(); });
     form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
-    form->optionPanelPlace->layout()->addWidget(&m_tasks->noPlayDates());
+    m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
     m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
     m_tasks->switchNextTaskTimer = [this](bool on) {
         if (on)
@@ -215,7 +214,8 @@ void Station::wirePlayback()
     playListPlace->addWidget(&playback.playList());
     playListPlace->addWidget(playback.volume().Slider1);
     playListPlace->addWidget(&playback.seekBar());
-    form->optionPanelPlace->layout()->addWidget(&playback.windowSettings());
+    form->previewListPlace->layout()->addWidget(playback.playList().previewPage);
+    form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
     setPlaybackLog(&logLine);
     playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
