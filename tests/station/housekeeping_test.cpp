@@ -261,13 +261,17 @@ private Q_SLOTS:
         QCOMPARE(steps.size(), 2);
     }
 
-    void aClockJumpIsLogged()
+    void aShutdownSecondPassedInAClockJumpIsLogged()
     {
         Console c;
+        c.options->chkCloseComputer->setChecked(true);
+        c.options->DTPCloseTime->setTime(QTime(11, 30, 0));
         c.tickAt(at(4, 8, 0, 0));
         c.tickAt(at(4, 12, 0, 0));
+        QVERIFY(c.shutdown.calls.isEmpty());
         QCOMPARE(c.log.lines().size(), 1);
-        QVERIFY(c.log.lines().at(0).startsWith(QStringLiteral("[2026-05-04 12:00:00]时钟跳变至 2026-05-04 12:00:00")));
+        QCOMPARE(c.log.lines().at(0),
+                 QStringLiteral("[2026-05-04 12:00:00]时钟从 2026-05-04 08:00:00 跳到 2026-05-04 12:00:00，其间 11:30:00 的定时关机不补做"));
     }
 
     void theShortNameListFollowsThePlayList()
