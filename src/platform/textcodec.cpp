@@ -3,11 +3,27 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace TextCodec {
 
 namespace {
 constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+
+// Opening a converter costs far more than a short text: each thread keeps
+// one of each, stateless, so every call converts its text alone.
+QStringDecoder &decoder()
+{
+    thread_local QStringDecoder d("GB18030", QStringConverter::Flag::Stateless);
+    return d;
 }
+
+QStringEncoder &encoder()
+{
+    thread_local QStringEncoder e("GB18030", QStringConverter::Flag::Stateless);
+    return e;
+}
+} // namespace
 
 bool hasUtf8Bom(QByteArrayView bytes)
 {
@@ -18,14 +34,15 @@ QString decode(QByteArrayView bytes)
 {
     if (hasUtf8Bom(bytes))
         return QString::fromUtf8(bytes.sliced(3));
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(bytes);
+    // GB18030 keeps ASCII as it is, and most lines of a list are ASCII.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return decoder().decode(bytes);
 }
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
+    return encoder().encode(text);
 }
 
 qsizetype byteLength(QStringView text)
