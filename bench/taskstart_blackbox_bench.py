@@ -34,24 +34,11 @@ SPACING = 6  # seconds from one task to the next
 LEAD = 12    # seconds from the station's start to the first task
 
 
-def open_paths(pid):
-    paths = set()
-    try:
-        for fd in os.listdir(f"/proc/{pid}/fd"):
-            try:
-                paths.add(os.readlink(f"/proc/{pid}/fd/{fd}"))
-            except OSError:
-                pass
-    except OSError:
-        pass
-    return paths
-
-
 def wait_for_open(pid, path, timeout):
     """The wall-clock time at which pid was first seen with path open, or None."""
     end = time.time() + timeout
     while time.time() < end:
-        if path in open_paths(pid):
+        if path in harness.opened_files_of(pid):
             return time.time()
     return None
 
