@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   python3 ffmpeg imagemagick x11-utils xdotool openbox
   fonts-wqy-microhei
+  qt6-translations-l10n
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(mpv)

@@ -1,6 +1,7 @@
 #include "frame/mainform1.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogservice.h"
+#include "platform/qttranslations.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendeddialogservice.h"
 #include "station/station.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tollanix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLLANIX_VERSION));
+    installQtTranslations();
     // The station lives in the tray: hiding or closing windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -64,7 +64,7 @@ void frmMoveFont::cboTop_Change(const QString &text)
     if (checked.outOfRange) {
         // Setting "50" is itself a change, which applies 50.
         cboTop->setEditText(QStringLiteral("50"));
-        dialogs().showMessage(QStringLiteral("数值超出"), windowTitle());
+        dialogs().showMessage(QStringLiteral("数值超出"), QString());
         return;
     }
     Q_EMIT captionTopChanged(checked.top);

@@ -4,7 +4,6 @@
 #include "common/namecheck.h"
 #include "platform/dialogservice.h"
 
-#include <QCoreApplication>
 
 QString msgYesNo(const QString &prompt, const QString &title)
 {
@@ -37,6 +36,6 @@ bool chkTaskName(const QString &name)
     const QString refusal = taskNameRefusal(name);
     if (refusal.isEmpty())
         return true;
-    dialogs().showMessage(refusal, QCoreApplication::applicationName());
+    dialogs().showMessage(refusal, QString());
     return false;
 }

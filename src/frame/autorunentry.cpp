@@ -9,6 +9,8 @@
 
 namespace {
 const QString productTitle = QStringLiteral("澜岱多媒体定时播放系统");
+const QString envProgram = QStringLiteral("/usr/bin/env");
+const QString homeVariable = QStringLiteral("TOLLANIX_HOME=");
 
 // Escapes of a desktop-entry string value (\s \n \t \r \\).
 QString escapeString(const QString &text)
@@ -52,8 +54,8 @@ bool removeIfThere(const QString &path)
 }
 } // namespace
 
-AutoRunEntry::AutoRunEntry(QString programPath, QString folder)
-    : m_programPath(std::move(programPath)), m_folder(std::move(folder))
+AutoRunEntry::AutoRunEntry(QString programPath, QString folder, QString programHome)
+    : m_programPath(std::move(programPath)), m_folder(std::move(folder)), m_programHome(std::move(programHome))
 {
 }
 
@@ -91,6 +93,9 @@ bool AutoRunEntry::autoRunSet(bool enable, bool removeOld)
         return removeIfThere(entryPath());
     if (removeOld)
         return removeIfThere(oldEntryPath());
+    // env would take a program path holding "=" for one more variable.
+    if (!m_programHome.isEmpty() && m_programPath.contains(QLatin1Char('=')))
+        return false;
     if (!QDir().mkpath(m_folder))
         return false;
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -99,43 +104,72 @@ bool AutoRunEntry::autoRunSet(bool enable, bool removeOld)
                                         "Exec=%2\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(productTitle, execValue(m_programPath));
+                             .arg(productTitle, execValue(m_programPath, m_programHome));
     return FileBytes::write(entryPath(), text.toUtf8());
 }
 
-QString AutoRunEntry::execValue(const QString &programPath)
+QString AutoRunEntry::execValue(const QString &programPath, const QString &programHome)
 {
-    // Always quoted: inside the quotes ", `, $ and \ take a backslash, and
-    // a percent sign is doubled so it is no field code.
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : programPath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
+    // Every argument quoted: inside the quotes ", `, $ and \ take a
+    // backslash, and a percent sign is doubled so it is no field code.
+    const auto quoted = [](const QString &argument) {
+        QString out = QStringLiteral("\"");
+        for (const QChar c : argument) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            if (c == QLatin1Char('%'))
+                out += QLatin1Char('%');
+            out += c;
+        }
+        return out + QLatin1Char('"');
+    };
+    QString command = quoted(programPath);
+    if (!programHome.isEmpty())
+        command = envProgram + QLatin1Char(' ') + quoted(homeVariable + programHome) + QLatin1Char(' ') + command;
+    return escapeString(command);
+}
+
+std::optional<QStringList> AutoRunEntry::execArguments(const QString &execValue)
+{
+    const QString command = unescapeString(execValue);
+    QStringList arguments;
+    qsizetype i = 0;
+    while (true) {
+        while (i < command.size() && (command[i] == QLatin1Char(' ') || command[i] == QLatin1Char('\t')))
+            ++i;
+        if (i == command.size())
+            return arguments;
+        QString argument;
+        if (command[i] == QLatin1Char('"')) {
+            for (++i; i < command.size() && command[i] != QLatin1Char('"'); ++i) {
+                if (command[i] == QLatin1Char('\\') && i + 1 < command.size())
+                    ++i;
+                argument += command[i];
+            }
+            if (i == command.size())
+                return std::nullopt;
+            ++i;
+        } else {
+            for (; i < command.size() && command[i] != QLatin1Char(' ') && command[i] != QLatin1Char('\t'); ++i)
+                argument += command[i];
+        }
+        arguments.append(argument.replace(QStringLiteral("%%"), QStringLiteral("%")));
     }
-    quoted += QLatin1Char('"');
-    return escapeString(quoted);
 }
 
 QString AutoRunEntry::execProgram(const QString &execValue)
 {
-    const QString command = unescapeString(execValue).trimmed();
-    QString program;
-    if (command.startsWith(QLatin1Char('"'))) {
-        qsizetype i = 1;
-        for (; i < command.size() && command[i] != QLatin1Char('"'); ++i) {
-            if (command[i] == QLatin1Char('\\') && i + 1 < command.size())
-                ++i;
-            program += command[i];
-        }
-        if (i == command.size())
-            return {};
-    } else {
-        program = command.section(QLatin1Char(' '), 0, 0);
+    const std::optional<QStringList> arguments = execArguments(execValue);
+    if (!arguments || arguments->isEmpty())
+        return {};
+    // env and the variables it sets stand before the program.
+    qsizetype at = 0;
+    if (arguments->at(0) == QLatin1String("env") || arguments->at(0).endsWith(QLatin1String("/env"))) {
+        at = 1;
+        while (at < arguments->size() && arguments->at(at).contains(QLatin1Char('=')))
+            ++at;
     }
-    return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return at < arguments->size() ? arguments->at(at) : QString();
 }
 
 QString AutoRunEntry::programOfEntry(const QString &path)

@@ -31,7 +31,10 @@ Frame11::Frame11(MessageLog &log, QWidget *optionPage)
       m_log(log)
 {
     setObjectName(QStringLiteral("Frame11"));
-    setGeometry(twips(120), twips(5040), twips(4935), twips(1455));
+    // Hand-placed children: the panel keeps its own size and place on the
+    // page and is never put into a layout.
+    setFixedSize(twips(4935), twips(1455));
+    move(twips(120), twips(5040));
 
     txtInformation->setObjectName(QStringLiteral("txtInformation"));
     txtInformation->setGeometry(8, 16, twips(3975), twips(1095));
@@ -57,6 +60,8 @@ Frame11::Frame11(MessageLog &log, QWidget *optionPage)
     cmdTipsHide->setObjectName(QStringLiteral("cmdTipsHide"));
 
     chkLogTips->setObjectName(QStringLiteral("chkLogTips"));
+    // Just below the panel, so the panel it shows never covers it.
+    chkLogTips->move(x(), y() + height() + 4);
     chkLogTips->setToolTip(QStringLiteral("记录每个播放节目所发生情况及错误信息等等"));
     chkLogTips->installEventFilter(this);
 

@@ -14,9 +14,12 @@ class QPushButton;
 // count and the buttons 展开, 清空 and 隐藏. Hidden until a message arrives
 // while 消息提醒 is ticked, the mouse moves over that box, or it is ticked.
 //
+// The panel lies on the option page at its own place (120, 5040 twips), in
+// front of the page's other controls, with its option box chkLogTips just
+// below it; neither is in a layout, so showing the panel moves nothing.
+//
 // The panel renders the message log and follows it line by line; the log
-// stays the master copy. Its option box chkLogTips is created here as a
-// child of the same option page, for the main window to place.
+// stays the master copy.
 class Frame11 : public QGroupBox {
     Q_OBJECT
 public:

@@ -51,21 +51,45 @@ void FrmTips::Form_Load()
 {
     dotCount = 0;
     tmrTipsLoading->start();
-    centreOnScreen();
-    show();
+    showWanted();
 }
 
 void FrmTips::showPleaseWait()
 {
     tmrTipsLoading->start();
-    centreOnScreen();
-    show();
+    showWanted();
 }
 
 void FrmTips::hideTips()
 {
-    hide();
+    hideUnwanted();
     tmrTipsLoading->stop();
+}
+
+void FrmTips::stepAside()
+{
+    ++m_asideCount;
+    hide();
+}
+
+void FrmTips::comeBack()
+{
+    if (m_asideCount > 0 && --m_asideCount == 0 && m_wanted)
+        show();
+}
+
+void FrmTips::showWanted()
+{
+    m_wanted = true;
+    centreOnScreen();
+    if (m_asideCount == 0)
+        show();
+}
+
+void FrmTips::hideUnwanted()
+{
+    m_wanted = false;
+    hide();
 }
 
 void FrmTips::tmrTipsLoading_Timer()
@@ -87,12 +111,12 @@ void FrmTips::tmrDelayRunMainForm_Timer()
 
 void FrmTips::Image1_Click()
 {
-    hide();
+    hideUnwanted();
 }
 
 void FrmTips::mouseReleaseEvent(QMouseEvent *)
 {
-    hide();
+    hideUnwanted();
 }
 
 void FrmTips::paintEvent(QPaintEvent *)

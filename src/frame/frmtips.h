@@ -28,6 +28,15 @@ public:
     // Hides the splash and stops the dots.
     void hideTips();
 
+    // A box or file dialog opens: the always-on-top splash would cover it and
+    // take the click meant for it, so the splash stands aside (hidden) until
+    // the last open box has closed. It then comes back if it is still wanted:
+    // shown before and not hidden meanwhile, or shown while standing aside.
+    void stepAside();
+    void comeBack();
+    // Whether the splash is meant to show, standing aside or not.
+    bool wanted() const { return m_wanted; }
+
     QLabel *lblTips;
     QToolButton *Image1;
     QTimer *tmrDelayRunMainForm;
@@ -45,4 +54,9 @@ protected:
 
 private:
     void centreOnScreen();
+    void showWanted();
+    void hideUnwanted();
+
+    bool m_wanted = false;
+    int m_asideCount = 0;
 };

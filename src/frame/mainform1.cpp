@@ -15,23 +15,33 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // &HCC8000: the console's blue.
 const QColor consoleBlue(0x00, 0x80, 0xcc);
 // &HEBDCC2: the border lines.
 const QColor borderColour(0xc2, 0xdc, 0xeb);
+// 15360 x 10000 twips.
+const QSize consoleSize(1024, 667);
+// The play-list tabs on the left; the task tabs take the rest of the width.
+constexpr int playListTabsWidth = 340;
+// The right-hand column of the option page; the left one keeps room for the
+// message panel, 4935 twips wide.
+constexpr int optionSideWidth = 270;
 
 QWidget *emptyPlace(const QString &name, QWidget *parent)
 {
@@ -87,13 +97,14 @@ MainForm1::MainForm1(QWidget *parent)
       taskGridPlace(emptyPlace(QStringLiteral("taskGridPlace"), this)),
       nowPlayingPlace(emptyPlace(QStringLiteral("nowPlayingPlace"), this)),
       optionPanelPlace(emptyPlace(QStringLiteral("optionPanelPlace"), this)),
-      messagePanelPlace(emptyPlace(QStringLiteral("messagePanelPlace"), this)),
+      windowSettingsPlace(emptyPlace(QStringLiteral("windowSettingsPlace"), this)),
+      noPlayDatesPlace(emptyPlace(QStringLiteral("noPlayDatesPlace"), this)),
       mnuPop(new QMenu(QStringLiteral("弹出菜单"), this))
 {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("澜岱多媒体定时播放系统"));
     setWindowIcon(StationPictures::trayIcon());
-    resize(1024, 667);
+    setFixedSize(consoleSize);
 
     Label2->setObjectName(QStringLiteral("Label2"));
 
@@ -105,9 +116,10 @@ MainForm1::MainForm1(QWidget *parent)
     SSTab2->addTab(nowPlayingPlace, QStringLiteral("正在播放"));
     SSTab2->addTab(buildOptionPage(), QStringLiteral("选项设置"));
 
+    SSTab1->setFixedWidth(playListTabsWidth);
     auto *pages = new QHBoxLayout;
-    pages->addWidget(SSTab1, 2);
-    pages->addWidget(SSTab2, 3);
+    pages->addWidget(SSTab1);
+    pages->addWidget(SSTab2, 1);
 
     auto *foot = new QHBoxLayout;
     const QStringList footCaptions = {QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"),
@@ -162,6 +174,7 @@ void MainForm1::attachOptionPage(OptionPage *page)
     chkAutoRun = page->chkAutoRun;
     cboDelayRun = page->cboDelayRun;
     optionPanelPlace->layout()->addWidget(page);
+    noPlayDatesPlace->layout()->addWidget(page->noPlayDaysFrame);
     // clicked, not toggled: setting the box in code runs no handler.
     connect(chkAutoRun, &QCheckBox::clicked, this, &MainForm1::chkAutoRun_MouseUp);
 }
@@ -184,16 +197,21 @@ QWidget *MainForm1::buildOptionPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("optionPage"));
+    messagePanelPlace = page;
     cmdHelpDoc->setObjectName(QStringLiteral("cmdHelpDoc"));
 
-    auto *helpRow = new QHBoxLayout;
-    helpRow->addStretch(1);
-    helpRow->addWidget(cmdHelpDoc);
+    auto *side = new QVBoxLayout;
+    side->addWidget(cmdHelpDoc, 0, Qt::AlignRight);
+    for (QWidget *place : {windowSettingsPlace, noPlayDatesPlace}) {
+        place->setFixedWidth(optionSideWidth);
+        side->addWidget(place);
+    }
+    side->addStretch(1);
 
-    auto *column = new QVBoxLayout(page);
-    column->addLayout(helpRow);
-    column->addWidget(optionPanelPlace, 1);
-    column->addWidget(messagePanelPlace);
+    auto *columns = new QHBoxLayout(page);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(optionPanelPlace, 1);
+    columns->addLayout(side);
     return page;
 }
 
@@ -359,7 +377,7 @@ void MainForm1::resetPages()
 
 void MainForm1::sizeConsole()
 {
-    resize(1024, 667);
+    setFixedSize(consoleSize);
 }
 
 void MainForm1::hideToTray()
@@ -389,14 +407,17 @@ void MainForm1::paintBackgroundPicture()
 
 void MainForm1::removeCaption()
 {
-    const bool wasVisible = isVisible();
-    const Qt::WindowStates states = windowState();
-    // Changing the flags hides a shown window: put it back as it was.
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    if (wasVisible) {
-        setWindowState(states);
-        show();
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    if (!isVisible() || !windowHandle()) {
+        setWindowFlags(flags);
+        return;
     }
+    // Shown (minimised where there is no tray): setWindowFlags would hide and
+    // map the window again, and the window manager, still busy with the first
+    // map, may bring it back normal. The window keeps its state; only its
+    // decoration goes.
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
 }
 
 void MainForm1::placeBorderLines()
@@ -481,4 +502,18 @@ void MainForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeCornerPictures();
+}
+
+void MainForm1::showEvent(QShowEvent *event)
+{
+    // Centred once it shows without a caption (removeCaption, the end of the
+    // load), so the whole window is centred; where there is no tray, the load
+    // shows it minimised with its caption first.
+    if (!m_placed && windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        m_placed = true;
+        // The client area is placed: without a caption it is the whole window.
+        if (const QScreen *screen = this->screen())
+            setGeometry(QRect(screen->availableGeometry().center() - rect().center(), size()));
+    }
+    QWidget::showEvent(event);
 }

@@ -51,6 +51,7 @@ public:
     void sizeFunctionButtons();
     void to_backcolor();
     void resetPages();
+    // 15360 x 10000 twips; the console cannot be resized.
     void sizeConsole();
     // Hides the console behind the tray icon; without a tray the console is
     // shown minimised instead, so it can always be reached.
@@ -95,8 +96,12 @@ public:
     QWidget *previewListPlace;     // SSTab1 tab 1: the task preview lists
     QWidget *taskGridPlace;        // SSTab2 tab 0: the task grid MSHFlexGrid1
     QWidget *nowPlayingPlace;      // SSTab2 tab 1: the preview mirror
-    QWidget *optionPanelPlace;     // option page: the option boxes
-    QWidget *messagePanelPlace;    // option page: chkLogTips and the message panel Frame11
+    QWidget *optionPanelPlace;     // option page, left: the option boxes
+    QWidget *windowSettingsPlace;  // option page, right: the play window's settings
+    QWidget *noPlayDatesPlace;     // option page, right: the no-play days and dates (attachOptionPage)
+    // The option page itself: the message panel Frame11 and chkLogTips lie
+    // on it at their own places, outside its layout.
+    QWidget *messagePanelPlace = nullptr;
 
     QMenu *mnuPop;
     QAction *mnuShowVideo_R;
@@ -142,6 +147,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildTopBar();
@@ -155,4 +161,5 @@ private:
     QColor m_borderColour;
     bool dragOn = false;
     QPoint dragStart;
+    bool m_placed = false;
 };

@@ -150,7 +150,6 @@ void OptionPage::layOut()
                                    chkTimeShow};
     for (int i = 0; i < boxes.size(); ++i)
         m_options->addWidget(boxes[i], i / 3, i % 3);
-    // The message-log option takes the last free cell (placeLogTips).
 
     const auto row = [](std::initializer_list<QWidget *> widgets) {
         auto *line = new QHBoxLayout;
@@ -164,36 +163,39 @@ void OptionPage::layOut()
     auto *delay = row({chkAutoRun, cboDelayRun, new QLabel(QStringLiteral("秒"), this)});
     auto *logo = row({chkLogo, txtLogoTop, txtLogoLeft});
 
-    auto *noPlayDays = new QGroupBox(QStringLiteral("设置停播日期（控制所有项目）"), this);
-    auto *days = new QHBoxLayout(noPlayDays);
+    noPlayDaysFrame = new QGroupBox(QStringLiteral("设置停播日期（控制所有项目）"), this);
+    noPlayDaysFrame->setObjectName(QStringLiteral("noPlayDaysFrame"));
+    auto *days = new QHBoxLayout;
+    days->setSpacing(2);
     for (QCheckBox *day : {chkMonday, ChkTuesday, ChkWednesday, ChkThursday, ChkFriday, ChkSaturday, chkSund})
         days->addWidget(day);
     days->addStretch();
-    days->addWidget(cmdResetRun);
-
-    m_messagePanelSlot = new QVBoxLayout;
+    m_noPlayDatesSlot = new QVBoxLayout;
+    m_noPlayDatesSlot->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QVBoxLayout(noPlayDaysFrame);
+    frame->addLayout(days);
+    frame->addLayout(m_noPlayDatesSlot);
+    frame->addWidget(cmdResetRun, 0, Qt::AlignRight);
 
     auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
     page->addLayout(m_options);
     page->addLayout(period);
     page->addLayout(shutdown);
     page->addLayout(delay);
     page->addWidget(chkAutoBackList);
     page->addLayout(logo);
-    page->addWidget(noPlayDays);
-    page->addLayout(m_messagePanelSlot);
     page->addStretch();
 }
 
 void OptionPage::placeLogTips(QCheckBox *box)
 {
     chkLogTips = box;
-    m_options->addWidget(box, 3, 2);
 }
 
-void OptionPage::placeMessagePanel(QWidget *panel)
+void OptionPage::placeNoPlayDates(QWidget *dates)
 {
-    m_messagePanelSlot->addWidget(panel);
+    m_noPlayDatesSlot->addWidget(dates);
 }
 
 void OptionPage::onClick(QCheckBox *box, void (OptionPage::*handler)())

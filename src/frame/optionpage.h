@@ -8,6 +8,7 @@ class OptionEffects;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -30,10 +31,11 @@ public:
     // a box that is not grey cycles between ticked and unticked on clicks.
     static void setValue(QCheckBox *box, int state);
 
-    // Places the message-log option (消息提醒) among the options and the
-    // message panel below them; the page does not own their behaviour.
+    // The message-log option (消息提醒), which the console places with its
+    // message panel; the page does not own its behaviour.
     void placeLogTips(QCheckBox *box);
-    void placeMessagePanel(QWidget *panel);
+    // Puts the no-play dates under the weekday boxes of noPlayDaysFrame.
+    void placeNoPlayDates(QWidget *dates);
 
     // 媒体广告's steps: write 显示图片, open the picture show when ticked,
     // reset the advert button's colour.
@@ -75,6 +77,9 @@ public:
     QCheckBox *ChkSaturday = nullptr;
     QCheckBox *chkSund = nullptr;
     QPushButton *cmdResetRun = nullptr;
+    // "设置停播日期（控制所有项目）": the weekday boxes, the no-play dates and
+    // 立即生效; the console places the frame beside the other options.
+    QGroupBox *noPlayDaysFrame = nullptr;
 
     // Neighbours whose handlers belong to the autostart and logo settings.
     QCheckBox *chkAutoRun = nullptr;
@@ -111,6 +116,6 @@ private:
     OptionEffects &m_effects;
     OptionSettingsFile m_file;
     QGridLayout *m_options = nullptr;
-    QVBoxLayout *m_messagePanelSlot = nullptr;
+    QVBoxLayout *m_noPlayDatesSlot = nullptr;
     int m_workTimeBeforeClick = 0;
 };

@@ -7,7 +7,8 @@
 
 bool resFileRelease(const QString &fileName, const QString &resourcePath, QString *error)
 {
-    const QString target = programFile(fileName);
+    // The forerunner's file may carry the name in another letter case.
+    const QString target = programFileAnyCase(fileName);
     if (QFileInfo::exists(target))
         return true;
     const std::optional<QByteArray> bytes = FileBytes::read(resourcePath);

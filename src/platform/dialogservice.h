@@ -12,6 +12,9 @@ public:
 
     virtual ~DialogService() = default;
 
+    // The title of a box whose caller gives it none (an empty title).
+    static QString productTitle() { return QStringLiteral("澜岱多媒体定时播放系统"); }
+
     // Yes/No box without icon; gives Yes (6) or No (7).
     virtual int askYesNo(const QString &prompt, const QString &title) = 0;
     // Box with only an OK button.

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // Whole-file access. Writes are atomic: the bytes go to a temporary file in
-// the same folder, which is flushed and renamed over the old one, so a failed
-// write leaves the old file as it was.
+// the same folder ("<name>.tollanix-" and six letters or digits), which is
+// flushed to disk and renamed over the old one, so a failed write leaves the
+// old file as it was. A crash may leave the temporary behind.
 namespace FileBytes {
 
 // The file's bytes; nullopt when the path is empty, the file is missing or
@@ -17,5 +19,9 @@ std::optional<QByteArray> read(const QString &path);
 // Replaces the file with bytes. Gives false (and the reason in error) when
 // the path is empty or the write failed.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Removes the temporaries of write() that a crash left in a folder; gives
+// their names. Other files are never touched.
+QStringList removeLeftovers(const QString &folder);
 
 } // namespace FileBytes

@@ -10,9 +10,8 @@ QString cachedFolder;
 
 QString findFolder()
 {
-    const QString fromEnv = qEnvironmentVariable("TOLLANIX_HOME");
-    if (!fromEnv.isEmpty())
-        return QDir(fromEnv).absolutePath();
+    if (const QString chosen = chosenProgramFolder(); !chosen.isEmpty())
+        return chosen;
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
         if (QFileInfo(exeDir).isWritable())
@@ -21,6 +20,12 @@ QString findFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tollanix");
 }
 } // namespace
+
+QString chosenProgramFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("TOLLANIX_HOME");
+    return fromEnv.isEmpty() ? QString() : QDir(fromEnv).absolutePath();
+}
 
 QString programFolder()
 {
@@ -34,6 +39,19 @@ QString programFolder()
 QString programFile(const QString &name)
 {
     return programFolder() + QLatin1Char('/') + name;
+}
+
+QString programFileAnyCase(const QString &name)
+{
+    const QString exact = programFile(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QDir folder(programFolder());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &found : names)
+        if (found.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(found);
+    return exact;
 }
 
 void resetProgramFolder()

@@ -5,6 +5,7 @@
 class QWidget;
 
 // The real boxes: QMessageBox and QFileDialog, parented to the given window.
+// A box given an empty title carries the product title.
 class QtDialogService final : public DialogService {
 public:
     explicit QtDialogService(QWidget *parent = nullptr) : m_parent(parent) {}

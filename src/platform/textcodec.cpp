@@ -23,6 +23,42 @@ QStringEncoder &encoder()
     thread_local QStringEncoder e("GB18030", QStringConverter::Flag::Stateless);
     return e;
 }
+
+bool holdsControl(QStringView text, bool lineBreaksAllowed)
+{
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t'))
+            continue;
+        if (lineBreaksAllowed && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// Decodes without carrying state over, so a character cut at the end counts
+// as unreadable rather than vanishing unnoticed.
+QString decodeText(QByteArrayView bytes, bool utf8, bool lineBreaksAllowed, bool *readable)
+{
+    QString text;
+    bool error = false;
+    if (utf8) {
+        QStringDecoder utf8Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8Decoder.decode(bytes);
+        error = utf8Decoder.hasError();
+    } else if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        // GB18030 keeps ASCII as it is, and most lines of a list are ASCII.
+        text = QString::fromLatin1(bytes);
+    } else {
+        QStringDecoder &gb = decoder();
+        gb.resetState(); // forgets the error of an earlier text
+        text = gb.decode(bytes);
+        error = gb.hasError();
+    }
+    if (readable)
+        *readable = !error && !holdsControl(text, lineBreaksAllowed);
+    return text;
+}
 } // namespace
 
 bool hasUtf8Bom(QByteArrayView bytes)
@@ -30,14 +66,15 @@ bool hasUtf8Bom(QByteArrayView bytes)
     return bytes.startsWith(QByteArrayView(utf8Bom, 3));
 }
 
-QString decode(QByteArrayView bytes)
+QString decode(QByteArrayView bytes, bool *readable)
 {
-    if (hasUtf8Bom(bytes))
-        return QString::fromUtf8(bytes.sliced(3));
-    // GB18030 keeps ASCII as it is, and most lines of a list are ASCII.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(bytes);
-    return decoder().decode(bytes);
+    const bool utf8 = hasUtf8Bom(bytes);
+    return decodeText(utf8 ? bytes.sliced(3) : bytes, utf8, true, readable);
+}
+
+QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable)
+{
+    return decodeText(bytes, utf8, false, readable);
 }
 
 QByteArray encode(QStringView text)

@@ -8,6 +8,7 @@
 #include "playback/monitorprobe.h"
 #include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
+#include "playback/playsizerules.h"
 #include "store/class1.h"
 #include "store/leadingnumber.h"
 
@@ -55,9 +56,7 @@ QRect frmPlay::storedRect()
     const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
     const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
     // A window without a size could never be seen or reached again.
-    if (width <= 0 || height <= 0)
-        return QRect(0, 0, 1024, 768);
-    return QRect(left, top, width, height);
+    return PlaySizeRules::rectInForce(QRect(left, top, width, height));
 }
 
 void frmPlay::Form_Load()
@@ -289,9 +288,10 @@ void frmPlay::tmrErr_Timer()
     QListWidget *list = m_playList.ListManualPlayFile;
     const QListWidgetItem *current = list->currentItem();
     const QString failed = current ? current->text() : QString();
-    const QString tone = programFile(QStringLiteral("TONE.wav"));
+    const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
     const bool toneFailed = m_player.url() == tone;
-    playbackLog(m_playList.label2->text() + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
+    const QString title = m_playList.label2 ? m_playList.label2->text() : QString();
+    playbackLog(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
     m_player.setUrl(QString());
     const int n = list->count();
     const int i = list->currentRow();

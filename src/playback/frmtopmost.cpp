@@ -102,6 +102,7 @@ void FrmTopMost::followWindow(QWidget *target)
 void FrmTopMost::followTarget()
 {
     setGeometry(m_target->geometry());
+    placeClock();
     setVisible(m_target->isVisible());
 }
 
@@ -202,4 +203,10 @@ void FrmTopMost::fitAutoSizedLabels()
 {
     for (QLabel *label : {m_lblTime, m_lblScrollText})
         label->adjustSize();
+    placeClock();
+}
+
+void FrmTopMost::placeClock()
+{
+    m_lblTime->move(width() - m_lblTime->width(), m_lblTime->y());
 }

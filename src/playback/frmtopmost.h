@@ -43,6 +43,7 @@ public:
     // Keeps the overlay's rectangle equal to target's, and its visibility
     // with it: it shows (on top) when target shows and hides when it hides,
     // and never shows while target is hidden. Null stops following.
+    // The clock keeps its right edge on the overlay's right edge.
     void followWindow(QWidget *target);
 
     // Where the overlay's refusals go (the message log).
@@ -65,6 +66,7 @@ protected:
 private:
     void scheduleShape();
     void fitAutoSizedLabels();
+    void placeClock();
     void followTarget();
 
     QLabel *m_lblTime;

@@ -24,7 +24,8 @@ public:
     // Sets the master volume by the 个性音量 rule (50 when unticked, nothing when grayed).
     void VolSet(int intVolvalue);
 
-    // The caller sets fadeTargetVolume first.
+    // The caller sets fadeTargetVolume first. The fade rises from the
+    // player's volume as it stands (a task's start sets 1 before).
     void startFadeIn();
     void startFadeOut();
     void stopFades();

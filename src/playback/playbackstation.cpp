@@ -43,6 +43,11 @@ void PlaybackStation::loadPlayWindow()
     m_playWindow->hide();
 }
 
+QRect PlaybackStation::windowRect() const
+{
+    return m_playWindow->geometry();
+}
+
 bool PlaybackStation::playWindowVisible() const
 {
     return m_playWindow->isVisible();

@@ -52,6 +52,7 @@ public:
     void showWindows() override;
     void hideWindows() override;
     void placeCaptionTop() override;
+    QRect windowRect() const override;
 
     bool playWindowVisible() const;
 

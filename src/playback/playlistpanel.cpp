@@ -91,12 +91,10 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent) : QWidget(par
     txtPlayingName = new QLineEdit(this);
     txtPlayingName->setToolTip(QStringLiteral("显示正在播放的定时任务名称"));
     txtPlayingName->hide();
-    label2 = new QLabel(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(label2, 0, 0, 1, 7);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);
     grid->addWidget(ListLowPathName, 1, 0, 1, 7);
     const QList<QWidget *> row = {CommandAddFile, CommandDelete, cmdClear, cmdPlayMode,
@@ -106,9 +104,13 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent) : QWidget(par
     grid->addWidget(cmdUpTask, 3, 0);
     grid->addWidget(CommandPlaykey, 3, 1);
     grid->addWidget(cmdDownTask, 3, 2);
-    grid->addWidget(ListLooking, 4, 0, 1, 7);
-    grid->addWidget(Command1, 5, 0, 1, 2);
-    grid->addWidget(cmdAddMusicAll, 5, 2, 1, 2);
+
+    previewPage = new QWidget(this);
+    auto *preview = new QGridLayout(previewPage);
+    preview->addWidget(new QLabel(QStringLiteral("影音预览列表："), previewPage), 0, 0, 1, 2);
+    preview->addWidget(ListLooking, 1, 0, 1, 2);
+    preview->addWidget(Command1, 2, 0);
+    preview->addWidget(cmdAddMusicAll, 2, 1);
 
     setPlayMode(PlayMode::Loop);
     connect(CommandAddFile, &QPushButton::clicked, this, &PlayListPanel::CommandAddFile_Click);
@@ -205,7 +207,8 @@ void PlayListPanel::CommandStopKey_Click()
     showPlayPicture();
     Timer1->stop();
     Q_EMIT seekLineReset();
-    label2->setText(QString());
+    if (label2)
+        label2->clear();
 }
 
 void PlayListPanel::CommandPlaykey_Click()
@@ -440,25 +443,34 @@ void PlayListPanel::updata_playlist(QListWidget *soucelist, QListWidget *referen
         referencelist->clear();
         referencelist->addItems(PlayListRules::shortNames(full));
     }
-    referencelist->setFixedHeight(soucelist->height());
+    // Both lists share one cell of the layout, which gives them one height
+    // (the hidden full list's own height means nothing).
     m_updateCalls = m_updateCalls >= 10000 ? 0 : m_updateCalls + 1;
     if (referencelist->count() > 0 && m_updateCalls > 3) {
         m_updateCalls = 0;
         referencelist->setCurrentRow(soucelist->currentRow());
     }
-    QPalette palette = referencelist->palette();
-    palette.setColor(QPalette::Base, soucelist->palette().color(QPalette::Base));
-    referencelist->setPalette(palette);
+    referencelist->setPalette(soucelist->palette());
 }
 
 void PlayListPanel::main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay)
 {
-    const QColor colour = chkListColor ? QApplication::palette().color(QPalette::Highlight) : QColor(255, 255, 255);
+    const QPalette standard = QApplication::palette();
+    QPalette palette = standard;
+    if (chkListColor) {
+        // On a list in the highlight colour the selection turns the colours
+        // round, so the playing entry still stands out.
+        const QColor highlight = standard.color(QPalette::Active, QPalette::Highlight);
+        const QColor highlightedText = standard.color(QPalette::Active, QPalette::HighlightedText);
+        palette.setColor(QPalette::Base, highlight);
+        palette.setColor(QPalette::Text, highlightedText);
+        palette.setColor(QPalette::Highlight, highlightedText);
+        palette.setColor(QPalette::HighlightedText, highlight);
+    } else {
+        palette.setColor(QPalette::Base, Qt::white);
+    }
     for (QWidget *list : {static_cast<QWidget *>(ListManualPlayFile), ListDateNoPlay}) {
-        if (!list)
-            continue;
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, colour);
-        list->setPalette(palette);
+        if (list)
+            list->setPalette(palette);
     }
 }

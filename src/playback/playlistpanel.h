@@ -19,7 +19,8 @@ class QToolButton;
 
 // The play-list tab of the console: the main play list, its transport and
 // edit buttons, the play modes and the preview inserts. The console embeds
-// it and fills the hooks it owns the answers for.
+// it, places previewPage on its preview tab and fills the hooks it owns the
+// answers for.
 class PlayListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -49,11 +50,15 @@ public:
     // Previous (1, 2) or next (1, 0) with wrap-around.
     void JumpPlayMode(int intModeAdd, int intModeReduce);
     void updata_playlist(QListWidget *soucelist, QListWidget *referencelist, bool blnshowlist2);
+    // 列表填色: the lists in the highlight colour, their selection in the
+    // colours turned round; unticked, white with the standard selection.
     void main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay = nullptr);
 
     QListWidget *ListManualPlayFile;
     QListWidget *ListLowPathName;
     QListWidget *ListLooking;
+    // The preview list with 多项插播 and 全部插播, for the console's preview tab.
+    QWidget *previewPage;
     std::array<QRadioButton *, 3> OptMainPlayMode;
     QPushButton *cmdPlayMode;
     QPushButton *CommandAddFile;
@@ -71,7 +76,9 @@ public:
     QCheckBox *Check2;
     QCheckBox *CheckFullSelect;
     QLineEdit *txtPlayingName;
-    QLabel *label2;
+    // The console's title line Label2 ("正在播放：..."), which the station
+    // gives; none until then.
+    QLabel *label2 = nullptr;
     QTimer *Timer1;
     // Set once the operator kept a running task's end time.
     bool endQuestionDeclined = false;

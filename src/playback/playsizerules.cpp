@@ -18,7 +18,24 @@ bool isNumberText(const QString &text, bool allowNegative)
 
 bool sizeBoxesValid(const QString &left, const QString &top, const QString &width, const QString &height)
 {
-    return isNumberText(left) && isNumberText(top) && isNumberText(width, false) && isNumberText(height, false);
+    const auto positive = [](const QString &text) { return isNumberText(text, false) && text.trimmed().toInt() > 0; };
+    return isNumberText(left) && isNumberText(top) && positive(width) && positive(height);
+}
+
+QRect rectInForce(const QRect &stored)
+{
+    return stored.width() > 0 && stored.height() > 0 ? stored : DefaultRect;
+}
+
+bool onScreen(const QRect &rect, const QList<QRect> &screens)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    for (const QRect &screen : screens) {
+        if (screen.intersects(rect))
+            return true;
+    }
+    return false;
 }
 
 std::optional<std::pair<QString, QString>> presetSize(int preset)

@@ -14,8 +14,11 @@ public:
     // Shows the play window and the overlay in the normal state at rect
     // (desktop coordinates) and fits their areas (windowSizeTwo).
     virtual void showAt(const QRect &rect) = 0;
+    // Shows them where the play window stands.
     virtual void showWindows() = 0;
     virtual void hideWindows() = 0;
     // Gives the overlay caption its top from the caption window's top box.
     virtual void placeCaptionTop() = 0;
+    // Where the play window stands (desktop coordinates), shown or not.
+    virtual QRect windowRect() const = 0;
 };

@@ -26,6 +26,19 @@ PlayWindowPlacement::PlayWindowPlacement(FrameWindowSettings &frame, VideoWindow
     connect(&m_menu, &VideoWindowMenu::itemChosen, this, &PlayWindowPlacement::menuItemChosen);
 }
 
+void PlayWindowPlacement::loadBoxes(const QString &height, const QString &width, const QString &top,
+                                    const QString &left)
+{
+    m_frame.txtPlayHeight()->setText(height);
+    m_frame.txtPlayWidth()->setText(width);
+    m_frame.txtPlayTop()->setText(top);
+    m_frame.txtPlayLeft()->setText(left);
+    const QRect stored = m_frame.boxesRect();
+    const QRect inForce = PlaySizeRules::rectInForce(stored);
+    if (inForce != stored)
+        m_frame.setBoxes(inForce);
+}
+
 bool PlayWindowPlacement::cmdSeveSize_Click()
 {
     const QString height = m_frame.txtPlayHeight()->text();
@@ -75,9 +88,11 @@ void PlayWindowPlacement::cmdVideo_out2_Click()
     const QRect primary = m_screens.primaryGeometry();
     const MonitorProbeResult probe =
         probeMonitors(primary, m_screens.screenGeometries(), desktopRectFromStored(m_frame.boxesRect(), primary));
-    if (probe.second)
+    // Without a second monitor there is nothing to take: the file keeps what it holds.
+    if (probe.second) {
         m_frame.setBoxes(*probe.second);
-    cmdSeveSize_Click();
+        cmdSeveSize_Click();
+    }
     main_size();
     mnuReset_Click();
 }
@@ -90,14 +105,32 @@ void PlayWindowPlacement::mnuReset_Click()
 
 void PlayWindowPlacement::restoreToBoxes()
 {
-    m_play.showAt(desktopRectFromStored(m_frame.boxesRect(), m_screens.primaryGeometry()));
+    const QRect rect = desktopRectFromStored(m_frame.boxesRect(), m_screens.primaryGeometry());
+    if (reachable(rect))
+        m_play.showAt(rect);
+    else
+        showAtDefault();
+}
+
+bool PlayWindowPlacement::reachable(const QRect &desktopRect) const
+{
+    return PlaySizeRules::onScreen(desktopRect, m_screens.screenGeometries());
+}
+
+void PlayWindowPlacement::showAtDefault()
+{
+    m_frame.setBoxes(PlaySizeRules::DefaultRect);
+    m_play.showAt(desktopRectFromStored(PlaySizeRules::DefaultRect, m_screens.primaryGeometry()));
 }
 
 void PlayWindowPlacement::menuItemChosen(int mode)
 {
     switch (mode) {
     case 0:
-        m_play.showWindows();
+        if (reachable(m_play.windowRect()))
+            m_play.showWindows();
+        else
+            showAtDefault();
         break;
     case 1:
         m_play.hideWindows();

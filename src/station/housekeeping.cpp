@@ -120,7 +120,7 @@ void Housekeeping::playBG()
 {
     TTSAppMain &speech = m_parts.speechWindow();
     speech.wmpPlayBG->setVolume(speech.VolumeSldr->value());
-    speech.wmpPlayBG->setUrl(programFile(QStringLiteral("TONE.wav")));
+    speech.wmpPlayBG->setUrl(programFileAnyCase(QStringLiteral("TONE.wav")));
 }
 
 void Housekeeping::announce(const QString &text)

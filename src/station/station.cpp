@@ -13,10 +13,13 @@
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"
 #include "frame/settingsloader.h"
+#include "frame/splashasidedialogs.h"
 #include "frame/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/filebytes.h"
 #include "platform/mpvplayer.h"
+#include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
@@ -64,11 +67,14 @@
 Station::Station(SingleInstance &instance, QObject *parent)
     : QObject(parent),
       m_instance(instance),
-      m_autoRun(QCoreApplication::applicationFilePath()),
+      m_autoRun(QCoreApplication::applicationFilePath(), AutoRunEntry::defaultFolder(), chosenProgramFolder()),
       m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
-      m_termination(std::make_unique<TerminationWatcher>())
+      m_termination(std::make_unique<TerminationWatcher>()),
+      m_boxesBefore(dialogs()),
+      m_boxes(std::make_unique<SplashAsideDialogs>(m_boxesBefore, [this] { return m_splash.get(); }))
 {
     installMessageLog(&m_messageLog);
+    installDialogs(m_boxes.get());
     connect(&m_instance, &SingleInstance::showRequested, this, [this] {
         if (m_loaded)
             m_mainForm->mnuPopShow_Click();
@@ -81,11 +87,15 @@ Station::Station(SingleInstance &instance, QObject *parent)
 
 Station::~Station()
 {
+    installDialogs(&m_boxesBefore);
     installMessageLog(nullptr);
 }
 
 void Station::start()
 {
+    // A write cut short by a crash leaves its temporary beside the file.
+    for (const QString &name : FileBytes::removeLeftovers(programFolder()))
+        logLine(QStringLiteral("已删除上次异常结束时留下的临时文件：") + name);
     splash().Form_Load();
 }
 
@@ -136,7 +146,6 @@ void Station::wireMainForm()
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
-    form->messagePanelPlace->layout()->addWidget(m_frame11);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
@@ -164,7 +173,7 @@ void Station::wireTasks()
     m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
                                              [this]() -> TTSAppMain & { return speechWindow(); });
     form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
-    form->optionPanelPlace->layout()->addWidget(&m_tasks->noPlayDates());
+    m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
     m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
     m_tasks->switchNextTaskTimer = [this](bool on) {
         if (on)
@@ -200,7 +209,8 @@ void Station::wirePlayback()
     playListPlace->addWidget(&playback.playList());
     playListPlace->addWidget(playback.volume().Slider1);
     playListPlace->addWidget(&playback.seekBar());
-    form->optionPanelPlace->layout()->addWidget(&playback.windowSettings());
+    form->previewListPlace->layout()->addWidget(playback.playList().previewPage);
+    form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
     setPlaybackLog(&logLine);
     playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
@@ -210,6 +220,7 @@ void Station::wirePlayback()
         mainForm().SSTab2->setCurrentIndex(1);
     });
 
+    playback.playList().label2 = form->Label2;
     PlayListPanel::Hooks listHooks;
     listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
     listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
@@ -220,6 +231,7 @@ void Station::wirePlayback()
     windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
     windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
     windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
+    windowHooks.pictureCount = [this] { return m_tasks ? m_tasks->pictureCount() : 0; };
     windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
     windowHooks.hideToTray = [this, &playback] {
         playback.hideWindows();
@@ -292,11 +304,7 @@ FrmTopMost &Station::overlay()
 
 void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
 {
-    FrameWindowSettings &boxes = m_playback->windowSettings();
-    boxes.txtPlayHeight()->setText(height);
-    boxes.txtPlayWidth()->setText(width);
-    boxes.txtPlayTop()->setText(top);
-    boxes.txtPlayLeft()->setText(left);
+    m_playback->placement().loadBoxes(height, width, top, left);
 }
 
 void Station::autoSearchSize()

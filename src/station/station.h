@@ -18,7 +18,9 @@ class OptionPage;
 class PlaybackStation;
 class StationOptionEffects;
 class StationTasks;
+class DialogService;
 class FrmTips;
+class SplashAsideDialogs;
 class Housekeeping;
 class MainForm1;
 class ShutdownService;
@@ -147,6 +149,9 @@ private:
     AutoRunEntry m_autoRun;
     std::unique_ptr<StationOptionEffects> m_optionEffects;
     std::unique_ptr<TerminationWatcher> m_termination;
+    // Every box opens with the splash aside; the boxes installed before come back at the end.
+    DialogService &m_boxesBefore;
+    std::unique_ptr<SplashAsideDialogs> m_boxes;
     std::unique_ptr<FrmTips> m_splash;
     std::unique_ptr<MainForm1> m_mainForm;
     std::unique_ptr<TTSAppMain> m_speech;

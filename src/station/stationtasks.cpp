@@ -116,6 +116,8 @@ void StationTasks::setVolume(int volume)
 
 void StationTasks::startFadeIn(int)
 {
+    // A task fades in from almost silence, whatever the last task left.
+    m_playback.player().setVolume(1);
     m_playback.volume().startFadeIn();
 }
 
@@ -126,7 +128,7 @@ void StationTasks::startFadeOut()
 
 // A task's pictures: the first one stands in the play window's picture area.
 // The media-advert picture show that would cycle them is not part of this
-// station, so its switches have nothing to act on.
+// station, so its other switches have nothing to act on.
 
 void StationTasks::setTaskPictures(const QStringList &pictures)
 {
@@ -160,7 +162,11 @@ void StationTasks::setPictureSwitchTime(const QString &) {}
 
 void StationTasks::stopPictureSlides() {}
 
-void StationTasks::startPictureShow() {}
+void StationTasks::startPictureShow()
+{
+    // As the show's start does: the picture area is shown while it has pictures.
+    m_playback.playWindow().Image1->setVisible(!m_pictures.isEmpty());
+}
 
 void StationTasks::reloadPictureShow() {}
 

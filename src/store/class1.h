@@ -17,7 +17,9 @@ public:
     QString path() const { return m_path; }
 
     // Writes key=Value into [Section]. False without a path, when a name or
-    // the value holds CR, LF or NUL, or when the file could not be written.
+    // the value holds a control character other than tab (CR, LF, NUL, ...)
+    // or would read back as something else, when the file cannot be read, or
+    // when it could not be written.
     bool WriteString(const QString &Section, const QString &key, const QString &Value);
 
     // The stored value; empty for a missing file, section or key. With a Size

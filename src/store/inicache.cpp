@@ -62,14 +62,17 @@ std::shared_ptr<const IniDocument> get(const QString &path)
     if (it != entries.constEnd() && it->identity == *identity)
         return it->doc;
     auto loaded = IniDocument::load(path);
-    if (!loaded) {
-        entries.remove(path);
-        return nullptr;
-    }
-    auto doc = std::make_shared<const IniDocument>(std::move(*loaded));
-    // A file changed while it was read gets no entry; the next read parses again.
+    std::shared_ptr<const IniDocument> doc;
+    if (loaded)
+        doc = std::make_shared<const IniDocument>(std::move(*loaded));
+    else
+        logLine(QStringLiteral("无法读取文件，文件保持原样：") + path);
+    // A file changed while it was read gets no entry; the next read parses
+    // again. An unreadable version is remembered too, so it is logged once.
     if (identityOf(path) == identity)
         remember(path, *identity, doc);
+    else
+        entries.remove(path);
     return doc;
 }
 
@@ -87,6 +90,19 @@ bool store(const QString &path, const IniDocument &doc, QString *error)
     if (const auto identity = identityOf(path))
         remember(path, *identity, std::make_shared<const IniDocument>(doc));
     return true;
+}
+
+bool rewrite(const QString &path, const IniDocument &doc, QString *error)
+{
+    const auto current = get(path);
+    if (!current || current->unreadableLines() > 0) {
+        const QString reason = QStringLiteral("文件中有无法读取的内容，未重写");
+        logLine(reason + QStringLiteral("：") + path);
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return store(path, doc, error);
 }
 
 } // namespace IniCache

@@ -14,12 +14,19 @@
 namespace IniCache {
 
 // The file's document: empty when the file or path is missing, nullptr when
-// the file exists but cannot be read.
+// the file exists but cannot be read or is not readable() (random bytes). Each
+// version of a file that cannot be read is put in the message log once.
 std::shared_ptr<const IniDocument> get(const QString &path);
 
-// Saves the document atomically over the file and keeps it as the current
-// version. False (file and cache unchanged) when the write failed; the
-// failure is also put in the message log.
+// Saves a document atomically over the file and keeps it as the current
+// version. For a document read by get() and changed: lines it did not change
+// keep their bytes. False (file and cache unchanged) when the write failed;
+// the failure is also put in the message log.
 bool store(const QString &path, const IniDocument &doc, QString *error = nullptr);
+
+// Replaces the file by a document built afresh: a whole list written again.
+// Refused, and logged, when the file cannot be read or holds unreadable lines,
+// since a list read from it is not all it holds; otherwise as store().
+bool rewrite(const QString &path, const IniDocument &doc, QString *error = nullptr);
 
 } // namespace IniCache

@@ -10,11 +10,6 @@
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-QString decodeLine(QByteArrayView raw, bool utf8)
-{
-    return utf8 ? QString::fromUtf8(raw) : TextCodec::decode(raw);
-}
-
 // A section header is "[name]" after blanks; the name ends at the first "]".
 std::optional<QString> headerName(const QString &trimmed)
 {
@@ -29,8 +24,9 @@ std::optional<QString> headerName(const QString &trimmed)
 
 bool IniDocument::isStorable(const QString &text)
 {
+    // Control characters other than tab would make the line unreadable.
     for (const QChar c : text)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
             return false;
     return true;
 }
@@ -75,8 +71,13 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
     for (qsizetype i = 0; i < raws.size(); ++i) {
         // The line's bytes stay in the file's buffer, which the document keeps.
         const QByteArray raw = QByteArray::fromRawData(raws.at(i).data(), raws.at(i).size());
-        const QString text = decodeLine(raw, doc.m_utf8).trimmed();
+        bool clean = true;
+        const QString text = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        if (!clean)
+            ++doc.m_unreadableLines;
+        doc.m_hasContent = doc.m_hasContent || !clean || !text.isEmpty();
         if (const auto name = headerName(text)) {
+            doc.m_hasReadableSection = doc.m_hasReadableSection || clean;
             Section section;
             section.name = *name;
             section.headerRaw = raw;
@@ -106,7 +107,10 @@ std::optional<IniDocument> IniDocument::load(const QString &path)
     const auto bytes = FileBytes::read(path);
     if (!bytes)
         return std::nullopt;
-    return parse(*bytes);
+    IniDocument doc = parse(*bytes);
+    if (!doc.readable())
+        return std::nullopt;
+    return doc;
 }
 
 bool IniDocument::save(const QString &path, QString *error) const
@@ -214,15 +218,19 @@ QStringList IniDocument::sectionNames() const
 
 bool IniDocument::setValue(const QString &sectionName, const QString &keyName, const QString &value)
 {
+    // Checked before the blanks go: a name ending in a line break is refused, not trimmed.
+    if (!isStorable(sectionName) || !isStorable(keyName) || !isStorable(value))
+        return false;
     const QString name = sectionName.trimmed();
     const QString key = keyName.trimmed();
-    if (name.isEmpty() || key.isEmpty() || !isStorable(name) || !isStorable(key) || !isStorable(value))
+    if (name.isEmpty() || key.isEmpty())
         return false;
-    // A key holding "=" or a name holding "]" would read back as something else.
-    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']')))
-        return false;
-
+    // A key holding "=", a name holding "]" or a key line that looks like a
+    // section header ("[a]b=1") would read back as something else.
     const QString storedValue = value.trimmed();
+    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']'))
+        || headerName(key + QLatin1Char('=') + storedValue))
+        return false;
     auto it = m_sectionIndex.constFind(fold(name));
     if (it == m_sectionIndex.constEnd()) {
         Section section;

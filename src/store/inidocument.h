@@ -18,13 +18,21 @@ class IniDocument {
 public:
     IniDocument() = default;
 
-    // Parses file bytes (CR LF or LF lines; a UTF-8 byte-order mark makes the
-    // document UTF-8, which it then stays).
+    // Parses file bytes (CR LF or LF lines; a UTF-8 byte-order mark at the
+    // start makes the document UTF-8, which it then stays).
     static IniDocument parse(const QByteArray &bytes);
 
     // Reads a file; a missing file (or an empty path) gives an empty
-    // document, an unreadable one nullopt.
+    // document; nullopt when the file cannot be read or is not readable().
     static std::optional<IniDocument> load(const QString &path);
+
+    // False when the bytes have content but not one readable "[section]"
+    // line: random bytes, a binary, text of another kind.
+    bool readable() const { return !m_hasContent || m_hasReadableSection; }
+    // Lines with bytes the code page cannot read or control characters. They
+    // keep their bytes at every write, but a list read from such a file is
+    // not all of it.
+    int unreadableLines() const { return m_unreadableLines; }
 
     // Replaces the file atomically with this document.
     bool save(const QString &path, QString *error = nullptr) const;
@@ -43,12 +51,14 @@ public:
 
     // Replaces the value in place, or adds the key after the last key of its
     // section, or the section at the end of the document. False (nothing
-    // changed) when a name or the value is not storable or a name is empty.
+    // changed) when a name or the value is not storable, a name is empty, or
+    // the line would read back as something else.
     bool setValue(const QString &section, const QString &key, const QString &value);
     // Removes the (first) section with all its lines; false when it was not there.
     bool removeSection(const QString &section);
 
-    // True when a name or value can be stored: no CR, LF or NUL.
+    // True when a name or value can be stored: no control character but tab
+    // (so no CR, LF or NUL).
     static bool isStorable(const QString &text);
 
 private:
@@ -83,4 +93,7 @@ private:
     QList<Section> m_sections;
     QHash<QString, int> m_sectionIndex; // folded name -> first section
     bool m_utf8 = false;
+    bool m_hasContent = false;
+    bool m_hasReadableSection = false;
+    int m_unreadableLines = 0;
 };

@@ -149,7 +149,7 @@ bool NumberedList::rewrite(const QList<IniFields> &itemsInOrder) const
         if (!hasIndex)
             doc.setValue(section, m_indexKey, QString::number(row));
     }
-    return IniCache::store(m_path, doc);
+    return IniCache::rewrite(m_path, doc);
 }
 
 namespace KeyedList {

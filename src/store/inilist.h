@@ -50,7 +50,8 @@ public:
 
     // Replaces the whole file by the items in display order, as sections 1..n,
     // each with its fields in the given order and the index key set to its
-    // row number (added last when the fields lack it). One atomic write.
+    // row number (added last when the fields lack it). One atomic write,
+    // refused when the file holds what could not be read (IniCache::rewrite).
     bool rewrite(const QList<IniFields> &itemsInOrder) const;
 
     QString filePath() const { return m_path; }

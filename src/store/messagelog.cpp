@@ -6,6 +6,9 @@
 #include "platform/textcodec.h"
 #include "store/textfile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <utility>
@@ -14,11 +17,30 @@ namespace {
 
 const QByteArray lineBreak = QByteArrayLiteral("\r\n");
 
+// Line breaks, tabs and every other control character become one blank.
 QString oneLine(const QString &text)
 {
-    static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
+    static const QRegularExpression controls(QStringLiteral("[\\p{Cc}\\x{2028}\\x{2029}]+"));
     QString line = text;
-    return line.replace(breaks, QStringLiteral(" "));
+    return line.replace(controls, QStringLiteral(" "));
+}
+
+// Renames a log file that is there but cannot be read (or is no text) out of
+// the new log's way, so no write replaces it; gives its new name, "" when
+// there was no such file or it could not be renamed.
+QString setAsideUnreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("-无法读取-")
+                                             + appClock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    for (int n = 0; n < 100; ++n) {
+        const QString target = stem + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".txt");
+        if (!QFileInfo::exists(target) && QFile::rename(path, target))
+            return QFileInfo(target).fileName();
+    }
+    return {};
 }
 
 MessageLog *installedLog = nullptr;
@@ -46,14 +68,17 @@ void MessageLog::load()
 {
     const std::optional<QString> stored = TextFile::read(m_path);
     m_loaded = true;
+    QStringList held = std::exchange(m_heldBeforeLoad, {});
     if (stored) {
         const QString &loaded = *stored;
         static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
         const QStringList lines = loaded.split(breaks, Qt::SkipEmptyParts);
         const bool endsWithBreak = loaded.endsWith(QLatin1Char('\n')) || loaded.endsWith(QLatin1Char('\r'));
         resetTo(lines, endsWithBreak);
+    } else if (const QString keptAs = setAsideUnreadable(m_path); !keptAs.isEmpty()) {
+        held.append(QLatin1Char('[') + nowStampText() + QStringLiteral("]消息记录文件无法读取，已改名保留为：")
+                    + keptAs);
     }
-    const QStringList held = std::exchange(m_heldBeforeLoad, {});
     for (const QString &line : held)
         appendLine(line);
     countLines();
@@ -64,7 +89,7 @@ void MessageLog::load()
 void MessageLog::addMessage(const QString &text)
 {
     const QString line = oneLine(text);
-    if (line.isEmpty())
+    if (line.trimmed().isEmpty())
         return;
     if (!m_loaded) {
         m_heldBeforeLoad << line;
@@ -134,6 +159,8 @@ void MessageLog::writeFile()
     bool written;
     if (m_lines.isEmpty()) {
         written = FileBytes::write(m_path, {}, &error);
+    } else if (m_logFirstLine) {
+        written = FileBytes::write(m_path, m_bytes, &error); // the text ends with its break already
     } else {
         // The break goes on and off again, so the text is not copied.
         m_bytes += lineBreak;

@@ -10,9 +10,10 @@
 //
 // The log is the master copy of the box. Its text is the lines joined by
 // CR LF, plus one more CR LF right after loading (the loaded text ends with
-// its line break until the first message). The file always holds exactly that
-// text followed by CR LF, in the code page; an empty log is a file of 0 bytes.
-// The box keeps no empty line.
+// its line break until the first message). The file always holds every line
+// followed by CR LF, in the code page, and no empty line, however often the
+// station starts; an empty log is a file of 0 bytes. No message line is empty
+// or holds a control character.
 //
 // A write that fails is reported once on the warning channel (a log line about
 // the log's own file would recurse); the lines are kept and the next change
@@ -33,16 +34,19 @@ public:
     static QString fileName() { return QStringLiteral("【PLAYLOG】.txt"); }
     QString filePath() const { return m_path; }
 
-    // Start-up: reads the file into the log without its empty lines (a missing
-    // or unreadable file leaves the log as it was), appends the messages that
-    // arrived before, rewrites the file and counts the lines.
+    // Start-up: reads the file into the log without its empty lines, appends
+    // the messages that arrived before, rewrites the file and counts the
+    // lines. A missing file leaves the log as it was; one that cannot be read
+    // or is no text is renamed aside ("【PLAYLOG】-无法读取-<date>-<time>.txt",
+    // logged) so that nothing of it is lost.
     void load();
 
     // Appends one message line (callers give whole lines, usually beginning
-    // with "[" + nowStampText() + "]"); line breaks inside it become blanks,
-    // and an empty text logs nothing. Before load() the line is held and
-    // appended behind the loaded lines. Raises the count; the message that
-    // takes it past MaxMessages leaves only the clearing notice.
+    // with "[" + nowStampText() + "]"); line breaks, tabs and other control
+    // characters inside it become blanks, and a text of blanks logs nothing.
+    // Before load() the line is held and appended behind the loaded lines.
+    // Raises the count; the message that takes it past MaxMessages leaves
+    // only the clearing notice.
     void addMessage(const QString &text);
 
     // Empties the log, its count and its count text; the file becomes 0 bytes.

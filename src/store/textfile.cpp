@@ -10,7 +10,11 @@ std::optional<QString> read(const QString &path)
     const auto bytes = FileBytes::read(path);
     if (!bytes)
         return std::nullopt;
-    return TextCodec::decode(*bytes);
+    bool readable = true;
+    QString text = TextCodec::decode(*bytes, &readable);
+    if (!readable)
+        return std::nullopt;
+    return text;
 }
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)

@@ -10,7 +10,8 @@
 namespace TextFile {
 
 // The whole file as text; nullopt when the path is empty or the file is
-// missing or unreadable, so readers keep what they had.
+// missing, cannot be read or holds bytes that are not text (sequences the
+// code page cannot read, control characters), so readers keep what they had.
 std::optional<QString> read(const QString &path);
 
 // Replaces the file atomically by the lines, each followed by CR LF.

@@ -37,10 +37,8 @@ QStringList NoPlayDates::loadAtStart(const QDate &today)
     QStringList log;
     m_dates.clear();
     const KeyedListRead read = KeyedList::read(m_path, layout());
-    if (!read.readable) {
-        log.append(QStringLiteral("停播日期文件无法读取，未作修改：%1").arg(m_path));
-        return log;
-    }
+    if (!read.readable)
+        return log; // the store has logged the file by name
     bool allRead = true;
     for (const QString &value : read.values) {
         const QDate date = readDate(value);
@@ -96,7 +94,7 @@ bool NoPlayDates::write(QString *error) const
     // The [Holiday] section stands first even when the list is empty.
     IniDocument doc = IniDocument::parse(QByteArrayLiteral("[Holiday]\r\n"));
     KeyedList::write(doc, layout(), m_dates);
-    return IniCache::store(m_path, doc, error);
+    return IniCache::rewrite(m_path, doc, error);
 }
 
 bool NoPlayDates::contains(const QDate &date) const

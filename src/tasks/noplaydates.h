@@ -18,8 +18,8 @@ public:
 
     // Start-up read: loads the file, drops dates before today and rewrites
     // the file. A value that is not a date is skipped with a log line; after
-    // such a value, or when the file cannot be read, the file is left as it
-    // is, so nothing stored is lost. Gives the log lines.
+    // such a value, or when the file cannot be read (logged by the store), the
+    // file is left as it is, so nothing stored is lost. Gives the log lines.
     QStringList loadAtStart(const QDate &today);
 
     // Adds a date; a date already listed is refused. On a failed write the
@@ -29,7 +29,8 @@ public:
     // On a failed write the list stays as it was.
     bool remove(const QString &date, QString *error = nullptr);
 
-    // Replaces the file with the list.
+    // Replaces the file with the list; refused when the file holds what could
+    // not be read, so a list read from it never replaces it.
     bool write(QString *error = nullptr) const;
 
     const QStringList &dates() const { return m_dates; }

@@ -6,7 +6,6 @@
 #include "platform/dialogservice.h"
 #include "store/messagelog.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,14 +20,14 @@ const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 void tellWriteFailed(const QString &error)
 {
     logLine(QStringLiteral("停播日期文件写入失败：%1").arg(error));
-    dialogs().showMessage(QStringLiteral("写文件时出错"), QCoreApplication::applicationName());
+    dialogs().showMessage(QStringLiteral("写文件时出错"), QString());
 }
 } // namespace
 
 NoPlayDatesPanel::NoPlayDatesPanel(QWidget *parent) : NoPlayDatesPanel(NoPlayDates::station(), parent) {}
 
 NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
-    : QGroupBox(QStringLiteral("设置停播日期（控制所有项目）"), parent),
+    : QWidget(parent),
       ListDateNoPlay(new QListWidget(this)),
       DTP_NOplayDate(new QDateEdit(this)),
       cmdAddNoDate(new QPushButton(QStringLiteral("增加"), this)),
@@ -57,11 +56,15 @@ NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
     connect(cmdAddNoDate, &QPushButton::clicked, this, &NoPlayDatesPanel::cmdAddNoDate_Click);
     connect(cmdDelNoDate, &QPushButton::clicked, this, &NoPlayDatesPanel::cmdDelNoDate_Click);
 
+    // The buttons give way to the picker, down to their captions' width.
+    for (QPushButton *button : {cmdAddNoDate, cmdDelNoDate})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     auto *row = new QHBoxLayout;
     row->addWidget(DTP_NOplayDate, 1);
     row->addWidget(cmdAddNoDate);
     row->addWidget(cmdDelNoDate);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListDateNoPlay, 1);
     layout->addLayout(row);
 }
@@ -92,7 +95,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
         != QString::number(DialogService::Yes))
         return;
     if (!notInNoPlayDates(ListDateNoPlay, text)) {
-        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
         return;
     }
     QString error;
@@ -102,7 +105,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
         markChanged();
         return;
     case NoPlayDates::AddResult::Duplicate:
-        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QCoreApplication::applicationName());
+        dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
         return;
     case NoPlayDates::AddResult::WriteFailed:
         tellWriteFailed(error);
@@ -142,8 +145,12 @@ void NoPlayDatesPanel::markChanged()
 bool NoPlayDatesPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ListDateNoPlay->viewport() && event->type() == QEvent::Resize) {
-        const int width = qMax(1, ListDateNoPlay->viewport()->width() / ListColumns);
-        ListDateNoPlay->setGridSize(QSize(width, ListDateNoPlay->fontMetrics().height() + 4));
+        // Five columns where the list is wide enough, fewer rather than cut dates.
+        const QFontMetrics metrics = ListDateNoPlay->fontMetrics();
+        const int viewport = ListDateNoPlay->viewport()->width();
+        const int dateWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 8;
+        const int columns = qBound(1, viewport / dateWidth, ListColumns);
+        ListDateNoPlay->setGridSize(QSize(qMax(1, viewport / columns), metrics.height() + 4));
     }
-    return QGroupBox::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,7 +2,7 @@
 
 #include "tasks/noplaydates.h"
 
-#include <QGroupBox>
+#include <QWidget>
 
 #include <functional>
 
@@ -10,11 +10,12 @@ class QDateEdit;
 class QListWidget;
 class QPushButton;
 
-// The frame of the no-play dates on the option panel: the sorted list of
-// dates in five columns, the date picker and the add and delete buttons.
+// The no-play dates in the frame of the no-play days on the option panel: the
+// sorted list of dates in up to five columns, the date picker and the add and
+// delete buttons.
 // The list mirrors 【DATE】.ini after every change; a change is marked on
 // the apply-now button through the change marker.
-class NoPlayDatesPanel : public QGroupBox {
+class NoPlayDatesPanel : public QWidget {
     Q_OBJECT
 public:
     // The dates of the station's 【DATE】.ini; nothing is read before

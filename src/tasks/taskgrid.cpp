@@ -6,6 +6,7 @@
 #include "tasks/taskschedule.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 TaskGrid::TaskGrid(TaskSchedule &schedule, const TaskOptions &options, QWidget *parent)
     : QTableView(parent), m_schedule(schedule), m_options(options)
@@ -71,7 +72,9 @@ void TaskGrid::PlayTaskColor(int intTaskIndex)
     const std::optional<int> row = m_model.rowOfSection(intTaskIndex);
     if (!row)
         return;
-    setCurrentIndex(m_model.index(*row, TaskGridModel::Name));
+    // Current but not selected: the playing colours mark the row and go with
+    // the task, where a selection would stay in the highlight colour.
+    selectionModel()->setCurrentIndex(m_model.index(*row, TaskGridModel::Name), QItemSelectionModel::Clear);
     m_model.setPlayingSection(intTaskIndex);
 }
 

@@ -42,8 +42,8 @@ public:
     void updataMListLndex();
     // Colours the grid by the list-colouring option; no row highlighted.
     void cellColsColor();
-    // Highlights the row of the task of that section and makes it current;
-    // nothing happens when no row holds it.
+    // Highlights the row of the task of that section and makes it current,
+    // with no row selected; nothing happens when no row holds it.
     void PlayTaskColor(int intTaskIndex);
 
     void markPlayingRow(int section) override;

@@ -27,8 +27,7 @@ TaskListLoad TaskListFile::load(bool sortRequested) const
     const NumberedList list = listOf(m_path);
     const NumberedListRead read = list.read();
     if (!read.readable) {
-        result.readable = false;
-        result.log.append(QStringLiteral("任务列表文件无法读取，未作任何修改：%1").arg(m_path));
+        result.readable = false; // the store has logged the file by name
         return result;
     }
     result.gap = read.gap;

@@ -77,11 +77,8 @@ std::optional<TaskMediaList> TaskMediaList::load(const QString &path, QStringLis
         return list;
     }
     const auto doc = IniCache::get(path);
-    if (!doc) {
-        if (log)
-            log->append(QStringLiteral("任务列表文件无法读取：%1").arg(path));
-        return std::nullopt;
-    }
+    if (!doc)
+        return std::nullopt; // the store has logged the file by name
     const auto number = [&doc](const QString &section, const QString &key) {
         return leadingInt(doc->value(section, key).value_or(QString()));
     };
@@ -108,5 +105,5 @@ bool TaskMediaList::save(const QString &path, QString *error) const
             *error = QStringLiteral("列表中有无法保存的文字（含换行符）");
         return false;
     }
-    return IniCache::store(path, doc, error);
+    return IniCache::rewrite(path, doc, error);
 }

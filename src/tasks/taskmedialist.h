@@ -28,9 +28,10 @@ struct TaskMediaList {
     // keys numbered at or above a count are left over from a longer list and
     // not read; a counted key that is missing or empty is skipped with a log
     // line. A missing file gives an empty list (logged); nullopt when the
-    // file exists but cannot be read.
+    // file exists but cannot be read (logged by the store).
     static std::optional<TaskMediaList> load(const QString &path, QStringList *log = nullptr);
 
-    // Replaces the file with this list in one atomic write.
+    // Replaces the file with this list in one atomic write; refused when the
+    // file holds what could not be read.
     bool save(const QString &path, QString *error = nullptr) const;
 };

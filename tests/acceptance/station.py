@@ -106,6 +106,12 @@ class Display:
         m = re.search(r"\((\d+),(\d+),(\d+)", out)
         return tuple(int(v) for v in m.groups()) if m else None
 
+    def pixels(self, path, x, y, width, height):
+        """The (r, g, b) of every pixel of a rectangle of a screenshot, row by row."""
+        out = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "txt:-"],
+                             capture_output=True, text=True).stdout
+        return [tuple(int(v) for v in m) for m in re.findall(r"^\d+,\d+: \((\d+),(\d+),(\d+)", out, re.M)]
+
     def top_level_windows(self):
         """(id, name, x, y, width, height, mapped) of every child of the root window."""
         out = subprocess.run(["xwininfo", "-display", self.name, "-root", "-children"],
@@ -128,6 +134,15 @@ class Display:
         out = subprocess.run(["xwininfo", "-display", self.name, "-id", wid], capture_output=True, text=True).stdout
         vals = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", out)}
         return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+
+    def frame_geometry(self, wid):
+        """(x, y, width, height) of a window on the root with the window manager's frame."""
+        x, y, width, height = self.window_geometry(wid)
+        out = subprocess.run(["xprop", "-display", self.name, "-id", wid, "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True).stdout
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+        return (x - left, y - top, width + left + right, height + top + bottom)
 
     def viewable_windows_named(self, name):
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
@@ -229,6 +244,14 @@ class Station:
                 del env[key]
         out = open(self.path("station-output.txt"), "ab")
         return subprocess.Popen([BINARY, *args], env=env, stdout=out, stderr=subprocess.STDOUT)
+
+    def windows_named(self, name, only_visible=True):
+        """This station's windows with exactly that name, viewable ones only unless told."""
+        args = ["xdotool", "search", "--all", "--pid", str(self.proc.pid), "--name", f"^{re.escape(name)}$"]
+        if only_visible:
+            args.insert(2, "--onlyvisible")
+        out = subprocess.run(args, env=self.display.env(), capture_output=True, text=True).stdout
+        return [hex(int(w)) for w in out.split()]
 
     def alive(self):
         return self.proc is not None and self.proc.poll() is None

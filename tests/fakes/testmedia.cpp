@@ -19,12 +19,18 @@ bool TestMedia::writeWav(const QString &path, double seconds, int sampleRate)
     return writeAll(path, wavFromPcm16(sinePcm16(440.0, seconds, sampleRate), sampleRate));
 }
 
-bool TestMedia::writeRandomBytes(const QString &path, int size)
+QByteArray TestMedia::randomBytes(int size, quint32 seed)
 {
+    QRandomGenerator generator(seed);
     QByteArray out(size, Qt::Uninitialized);
     for (char &byte : out)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return writeAll(path, out);
+        byte = static_cast<char>(generator.bounded(256));
+    return out;
+}
+
+bool TestMedia::writeRandomBytes(const QString &path, int size)
+{
+    return writeAll(path, randomBytes(size, QRandomGenerator::global()->generate()));
 }
 
 bool TestMedia::writeY4m(const QString &path, int width, int height, int frames, int framesPerSecond)

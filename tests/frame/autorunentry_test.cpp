@@ -84,6 +84,27 @@ private Q_SLOTS:
         QCOMPARE(AutoRunEntry::execProgram(exec), path);
     }
 
+    // The station comes back on the program folder it was set up in; the
+    // folder is one quoted argument of env, whatever it holds.
+    void entryStartsTheStationOnItsProgramFolder()
+    {
+        const QString home = QStringLiteral("/srv/my \"station\" $HOME 100%");
+        AutoRunEntry entry(program, AutoRunEntry::defaultFolder(), home);
+        QVERIFY(entry.autoRunSet(true, false));
+        const QByteArray bytes = readAll(entry.entryPath());
+        QVERIFY2(bytes.contains("\nExec=/usr/bin/env \"TOLLANIX_HOME=/srv/my \\\\\"station\\\\\" \\\\$HOME 100%%\" "
+                                "\"/opt/tollanix/Tollanix\"\n"),
+                 bytes.constData());
+        const QString exec = AutoRunEntry::execValue(program, home);
+        QCOMPARE(AutoRunEntry::execArguments(exec).value(),
+                 (QStringList{QStringLiteral("/usr/bin/env"), QStringLiteral("TOLLANIX_HOME=") + home, program}));
+        QCOMPARE(entry.autoRunValueGet(), program);
+
+        // env would read a program path holding "=" as one more variable.
+        AutoRunEntry odd(QStringLiteral("/opt/a=b/Tollanix"), AutoRunEntry::defaultFolder(), home);
+        QVERIFY(!odd.autoRunSet(true, false));
+    }
+
     void readsUnquotedAndArgumentExecs_data()
     {
         QTest::addColumn<QString>("exec");
@@ -93,6 +114,8 @@ private Q_SLOTS:
         QTest::newRow("quoted arguments") << QStringLiteral("\"/my apps/old\" -x") << QStringLiteral("/my apps/old");
         QTest::newRow("unclosed quote") << QStringLiteral("\"/my apps/old") << QString();
         QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("env and variables") << QStringLiteral("env A=1 \"B=2 3\" /usr/bin/old -x")
+                                           << QStringLiteral("/usr/bin/old");
     }
 
     void readsUnquotedAndArgumentExecs()

@@ -1,6 +1,8 @@
 #include "fakes/tempprogramfolder.h"
 #include "frame/resourcerelease.h"
+#include "platform/programfolder.h"
 
+#include <QDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -46,20 +48,28 @@ private Q_SLOTS:
         QCOMPARE(qAbs(int(qFromLittleEndian<qint16>(wav.constData() + wav.size() - 2))) < 50, true);
     }
 
-    void existingFileIsNeverReplaced()
+    // Whatever its content or the letter case of its name, the tone that is
+    // there stays, and it is the one the station plays.
+    void existingFileIsNeverReplaced_data()
     {
-        TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("TONE.wav"), "my own tone");
-        QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
-        QCOMPARE(folder.readBytes(QStringLiteral("TONE.wav")), QByteArray("my own tone"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("own tone") << QStringLiteral("TONE.wav") << QByteArray("my own tone");
+        QTest::newRow("empty file") << QStringLiteral("TONE.wav") << QByteArray();
+        QTest::newRow("forerunner's lower case") << QStringLiteral("tone.wav") << QByteArray("old tone");
+        QTest::newRow("mixed case") << QStringLiteral("Tone.WAV") << QByteArray("old tone");
     }
 
-    void emptyExistingFileIsKeptToo()
+    void existingFileIsNeverReplaced()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("TONE.wav"), QByteArray());
+        folder.writeBytes(name, bytes);
         QVERIFY(resFileRelease(QStringLiteral("TONE.wav"), toneResource));
-        QCOMPARE(folder.readBytes(QStringLiteral("TONE.wav")), QByteArray());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(folder.readBytes(name), bytes);
+        QCOMPARE(programFileAnyCase(QStringLiteral("TONE.wav")), folder.file(name));
     }
 
     void missingResourceWritesNothingAndSaysSo()

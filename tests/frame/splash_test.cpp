@@ -1,9 +1,44 @@
 #include "frame/frmtips.h"
+#include "frame/splashasidedialogs.h"
 #include "frame/splashdots.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+// Notes whether the splash shows while each box is open, and runs what a
+// test wants to happen meanwhile (the box's event loop runs the timers).
+class WatchingBoxes final : public DialogService {
+public:
+    explicit WatchingBoxes(FrmTips &tips) : m_tips(tips) {}
+
+    int askYesNo(const QString &, const QString &) override { return open(Yes); }
+    void showMessage(const QString &, const QString &) override { open(0); }
+    QStringList openFiles(const QString &, const QString &, const QString &) override
+    {
+        open(0);
+        return {QStringLiteral("/m/a.mp3")};
+    }
+
+    std::function<void()> whileOpen;
+    QList<bool> splashShown;
+
+private:
+    int open(int answer)
+    {
+        splashShown.append(m_tips.isVisible());
+        if (whileOpen)
+            std::exchange(whileOpen, {})();
+        splashShown.append(m_tips.isVisible());
+        return answer;
+    }
+
+    FrmTips &m_tips;
+};
+} // namespace
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -94,6 +129,67 @@ private Q_SLOTS:
         tips.hideTips();
         QVERIFY(!tips.isVisible());
         QVERIFY(!tips.tmrTipsLoading->isActive());
+    }
+
+    void everyBoxOpensWithTheSplashAsideAndItComesBack()
+    {
+        FrmTips tips;
+        tips.Form_Load();
+        WatchingBoxes watching(tips);
+        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+
+        QCOMPARE(boxes.askYesNo(QStringLiteral("发现旧自动启动路径"), QStringLiteral("自动启动路径提示")), DialogService::Yes);
+        QVERIFY(tips.isVisible());
+        boxes.showMessage(QStringLiteral("写文件时出错"), QString());
+        QVERIFY(tips.isVisible());
+        QCOMPARE(boxes.openFiles(QString(), QString(), QString()), QStringList{QStringLiteral("/m/a.mp3")});
+        QVERIFY(tips.isVisible());
+        QCOMPARE(watching.splashShown, QList<bool>(6, false));
+    }
+
+    // What happens to the splash while a box is open decides whether it comes back.
+    void splashComesBackOnlyWhenStillWanted_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<QString>("whileOpen");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("shown, nothing happens") << true << QString() << true;
+        QTest::newRow("shown, then hidden by its owner") << true << QStringLiteral("hide") << false;
+        QTest::newRow("hidden, please-wait asked meanwhile") << false << QStringLiteral("wait") << true;
+        QTest::newRow("shown, a second box on top") << true << QStringLiteral("box") << true;
+        QTest::newRow("never shown") << false << QString() << false;
+    }
+
+    void splashComesBackOnlyWhenStillWanted()
+    {
+        QFETCH(bool, shownBefore);
+        QFETCH(QString, whileOpen);
+        QFETCH(bool, shownAfter);
+        FrmTips tips;
+        if (shownBefore)
+            tips.Form_Load();
+        WatchingBoxes watching(tips);
+        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+        if (whileOpen == QLatin1String("hide"))
+            watching.whileOpen = [&] { tips.hideTips(); };
+        else if (whileOpen == QLatin1String("wait"))
+            watching.whileOpen = [&] { tips.showPleaseWait(); };
+        else if (whileOpen == QLatin1String("box"))
+            watching.whileOpen = [&] { boxes.showMessage(QStringLiteral("inner"), QString()); };
+
+        boxes.askYesNo(QStringLiteral("q"), QStringLiteral("t"));
+
+        QVERIFY2(!watching.splashShown.contains(true), "the splash showed over an open box");
+        QCOMPARE(tips.isVisible(), shownAfter);
+        QCOMPARE(tips.wanted(), shownAfter);
+    }
+
+    void boxesOpenBeforeThereIsASplash()
+    {
+        FrmTips tips;
+        WatchingBoxes watching(tips);
+        SplashAsideDialogs boxes(watching, [] { return nullptr; });
+        QCOMPARE(boxes.askYesNo(QStringLiteral("q"), QStringLiteral("t")), DialogService::Yes);
     }
 };
 

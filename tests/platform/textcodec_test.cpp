@@ -24,6 +24,47 @@ private Q_SLOTS:
         QCOMPARE(TextCodec::decode(QByteArray("\xd6")), cut);
     }
 
+    void onlyTheStartOfAFileCarriesAByteOrderMark()
+    {
+        const QByteArray mark("\xEF\xBB\xBF");
+        QCOMPARE(TextCodec::decode(mark + QStringLiteral("开").toUtf8()), QStringLiteral("开"));
+        // At the head of a later line the same bytes are code-page characters.
+        QCOMPARE(TextCodec::decodeLine(mark + "[a]", false), QStringLiteral("锘縖a]"));
+    }
+
+    void tellsTextFromBytesThatAreNot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("fileReadable");
+        QTest::addColumn<bool>("lineReadable");
+        QTest::newRow("code-page text with a tab") << TextCodec::encode(u"复选控制=开\t1") << true << true;
+        QTest::newRow("line breaks") << QByteArray("a\r\nb\n") << true << false;
+        QTest::newRow("byte the code page lacks") << QByteArray("a\x80z") << false << false;
+        QTest::newRow("character cut at the end") << TextCodec::encode(u"a开").chopped(1) << false << false;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false << false;
+        QTest::newRow("escape") << QByteArray("a\x1b[0m") << false << false;
+    }
+
+    void tellsTextFromBytesThatAreNot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, fileReadable);
+        QFETCH(bool, lineReadable);
+        bool readable = !fileReadable;
+        TextCodec::decode(bytes, &readable);
+        QCOMPARE(readable, fileReadable);
+        readable = !lineReadable;
+        TextCodec::decodeLine(bytes, false, &readable);
+        QCOMPARE(readable, lineReadable);
+    }
+
+    void tellsBrokenUtf8()
+    {
+        bool readable = true;
+        TextCodec::decode(QByteArray("\xEF\xBB\xBF\xC3("), &readable);
+        QVERIFY(!readable);
+    }
+
     void keepsCharactersGbkLacks()
     {
         const QString rare = QStringLiteral("€😀");

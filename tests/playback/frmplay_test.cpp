@@ -139,7 +139,8 @@ private Q_SLOTS:
             frmPlay window(player, panel);
             QStringList logged;
             setPlaybackLog([&logged](const QString &line) { logged.append(line); });
-            panel.label2->setText(QStringLiteral("正在播放：早操"));
+            QLabel title(QStringLiteral("正在播放：早操"));
+            panel.label2 = &title;
             panel.ListManualPlayFile->addItems(c.list);
             panel.ListManualPlayFile->setCurrentRow(c.failing);
             panel.PlaySong();

@@ -124,9 +124,18 @@ private Q_SLOTS:
         play->show();
         QVERIFY(overlay.isVisible());
         QCOMPARE(overlay.geometry(), play->geometry());
+        QLabel *clock = overlay.lblTime();
+        QCOMPARE(clock->geometry().right(), 400 - 1);
 
         play->setGeometry(300, 200, 640, 360);
         QTRY_COMPARE(overlay.geometry(), QRect(300, 200, 640, 360));
+        QCOMPARE(clock->geometry().right(), 640 - 1);
+        QCOMPARE(clock->y(), 8);
+        // A larger clock font keeps the clock inside the window.
+        clock->setFont(QFont(clock->font().family(), 60));
+        clock->show();
+        QTRY_COMPARE(clock->geometry().right(), 640 - 1);
+        QVERIFY(clock->width() > 200);
 
         play->hide();
         QVERIFY(!overlay.isVisible());

@@ -6,6 +6,7 @@
 #include "playback/playlistpanel.h"
 #include "store/class1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using PlayListRules::PlayMode;
 
@@ -363,6 +365,60 @@ private Q_SLOTS:
         QVERIFY(!f.panel.ListManualPlayFile->isHidden());
     }
 
+    void shortListShownFromTheStartKeepsTheListsHeight()
+    {
+        // 显示名称 ticked at load: the tick runs while the console is still in
+        // the tray, before the full list was ever laid out.
+        FakePlayer player;
+        QWidget names;
+        QWidget paths;
+        auto *namesPanel = new PlayListPanel(player, &names);
+        auto *pathsPanel = new PlayListPanel(player, &paths);
+        for (QWidget *holder : {&names, &paths}) {
+            auto *layout = new QVBoxLayout(holder);
+            layout->addWidget(holder == &names ? namesPanel : pathsPanel);
+            holder->resize(400, 600);
+        }
+        namesPanel->ListManualPlayFile->addItems(fourEntries);
+        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        names.show();
+        paths.show();
+        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        QVERIFY(pathsPanel->ListManualPlayFile->height() > 100);
+        QTRY_COMPARE(namesPanel->ListLowPathName->height(), pathsPanel->ListManualPlayFile->height());
+    }
+
+    void selectedEntryStandsOutWithAndWithoutListColour_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("列表填色") << true;
+        QTest::newRow("white") << false;
+    }
+    void selectedEntryStandsOutWithAndWithoutListColour()
+    {
+        QFETCH(bool, colour);
+        Fixture f(fourEntries);
+        f.panel.resize(400, 500);
+        f.panel.show();
+        f.panel.main_playlist_color(colour);
+        const QColor base = colour ? QApplication::palette().color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white);
+        // What the list draws for an entry that is not selected and for the selected one.
+        const auto drawn = [](QListWidget *list) {
+            list->setCurrentRow(1);
+            const QImage image = list->viewport()->grab().toImage();
+            return std::pair{image.pixelColor(list->visualItemRect(list->item(0)).topRight() - QPoint(4, -2)),
+                             image.pixelColor(list->visualItemRect(list->item(1)).topRight() - QPoint(4, -2))};
+        };
+        const auto [plain, selected] = drawn(f.panel.ListManualPlayFile);
+        QCOMPARE(plain, base);
+        QVERIFY2(selected != plain, qPrintable(selected.name()));
+        // The file-name list takes the same colours.
+        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
+        const auto [shortPlain, shortSelected] = drawn(f.panel.ListLowPathName);
+        QCOMPARE(shortPlain, base);
+        QCOMPARE(shortSelected, selected);
+    }
+
     void fullScreenOptionIsStored()
     {
         Fixture f;
@@ -385,13 +441,14 @@ private Q_SLOTS:
     void stopResetsTheTransport()
     {
         Fixture f(fourEntries);
-        f.panel.label2->setText(QStringLiteral("正在播放：早操"));
+        QLabel title(QStringLiteral("正在播放：早操"));
+        f.panel.label2 = &title;
         f.panel.Timer1->start();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CommandStopKey_Click();
         QCOMPARE(f.player.playState(), int(MediaPlayer::Stopped));
         QVERIFY(!f.panel.Timer1->isActive());
-        QCOMPARE(f.panel.label2->text(), QString());
+        QCOMPARE(title.text(), QString());
     }
 };
 

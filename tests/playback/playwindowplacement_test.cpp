@@ -26,13 +26,16 @@ public:
     {
         calls.append(QStringLiteral("showAt"));
         shownAt = rect;
+        at = rect;
     }
     void showWindows() override { calls.append(QStringLiteral("show")); }
     void hideWindows() override { calls.append(QStringLiteral("hide")); }
     void placeCaptionTop() override { calls.append(QStringLiteral("captionTop")); }
+    QRect windowRect() const override { return at; }
 
     QStringList calls;
     QRect shownAt;
+    QRect at{0, 0, 1024, 768};
 };
 
 // The placement with its frame, menu, screens and play window.
@@ -106,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("letters in the height box") << QStringList{"0", "0", "1024", "abc"};
         QTest::newRow("negative width") << QStringList{"0", "0", "-1024", "768"};
         QTest::newRow("empty top") << QStringList{"0", "", "1024", "768"};
+        QTest::newRow("zero width") << QStringList{"0", "0", "0", "768"};
     }
     void saveRefusesABadBoxBeforeWritingAnything()
     {
@@ -128,7 +132,6 @@ private Q_SLOTS:
                                << QStringLiteral("1366*768");
         QTest::newRow("left") << QList<QRect>{{-1920, 0, 1920, 1080}} << QRect(-1920, 0, 1920, 1080)
                               << QStringLiteral("1920*1080");
-        QTest::newRow("none") << QList<QRect>{} << QRect(0, 0, 1024, 768) << QStringLiteral("未找到");
     }
     void outputToTvTakesTheMonitorSavesAndShowsThere()
     {
@@ -147,6 +150,63 @@ private Q_SLOTS:
         QCOMPARE(s.play.shownAt, boxes);
         QCOMPARE(s.menu.mode(), 3);
         QVERIFY(!s.menu.chkLockViewer());
+    }
+
+    void outputToTvWithoutASecondMonitorSavesNothing()
+    {
+        Station s;
+        s.type(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("800"), QStringLiteral("600"));
+        s.placement.cmdVideo_out2_Click();
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+        QCOMPARE(s.frame.lbl_S_size()->text(), QStringLiteral("未找到"));
+        QCOMPARE(s.play.shownAt, QRect(0, 0, 800, 600));
+        QCOMPARE(s.menu.mode(), 3);
+    }
+
+    void loadedBoxesShowTheRectangleInForce_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // height, width, top, left as the loader gives them
+        QTest::addColumn<QRect>("boxes");
+        QTest::newRow("fresh folder") << QStringList{"0", "0", "0", "0"} << QRect(0, 0, 1024, 768);
+        QTest::newRow("no width") << QStringList{"600", "0", "20", "30"} << QRect(0, 0, 1024, 768);
+        QTest::newRow("stored") << QStringList{"600", "800", "20", "-1920"} << QRect(-1920, 20, 800, 600);
+    }
+    void loadedBoxesShowTheRectangleInForce()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QRect, boxes);
+        Station s;
+        s.placement.loadBoxes(stored[0], stored[1], stored[2], stored[3]);
+        QCOMPARE(s.frame.boxesRect(), boxes);
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
+    }
+
+    void windowCommandsNeverLoseThePlayWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRect>("boxes");
+        QTest::addColumn<QRect>("window");
+        const QRect fine(100, 100, 640, 360);
+        QTest::newRow("原始视窗 without a size") << 3 << QRect(0, 0, 0, 0) << fine;
+        QTest::newRow("原始视窗 off every monitor") << 3 << QRect(1920, 0, 800, 600) << fine;
+        QTest::newRow("显示视窗 without a size") << 0 << fine << QRect(0, 0, 0, 0);
+        QTest::newRow("显示视窗 off every monitor") << 0 << fine << QRect(-2200, 0, 800, 600);
+    }
+    void windowCommandsNeverLoseThePlayWindow()
+    {
+        QFETCH(int, mode);
+        QFETCH(QRect, boxes);
+        QFETCH(QRect, window);
+        Station s;
+        s.screens.primary = QRect(1280, 0, 1920, 1080);
+        s.screens.others = {QRect(0, 0, 1280, 1024)};
+        s.frame.setBoxes(boxes);
+        s.play.at = window.translated(1280, 0);
+        s.menu.mnuVideoManage()->actions()[mode]->trigger();
+        QCOMPARE(s.play.shownAt, QRect(1280, 0, 1024, 768));
+        QCOMPARE(s.frame.boxesRect(), QRect(0, 0, 1024, 768));
+        QVERIFY(s.frame.unsavedMarked());
+        QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
     }
 
     void startUpProbeLabelsHidesAndLocks()
@@ -168,6 +228,7 @@ private Q_SLOTS:
     {
         Station s;
         s.screens.primary = QRect(1280, 0, 1920, 1080);
+        s.screens.others = {QRect(0, 0, 1280, 1024)};
         s.type(QStringLiteral("-1280"), QStringLiteral("0"), QStringLiteral("800"), QStringLiteral("600"));
         s.placement.mnuReset_Click();
         QCOMPARE(s.play.shownAt, QRect(0, 0, 800, 600));

@@ -1,6 +1,7 @@
 // The whole station on the offscreen platform with real players (no sound
-// device): a timed task written to the files starts at its second and ends
-// after its end time, driven by a fake clock.
+// device), driven by a fake clock: a timed task written to the files starts
+// at its second and ends after its end time, with what the console and the
+// play window show of it.
 #include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
@@ -10,14 +11,24 @@
 #include "platform/mpvplayer.h"
 #include "platform/singleinstance.h"
 #include "platform/textcodec.h"
+#include "platform/videosurface.h"
+#include "playback/framewindowsettings.h"
+#include "playback/frmplay.h"
+#include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
+#include "playback/videowindowmenu.h"
 #include "station/station.h"
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
+#include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QStringList entries(const QListWidget *list)
@@ -27,6 +38,54 @@ QStringList entries(const QListWidget *list)
         out.append(list->item(i)->text());
     return out;
 }
+
+// Task 上课铃 of every day, 08:00:01 to 08:00:30 at volume 80, with one
+// medium and the pictures.
+void writeTask(const TempProgramFolder &folder, const QString &media, const QStringList &pictures = {})
+{
+    folder.writeBytes(QStringLiteral("【SONG】.ini"),
+                      TextCodec::encode(QStringLiteral("[FileInfo1]\r\nName=上课铃\r\nTime=08:00:01\r\n"
+                                                       "Duration=08:00:30\r\nType=80\r\nDevice=每天\r\n"
+                                                       "Recurrence=顺序\r\nRemind=开\r\nIndex=1\r\n")));
+    QString list = QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=%1\r\n[歌曲]\r\n歌曲名称0=%2\r\n[图片]\r\n")
+                       .arg(pictures.size())
+                       .arg(media);
+    for (int i = 0; i < pictures.size(); ++i)
+        list += QStringLiteral("图片路径%1=%2\r\n").arg(i).arg(pictures.at(i));
+    folder.writeBytes(QStringLiteral("上课铃.ini"), TextCodec::encode(list));
+}
+
+QString picture(const TempProgramFolder &folder, const QString &name, const QColor &colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder.file(name);
+    return image.save(path) ? path : QString();
+}
+
+// The station on a folder, its console loaded, the clock at 08:00:00.
+struct LoadedStation {
+    explicit LoadedStation(const TempProgramFolder &folder) : instance(folder.path())
+    {
+        QVERIFY(instance.claim());
+        station.mainForm();
+    }
+    // The task clock's tick of 08:00:01.
+    void tickTaskStart()
+    {
+        clock.advanceMs(1000);
+        station.tasks().clock().timCheck_Timer();
+    }
+    QString log(const TempProgramFolder &folder) const
+    {
+        return TextCodec::decode(folder.readBytes(QStringLiteral("【PLAYLOG】.txt")));
+    }
+
+    FakeClock clock{QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0))};
+    ScriptedDialogs boxes;
+    SingleInstance instance;
+    Station station{instance};
+};
 } // namespace
 
 class StationTest : public QObject {
@@ -78,6 +137,74 @@ private Q_SLOTS:
         taskClock.timCheck_Timer();
         QVERIFY(entries(list).isEmpty());
         QCOMPARE(taskEndTime, QString());
+    }
+
+    void taskShowsItsFirstPictureUnderItsSoundAndFadesInFromOne()
+    {
+        TempProgramFolder folder;
+        const QString song = folder.file(QStringLiteral("bell.wav"));
+        QVERIFY(TestMedia::writeWav(song, 5.0));
+        const QString first = picture(folder, QStringLiteral("first.png"), QColor(30, 144, 255));
+        const QString second = picture(folder, QStringLiteral("second.png"), QColor(255, 200, 0));
+        writeTask(folder, song, {first, second});
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        playback.player().setVolume(50); // where the last task's end left it
+
+        s.tickTaskStart();
+        QCOMPARE(playback.player().volume(), 1);
+        QVERIFY(playback.volume().tmrToMax_M_vol->isActive());
+        QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
+        const frmPlay &window = playback.playWindow();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.Image1->isVisible());
+        QCOMPARE(window.Image1->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
+        // The sound plays on under the picture.
+        QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
+        QVERIFY(window.Image1->isVisible());
+        QVERIFY(!window.wmp1->isVisible());
+    }
+
+    void failureLineNamesTheRunningTaskAndTheStopClearsTheTitle()
+    {
+        TempProgramFolder folder;
+        const QString broken = folder.file(QStringLiteral("坏.mp3"));
+        QVERIFY(TestMedia::writeRandomBytes(broken));
+        writeTask(folder, broken);
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        frmPlay &window = playback.playWindow();
+
+        s.tickTaskStart();
+        QTRY_VERIFY_WITH_TIMEOUT(window.tmrErr->isActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Ready), 10000);
+        window.tmrErr_Timer();
+        QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken), qPrintable(s.log(folder)));
+
+        QLabel *title = s.station.mainForm().Label2;
+        QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));
+        playback.playList().CommandStopKey_Click();
+        QCOMPARE(title->text(), QString());
+    }
+
+    void freshFolderBoxesShowThePlayWindowAndItsCommandsKeepItInReach()
+    {
+        TempProgramFolder folder;
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        const QWidget &window = playback.playWindow();
+        QCOMPARE(playback.windowSettings().boxesRect(), QRect(0, 0, 1024, 768));
+        QCOMPARE(window.size(), QSize(1024, 768));
+
+        const QList<QAction *> items = playback.windowMenu().mnuVideoManage()->actions();
+        items[3]->trigger(); // 原始视窗
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(1024, 768));
+        items[1]->trigger(); // 隐藏视窗
+        QVERIFY(!window.isVisible());
+        items[0]->trigger(); // 显示视窗
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(1024, 768));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "fakes/tempprogramfolder.h"
+#include "fakes/testmedia.h"
 #include "platform/textcodec.h"
 #include "store/class1.h"
 #include "store/messagelog.h"
@@ -75,6 +76,14 @@ private Q_SLOTS:
                                                                   << QStringLiteral("5") << 5;
         QTest::newRow("random bytes") << QByteArray::fromHex("ff00fe5b5d3d0a0d80") << QStringLiteral("a")
                                       << QStringLiteral("k") << QString() << 0;
+        QTest::newRow("a cut character on another line") << QByteArray("[a]\r\nk=5\r\nname=\xD6\r\n")
+                                                         << QStringLiteral("a") << QStringLiteral("k")
+                                                         << QStringLiteral("5") << 5;
+        // Only the file's start can carry a byte-order mark: here the bytes
+        // are code-page characters and swallow the "[" of the header.
+        QTest::newRow("byte-order mark on a later line") << QByteArray("[a]\r\n\xEF\xBB\xBF[b]\r\nk=2\r\n")
+                                                         << QStringLiteral("b") << QStringLiteral("k")
+                                                         << QString() << 0;
     }
     void readsStoredValues()
     {
@@ -154,6 +163,14 @@ private Q_SLOTS:
                                         << QStringLiteral("v");
         QTest::newRow("empty key") << QStringLiteral("a") << QString() << QStringLiteral("v");
         QTest::newRow("= in key") << QStringLiteral("a") << QStringLiteral("k=1") << QStringLiteral("v");
+        // Refused, not trimmed: the caller's name is not the one it asked for.
+        QTest::newRow("CR LF ending a key") << QStringLiteral("a") << QStringLiteral("k\r\n") << QStringLiteral("v");
+        QTest::newRow("LF ending a section") << QStringLiteral("a\n") << QStringLiteral("k") << QStringLiteral("v");
+        QTest::newRow("escape in value") << QStringLiteral("a") << QStringLiteral("k") << QStringLiteral("\x1b[1m");
+        // Lines that would read back as a section header.
+        QTest::newRow("key like a header") << QStringLiteral("a") << QStringLiteral("[a]b") << QStringLiteral("v");
+        QTest::newRow("key and value like a header") << QStringLiteral("a") << QStringLiteral("[x")
+                                                     << QStringLiteral("y]");
     }
     void refusesLineBreaksAndNulInNamesAndValues()
     {
@@ -253,6 +270,47 @@ private Q_SLOTS:
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().first().contains(QStringLiteral("写文件失败")));
         QCOMPARE(folder.readBytes(QStringLiteral("blocker")), QByteArray("not a folder"));
+    }
+
+    // A file with content but no readable "[section]" line is not of this
+    // layout: it reads as nothing, is logged once by name and never written.
+    void fileWithoutAReadableSectionIsLeftUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("random bytes") << TestMedia::randomBytes(4096) << false;
+        QTest::newRow("binary with brackets") << QByteArray::fromHex("ff00fe5b5d3d0a0d80") << false;
+        QTest::newRow("header with a NUL") << QByteArray("[a\0]\r\nk=1\r\n", 11) << false;
+        QTest::newRow("text without a section") << TextCodec::encode(u"一些文字\r\nk=1\r\n") << false;
+        QTest::newRow("blank lines") << QByteArray("\r\n  \r\n") << true;
+        QTest::newRow("header after damage") << QByteArray("\x80\x01\r\n[a]\r\n") << true;
+    }
+
+    void fileWithoutAReadableSectionIsLeftUntouched()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        TempProgramFolder folder;
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        folder.writeBytes(QStringLiteral("a.ini"), bytes);
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("a.ini")));
+        QStringList sections;
+        QCOMPARE(ini.getSectionsName(sections) >= 0, readable && bytes.contains('['));
+        QCOMPARE(ini.ReadString(QStringLiteral("a"), QStringLiteral("k")), QString());
+
+        QCOMPARE(ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")), readable);
+        QCOMPARE(ini.DelIniSec(QStringLiteral("a")), readable);
+        installMessageLog(nullptr);
+        if (readable) {
+            QVERIFY(log.lines().isEmpty());
+            return;
+        }
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), bytes);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().first().endsWith(QStringLiteral("无法读取文件，文件保持原样：") + folder.file(QStringLiteral("a.ini"))));
     }
 
     void unreadableFileIsNeverReplaced()

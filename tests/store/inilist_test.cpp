@@ -2,6 +2,7 @@
 #include "platform/textcodec.h"
 #include "store/inidocument.h"
 #include "store/inilist.h"
+#include "store/messagelog.h"
 
 #include <QTest>
 
@@ -82,6 +83,33 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(QStringLiteral("【SONG】.ini")),
                  QByteArray("[FileInfo1]\r\nName=") + TextCodec::encode(u"晨曲")
                      + "\r\nTime=07:00:00\r\nIndex=1\r\n[FileInfo2]\r\nName=b\r\nIndex=2\r\n");
+    }
+
+    void listWithUnreadableLinesIsNeverRewrittenButStillEdited()
+    {
+        TempProgramFolder folder;
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        // A name cut inside its last character, as a short buffer once wrote it.
+        const QByteArray bytes = "[FileInfo1]\r\nName=a\r\n[FileInfo3]\r\nName=b\xD6\r\n";
+        folder.writeBytes(QStringLiteral("【SONG】.ini"), bytes);
+        const NumberedList list(folder.file(QStringLiteral("【SONG】.ini")), QStringLiteral("FileInfo"),
+                                QStringLiteral("Name"));
+        const NumberedListRead read = list.read();
+        QVERIFY(read.readable);
+        QCOMPARE(names(read), (QStringList{"a@1", "b@3"}));
+
+        QVERIFY(!list.rewrite({task("a", "1"), task("b", "2")}));
+        QCOMPARE(folder.readBytes(QStringLiteral("【SONG】.ini")), bytes);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().first().endsWith(folder.file(QStringLiteral("【SONG】.ini"))));
+
+        // An edit in place keeps the bytes of every line it does not change.
+        QVERIFY(list.update(1, {{QStringLiteral("Time"), QStringLiteral("9")}}));
+        QCOMPARE(folder.readBytes(QStringLiteral("【SONG】.ini")),
+                 QByteArray("[FileInfo1]\r\nName=a\r\nTime=9\r\n[FileInfo3]\r\nName=b\xD6\r\n"));
+        installMessageLog(nullptr);
     }
 
     void removeThenReadShowsTheGap()

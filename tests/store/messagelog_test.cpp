@@ -2,6 +2,7 @@
 
 #include "fakes/fakeclock.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/testmedia.h"
 #include "platform/textcodec.h"
 
 #include <QDir>
@@ -47,18 +48,19 @@ const QStringList threeLines = {
 class MessageLogTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void loadRewritesFileWithTrailingEmptyLineAndCountsLines()
+    void startsNeverAddAnEmptyLineAndCountTheLines()
     {
         TempProgramFolder folder;
         folder.writeBytes(logName, fileOf(threeLines));
-        MessageLog log;
-        log.load();
-
-        QCOMPARE(log.lines(), threeLines);
-        QCOMPARE(log.logCount(), 3);
-        QVERIFY(log.logFirstLine());
-        QCOMPARE(log.countText(), QString());
-        QCOMPARE(folder.readBytes(logName), fileOf(threeLines) + "\r\n");
+        for (int start = 1; start <= 3; ++start) {
+            MessageLog log;
+            log.load();
+            QCOMPARE(log.lines(), threeLines);
+            QCOMPARE(log.logCount(), 3);
+            QVERIFY(log.logFirstLine());
+            QCOMPARE(log.countText(), QString());
+            QCOMPARE(folder.readBytes(logName), fileOf(threeLines));
+        }
     }
 
     void firstMessageAfterLoadGoesDirectlyBehindLoadedText()
@@ -96,13 +98,13 @@ private Q_SLOTS:
 
         QTest::newRow("empty lines between")
             << gb(QStringLiteral("甲\r\n\r\n乙\r\n\r\n\r\n丙\r\n")) << QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}
-            << gb(QStringLiteral("甲\r\n乙\r\n丙\r\n\r\n")) << gb(QStringLiteral("甲\r\n乙\r\n丙\r\nm\r\n"));
+            << gb(QStringLiteral("甲\r\n乙\r\n丙\r\n")) << gb(QStringLiteral("甲\r\n乙\r\n丙\r\nm\r\n"));
         QTest::newRow("empty lines at both ends")
             << gb(QStringLiteral("\r\n\r\n甲\r\n\r\n")) << QStringList{QStringLiteral("甲")}
-            << gb(QStringLiteral("甲\r\n\r\n")) << gb(QStringLiteral("甲\r\nm\r\n"));
+            << gb(QStringLiteral("甲\r\n")) << gb(QStringLiteral("甲\r\nm\r\n"));
         QTest::newRow("lf line ends")
             << QByteArray("a\n\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-            << QByteArray("a\r\nb\r\n\r\n") << QByteArray("a\r\nb\r\nm\r\n");
+            << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nm\r\n");
         // A hand-edited file without its last break: the message must not
         // be glued onto the last line.
         QTest::newRow("no final break")
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QTest::newRow("utf-8 with byte-order mark")
             << QByteArray("\xEF\xBB\xBF") + QStringLiteral("甲\r\n\r\n乙\r\n").toUtf8()
             << QStringList{QStringLiteral("甲"), QStringLiteral("乙")}
-            << gb(QStringLiteral("甲\r\n乙\r\n\r\n")) << gb(QStringLiteral("甲\r\n乙\r\nm\r\n"));
+            << gb(QStringLiteral("甲\r\n乙\r\n")) << gb(QStringLiteral("甲\r\n乙\r\nm\r\n"));
         QTest::newRow("only empty lines")
             << QByteArray("\r\n\r\n") << QStringList{} << QByteArray() << QByteArray("m\r\n");
     }
@@ -158,11 +160,13 @@ private Q_SLOTS:
         QSignalSpy added(&log, &MessageLog::messageAdded);
 
         log.addMessage(QStringLiteral("错误:\r\n第二行\n第三行"));
+        log.addMessage(QStringLiteral("名称\t含\x1b[31m控制\u2028字符\x7f"));
         log.addMessage(QString());
+        log.addMessage(QStringLiteral("\r\n\t"));
 
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("错误: 第二行 第三行")});
-        QCOMPARE(log.logCount(), 1);
-        QCOMPARE(added.count(), 1);
+        QCOMPARE(log.lines(), (QStringList{QStringLiteral("错误: 第二行 第三行"), QStringLiteral("名称 含 [31m控制 字符 ")}));
+        QCOMPARE(log.logCount(), 2);
+        QCOMPARE(added.count(), 2);
     }
 
     void clearLeavesEmptyFileAndNextMessageIsFirstLine()
@@ -299,6 +303,31 @@ private Q_SLOTS:
         log.addMessage(QStringLiteral("three"));
         QVERIFY(log.fileInSync());
         QCOMPARE(folder.readBytes(logName), fileOf(threeLines + QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})));
+    }
+
+    void fileThatIsNoTextIsKeptAsideAndNamed()
+    {
+        FakeClock clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0)));
+        TempProgramFolder folder;
+        const QByteArray garbage = TestMedia::randomBytes(16 * 1024, 5);
+        folder.writeBytes(logName, garbage);
+        MessageLog log;
+        log.addMessage(QStringLiteral("held"));
+        log.load();
+
+        const QString keptAs = QStringLiteral("【PLAYLOG】-无法读取-20260504-080000.txt");
+        QCOMPARE(folder.readBytes(keptAs), garbage);
+        const QStringList lines = {QStringLiteral("held"),
+                                   QStringLiteral("[2026-05-04 08:00:00]消息记录文件无法读取，已改名保留为：") + keptAs};
+        QCOMPARE(log.lines(), lines);
+        QCOMPARE(folder.readBytes(logName), fileOf(lines));
+
+        // A second one in the same second does not take the first one's name.
+        folder.writeBytes(logName, garbage);
+        MessageLog again;
+        again.load();
+        QCOMPARE(folder.readBytes(QStringLiteral("【PLAYLOG】-无法读取-20260504-080000-1.txt")), garbage);
+        QCOMPARE(folder.readBytes(keptAs), garbage);
     }
 
     void unreadableFileLeavesLogAsItWas()

@@ -1,8 +1,11 @@
 #include "tasks/noplaydates.h"
 
 #include "fakes/tempprogramfolder.h"
+#include "fakes/testmedia.h"
+#include "store/messagelog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -80,13 +83,46 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(dateFile), bytes);
     }
 
-    void unreadableFileIsNotRewritten()
+    // No list is written from a read that failed or missed part of the file:
+    // the file stays byte for byte, named in the log, and so it does at an edit.
+    void fileThatCannotBeReadWhollyIsNeverRewritten_data()
     {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a folder in the file's place
+        QTest::addColumn<QStringList>("loaded");
+        QTest::newRow("folder in its place") << QByteArray() << QStringList{};
+        QTest::newRow("256 KB of random bytes") << TestMedia::randomBytes(256 * 1024) << QStringList{};
+        QTest::newRow("an unreadable line")
+            << QByteArray("[Holiday]\r\nDate0=2026-06-01\r\n\x80\x81\r\n[The number of Date]\r\nquantity=1\r\n")
+            << QStringList{"2026-06-01"};
+    }
+
+    void fileThatCannotBeReadWhollyIsNeverRewritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, loaded);
         TempProgramFolder folder;
-        QDir(folder.path()).mkdir(dateFile);
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        if (bytes.isEmpty())
+            QVERIFY(QDir(folder.path()).mkdir(dateFile));
+        else
+            folder.writeBytes(dateFile, bytes);
+        const auto untouched = [&] {
+            return bytes.isEmpty() ? QFileInfo(folder.file(dateFile)).isDir() : folder.readBytes(dateFile) == bytes;
+        };
+
         NoPlayDates dates = NoPlayDates::station();
-        QVERIFY(!dates.loadAtStart(QDate(2026, 5, 4)).isEmpty());
-        QVERIFY(QFileInfo(folder.file(dateFile)).isDir());
+        for (const QString &line : dates.loadAtStart(QDate(2026, 5, 4)))
+            logLine(line);
+        QCOMPARE(dates.dates(), loaded);
+        QVERIFY(untouched());
+        QVERIFY(log.text().contains(folder.file(dateFile)));
+
+        QCOMPARE(dates.add(QDate(2026, 7, 1)), NoPlayDates::AddResult::WriteFailed);
+        QCOMPARE(dates.dates(), loaded);
+        QVERIFY(untouched());
+        installMessageLog(nullptr);
     }
 
     void failedWriteKeepsTheList()

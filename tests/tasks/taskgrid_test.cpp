@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPalette>
 #include <QTest>
 
@@ -134,6 +135,7 @@ private Q_SLOTS:
         QCOMPARE(c.back(1, TaskGridModel::Number), QColor(Qt::white));
         QCOMPARE(c.fore(1, TaskGridModel::Name), QColor(Qt::black));
 
+        c.grid.selectRow(0); // the operator's choice
         c.grid.markPlayingRow(2);
         const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
         QCOMPARE(c.back(1, TaskGridModel::Name), highlight);
@@ -142,11 +144,14 @@ private Q_SLOTS:
         QCOMPARE(c.back(1, TaskGridModel::Number), QColor(Qt::white));
         QCOMPARE(c.back(0, TaskGridModel::Name), QColor(0xFF, 0xE0, 0xC0));
         QCOMPARE(c.grid.currentIndex().row(), 1);
+        // Only the playing colours mark the row: no selection stays behind it.
+        QVERIFY(!c.grid.selectionModel()->hasSelection());
 
         c.grid.PlayTaskColor(9);
         QCOMPARE(c.grid.gridModel().playingSection(), std::optional<int>(2));
         c.grid.clearPlayingRow();
         QCOMPARE(c.back(1, TaskGridModel::Name), QColor(0xFF, 0xE0, 0xC0));
+        QVERIFY(!c.grid.selectionModel()->hasSelection());
     }
 
     void failedRewriteIsReportedAndKeepsTheGrid()

@@ -1,6 +1,8 @@
 #include "tasks/tasklistfile.h"
 
 #include "fakes/tempprogramfolder.h"
+#include "fakes/testmedia.h"
+#include "store/messagelog.h"
 
 #include <QDir>
 #include <QTest>
@@ -160,15 +162,32 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(songFile), bytes);
     }
 
+    void unreadableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a folder in the file's place
+        QTest::newRow("folder in its place") << QByteArray();
+        QTest::newRow("random bytes") << TestMedia::randomBytes(64 * 1024, 7);
+    }
+
     void unreadableFileIsLeftAlone()
     {
+        QFETCH(QByteArray, bytes);
         TempProgramFolder folder;
-        QDir(folder.path()).mkdir(songFile); // a folder in the file's place cannot be read
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        if (bytes.isEmpty())
+            QVERIFY(QDir(folder.path()).mkdir(songFile));
+        else
+            folder.writeBytes(songFile, bytes);
         const TaskListLoad load = TaskListFile::station().load(true);
+        installMessageLog(nullptr);
         QVERIFY(!load.readable);
         QVERIFY(load.tasks.isEmpty());
         QVERIFY(!load.rewritten);
-        QVERIFY(!load.log.isEmpty());
+        QVERIFY(log.text().contains(folder.file(songFile)));
+        if (!bytes.isEmpty())
+            QCOMPARE(folder.readBytes(songFile), bytes);
     }
 
     void missingFileGivesNoTaskAndWritesNothing()

@@ -1,6 +1,8 @@
 #include "tasks/taskmedialist.h"
 
 #include "fakes/tempprogramfolder.h"
+#include "fakes/testmedia.h"
+#include "store/messagelog.h"
 
 #include <QTest>
 
@@ -92,6 +94,24 @@ private Q_SLOTS:
         const auto missing = TaskMediaList::load(folder.file(QStringLiteral("none.ini")), &log);
         QVERIFY(missing && missing->media.isEmpty());
         QCOMPARE(log.size(), 1);
+    }
+
+    void garbledFileReadsAsNothingAndIsNeverReplaced()
+    {
+        TempProgramFolder folder;
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
+        const QString path = folder.file(QStringLiteral("g.ini"));
+        const QByteArray garbage = TestMedia::randomBytes(8192, 3);
+        folder.writeBytes(QStringLiteral("g.ini"), garbage);
+        QVERIFY(!TaskMediaList::load(path).has_value());
+        TaskMediaList list;
+        list.media = {QStringLiteral("/m/a.mp3")};
+        QVERIFY(!list.save(path));
+        installMessageLog(nullptr);
+        QCOMPARE(folder.readBytes(QStringLiteral("g.ini")), garbage);
+        QVERIFY(log.text().contains(path));
     }
 
     void refusesAnEntryWithALineBreak()

@@ -1,0 +1,44 @@
+#include "frame/splashasidedialogs.h"
+
+#include "frame/frmtips.h"
+
+#include <QPointer>
+
+SplashAsideDialogs::SplashAsideDialogs(DialogService &boxes, std::function<FrmTips *()> splash)
+    : m_boxes(boxes), m_splash(std::move(splash))
+{
+}
+
+template <typename Open>
+auto SplashAsideDialogs::withSplashAside(Open open)
+{
+    struct Aside {
+        QPointer<FrmTips> splash;
+        explicit Aside(FrmTips *tips) : splash(tips)
+        {
+            if (splash)
+                splash->stepAside();
+        }
+        ~Aside()
+        {
+            if (splash)
+                splash->comeBack();
+        }
+    } aside(m_splash ? m_splash() : nullptr);
+    return open();
+}
+
+int SplashAsideDialogs::askYesNo(const QString &prompt, const QString &title)
+{
+    return withSplashAside([&] { return m_boxes.askYesNo(prompt, title); });
+}
+
+void SplashAsideDialogs::showMessage(const QString &text, const QString &title)
+{
+    withSplashAside([&] { m_boxes.showMessage(text, title); });
+}
+
+QStringList SplashAsideDialogs::openFiles(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    return withSplashAside([&] { return m_boxes.openFiles(title, filter, selectedFilter); });
+}

@@ -1,0 +1,50 @@
+"""The console as an operator opens it on a 1366 x 768 screen without a tray."""
+
+import unittest
+
+from station import StationTestCase, wait_until
+
+PRODUCT = "澜岱多媒体定时播放系统"
+SCREEN = (1366, 768)
+
+
+class ConsoleTest(StationTestCase):
+    display_size = SCREEN
+    window_manager = True
+
+    def test_console_opened_by_a_second_start_lies_centred_on_the_screen(self):
+        self.station.start()
+        # Without a tray the console waits minimised, off the screen.
+        self.assertTrue(wait_until(lambda: self.station.windows_named(PRODUCT, only_visible=False), 30),
+                        "the station made no console")
+        self.assertFalse(wait_until(lambda: self.station.windows_named(PRODUCT), 2),
+                         "the console showed itself at start")
+
+        # A second start asks the running station to show its console.
+        second = self.station.launch()
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        consoles = wait_until(lambda: self.station.windows_named(PRODUCT), 15)
+        self.assertEqual(len(consoles or []), 1, "the second start did not bring up the console")
+
+        x, y, width, height = self.display.frame_geometry(consoles[0])
+        self.assertEqual(self.display.window_geometry(consoles[0])[2:], (1024, 667))
+        self.assertTrue(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
+                        f"console at {x},{y} {width}x{height} leaves the screen")
+        self.assertLessEqual(abs(2 * x + width - SCREEN[0]), 2, "not centred across")
+        self.assertLessEqual(abs(2 * y + height - SCREEN[1]), 2, "not centred down")
+
+        # The bottom of the console (the volume slider and seek bar over the
+        # clocks and the status line) is drawn, not left showing the desktop.
+        shot = self.display.screenshot(self.station.path("console.png"))
+        desktop = self.display.pixel(shot, 2, 2)
+        band = self.display.pixels(shot, x, y + height - 110, width, 110)
+        self.assertEqual(len(band), width * 110)
+        self.assertLess(sum(1 for p in band if p == desktop), len(band) // 100,
+                        "the bottom of the console shows the desktop")
+        status_line = self.display.pixels(shot, x + 10, y + height - 14, width - 60, 1)
+        blue = sum(1 for r, g, b in status_line if b > r + 40)
+        self.assertGreater(blue, len(status_line) * 3 // 4, "the status line is not on the console's blue")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,111 @@
+// The real boxes with Qt's Chinese texts loaded, as the station shows them.
+#include "platform/qtdialogservice.h"
+#include "platform/qttranslations.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+// Opens a modal box and, once it shows, hands it to answer (which must close it).
+void whileOpen(const std::function<void()> &open, const std::function<void(QDialog *)> &answer)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            answer(box);
+        }
+    });
+    poll.start();
+    open();
+}
+
+// The captions of the box's buttons, sorted, without their keyboard
+// shortcut: "是(&Y)" shows as 是 with (Y) after it.
+QStringList buttonCaptions(const QDialog *box)
+{
+    static const QRegularExpression shortcut(QStringLiteral("\\(&.\\)$"));
+    QStringList captions;
+    for (const QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons())
+        captions.append(button->text().remove(shortcut));
+    captions.sort();
+    return captions;
+}
+} // namespace
+
+class QtDialogServiceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(installQtTranslations()); }
+
+    void yesNoBoxReadsChineseUnderItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no title of its own") << QString() << QStringLiteral("澜岱多媒体定时播放系统");
+        QTest::newRow("its own title") << QStringLiteral("退出提示") << QStringLiteral("退出提示");
+    }
+
+    void yesNoBoxReadsChineseUnderItsTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QtDialogService boxes;
+        QString seenTitle;
+        QStringList seenButtons;
+        int answer = 0;
+        whileOpen([&] { answer = boxes.askYesNo(QStringLiteral("确定退出软件吗"), title); },
+                  [&](QDialog *box) {
+                      seenTitle = box->windowTitle();
+                      seenButtons = buttonCaptions(box);
+                      static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+                  });
+        QCOMPARE(seenTitle, shown);
+        QCOMPARE(seenButtons, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
+        QCOMPARE(answer, DialogService::Yes);
+    }
+
+    void messageBoxReadsChineseUnderTheProductTitle()
+    {
+        QtDialogService boxes;
+        QString seenTitle;
+        QStringList seenButtons;
+        whileOpen([&] { boxes.showMessage(QStringLiteral("日期有重复，无法添加！"), QString()); },
+                  [&](QDialog *box) {
+                      seenTitle = box->windowTitle();
+                      seenButtons = buttonCaptions(box);
+                      box->accept();
+                  });
+        QCOMPARE(seenTitle, QStringLiteral("澜岱多媒体定时播放系统"));
+        QCOMPARE(seenButtons, QStringList{QStringLiteral("确定")});
+    }
+
+    void fileDialogReadsChinese()
+    {
+        QtDialogService boxes;
+        QString seenTitle;
+        QStringList seenButtons;
+        QStringList chosen{QStringLiteral("not cancelled")};
+        const auto open = [&] { chosen = boxes.openFiles(QStringLiteral("打开多个文件"), QStringLiteral("*.wav"), {}); };
+        whileOpen(open, [&](QDialog *box) {
+            seenTitle = box->windowTitle();
+            seenButtons = buttonCaptions(box);
+            box->reject();
+        });
+        QCOMPARE(seenTitle, QStringLiteral("打开多个文件"));
+        QCOMPARE(seenButtons, (QStringList{QStringLiteral("取消"), QStringLiteral("打开")}));
+        QVERIFY(chosen.isEmpty());
+    }
+};
+
+QTEST_MAIN(QtDialogServiceTest)
+#include "qtdialogservice_test.moc"
