@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <memory>
 
 namespace TextCodec {
 
@@ -12,9 +13,13 @@ constexpr char utf8Bom[] = "\xEF\xBB\xBF";
 
 // Opening a converter costs far more than a short text: each thread keeps
 // one of each, stateless, so every call converts its text alone.
-QStringDecoder &decoder()
+// An error stays with a decoder (resetting does not clear it), so a decoder
+// that met one is dropped and the next text gets a new one.
+std::unique_ptr<QStringDecoder> &decoder()
 {
-    thread_local QStringDecoder d("GB18030", QStringConverter::Flag::Stateless);
+    thread_local std::unique_ptr<QStringDecoder> d;
+    if (!d)
+        d = std::make_unique<QStringDecoder>("GB18030", QStringConverter::Flag::Stateless);
     return d;
 }
 
@@ -50,10 +55,11 @@ QString decodeText(QByteArrayView bytes, bool utf8, bool lineBreaksAllowed, bool
         // GB18030 keeps ASCII as it is, and most lines of a list are ASCII.
         text = QString::fromLatin1(bytes);
     } else {
-        QStringDecoder &gb = decoder();
-        gb.resetState(); // forgets the error of an earlier text
-        text = gb.decode(bytes);
-        error = gb.hasError();
+        std::unique_ptr<QStringDecoder> &gb = decoder();
+        text = gb->decode(bytes);
+        error = gb->hasError();
+        if (error)
+            gb.reset();
     }
     if (readable)
         *readable = !error && !holdsControl(text, lineBreaksAllowed);

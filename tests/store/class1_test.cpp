@@ -267,8 +267,10 @@ private Q_SLOTS:
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("blocker/a.ini")));
         QVERIFY(!ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().first().contains(QStringLiteral("写文件失败")));
+        // Earlier tests may have left notices of their own files for the log.
+        const QStringList lines = log.lines().filter(QStringLiteral("blocker"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("写文件失败")));
         QCOMPARE(folder.readBytes(QStringLiteral("blocker")), QByteArray("not a folder"));
     }
 
