@@ -17,3 +17,7 @@ struct QtFileFilter {
 // and a last description without its pattern are dropped. The selected filter
 // is pair number selectedPair (from 1), the first pair when there are fewer.
 QtFileFilter toQtFileFilter(const QString &pipeFilter, int selectedPair = 2);
+
+// The media filter of the play list's and the task editor's add buttons, in
+// the pipe form; its second pair is "AV_Type Files".
+QString mediaFileFilter();

@@ -1,6 +1,7 @@
 #include "playback/playlistpanel.h"
 
 #include "common/dialoghelpers.h"
+#include "common/filefilter.h"
 #include "common/listhelpers.h"
 #include "common/stationglobals.h"
 #include "common/taskplayout.h"
@@ -27,15 +28,7 @@
 using PlayListRules::PlayMode;
 
 namespace {
-const QString mediaFilter = QStringLiteral(
-    "All Files (*.*)|*.*|AV_Type Files|*.mp3;*.rmvb;*.rm;*.swf;*.mp4;*.midi;*.VOB;*.mov;*.dvd;*.mpeg;*.asf;*.wma;*.dat;"
-    "*.wav;*.avi;*.mov;*.wmv;*.mid;*.rmi;*.ts;*.mkv;*.tp;*.cue;*.flac;*.ape|mp3 Files (*.mp3)|*.mp3|VOB Files "
-    "(*.VOB)|*.VOB|RMVB Files (*.rmvb)|*.rmvb|RM Files (*.rm)|*.rm|Mp4 Files (*.mp4)|*.mp4 |SWF Files (*.swf)|*.swf|"
-    "MIDI Files (*.midi)|*.midi|MOV Files (*.mov)|*.mov|DVD Files (*.dvd)|*.dvd|MPEG Files (*.mpeg)|*.mpeg|Asf Files "
-    "(*.asf)|*.asf|Wma Files (*.wma)|*.wma|Video Files (*.dat)|*.dat|WAVE Files (*.wav)|*.wav|AVI Files "
-    "(*.avi)|*.avi|Movie Files (*.mov)|*.mov|Media Files (*.wmv)|*.wmv|Mid Files (*.mid;*.rmi)|*.mid;*.rmi|ts Files "
-    "(*.ts )|*.ts|mkv Files (*.mkv )|*.mkv|tp Files (*.tp )|*.tp|cue Files (*.cue )|*.cue|flac Files (*.flac "
-    ")|*.flac|ape Files (*.ape )|*.ape");
+
 
 QPushButton *button(const QString &caption, const QString &tip, QWidget *parent)
 {
@@ -248,7 +241,7 @@ void PlayListPanel::ListManualPlayFile_DblClick()
 
 void PlayListPanel::CommandAddFile_Click()
 {
-    openMultiFiles(ListManualPlayFile, mediaFilter);
+    openMultiFiles(ListManualPlayFile, mediaFileFilter());
     showPlayListTab();
     txtPlayingName->setText(QStringLiteral("【手动播放列表】"));
 }

@@ -46,7 +46,9 @@
 #include "tasks/daygatecontrol.h"
 #include "tasks/noplaydatespanel.h"
 #include "tasks/taskclock.h"
+#include "tasks/taskcommands.h"
 #include "tasks/taskgrid.h"
+#include "tasks/taskpreviewlists.h"
 #include "tasks/todaytasks.h"
 
 #include <QAction>
@@ -172,7 +174,23 @@ void Station::wireTasks()
     MainForm1 *form = m_mainForm.get();
     m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
                                              [this]() -> TTSAppMain & { return speechWindow(); });
+    form->taskGridPlace->layout()->addWidget(&m_tasks->commands());
     form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
+    form->previewListPlace->layout()->addWidget(&m_tasks->previewLists());
+    TaskCommands::Hooks commandHooks;
+    commandHooks.reload = [this](bool sort) { return IntiLoad(sort); };
+    commandHooks.restoreConsole = [form] {
+        if (form->isMinimized())
+            form->showNormal();
+    };
+    commandHooks.previewListTicked = [this] { return m_optionPage->chkViewList->isChecked(); };
+    commandHooks.showListTab = [form](int page) { form->SSTab1->setCurrentIndex(page); };
+    commandHooks.previewOpened = [this] {
+        QCheckBox *box = m_playback->playList().Check2;
+        if (!box->isChecked())
+            box->click();
+    };
+    m_tasks->commands().setHooks(commandHooks);
     m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
     m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
     m_tasks->switchNextTaskTimer = [this](bool on) {
@@ -281,10 +299,11 @@ void Station::VolSet(int intVolvalue)
     m_playback->volume().VolSet(intVolvalue);
 }
 
-void Station::IntiLoad(bool blnTimeOrderfalg)
+bool Station::IntiLoad(bool blnTimeOrderfalg)
 {
-    m_tasks->grid().IntiLoad(blnTimeOrderfalg);
+    const bool ok = m_tasks->grid().IntiLoad(blnTimeOrderfalg);
     m_housekeeping->resetNextTask();
+    return ok;
 }
 
 void Station::noPlayTime()

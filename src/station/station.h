@@ -71,7 +71,8 @@ public:
     void paintPlayLists();
     void paintTaskGrid();
     void VolSet(int intVolvalue);
-    void IntiLoad(bool blnTimeOrderfalg);
+    // Gives false when the list could not be read or rewritten.
+    bool IntiLoad(bool blnTimeOrderfalg);
     void noPlayTime();
 
 

@@ -11,9 +11,12 @@
 #include "playback/videowindowmenu.h"
 #include "speech/ttsappmain.h"
 #include "tasks/daygatecontrol.h"
+#include "tasks/formaddtask.h"
 #include "tasks/noplaydatespanel.h"
 #include "tasks/taskclock.h"
+#include "tasks/taskcommands.h"
 #include "tasks/taskgrid.h"
+#include "tasks/taskpreviewlists.h"
 #include "tasks/timeofday.h"
 
 #include <QCheckBox>
@@ -35,6 +38,8 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_playback(playback),
       m_speechWindow(std::move(speechWindow)),
       m_grid(new TaskGrid(m_schedule, *this)),
+      m_preview(new TaskPreviewLists(m_playback.playList().ListLooking)),
+      m_commands(new TaskCommands(*m_grid, *m_preview, [this]() -> FormAddTask & { return editor(); })),
       m_noPlayDates(new NoPlayDatesPanel),
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),
       m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
@@ -45,6 +50,15 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
 }
 
 StationTasks::~StationTasks() = default;
+
+FormAddTask &StationTasks::editor()
+{
+    if (!m_editor) {
+        m_editor = std::make_unique<FormAddTask>([](WId window) { return std::make_unique<MpvPlayer>(window); });
+        connect(m_editor.get(), &FormAddTask::saved, m_commands, &TaskCommands::cmd_ShowAllTaskOK_Click);
+    }
+    return *m_editor;
+}
 
 // Play window, console and player.
 

@@ -12,13 +12,16 @@
 #include <memory>
 
 class DayGateControl;
+class FormAddTask;
 class MainForm1;
 class NoPlayDatesPanel;
 class OptionPage;
 class PlaybackStation;
 class TTSAppMain;
 class TaskClock;
+class TaskCommands;
 class TaskGrid;
+class TaskPreviewLists;
 
 // The timed media tasks on the station's windows: the task grid, the
 // no-play dates, the task clock and the day gate, with the player, play
@@ -39,6 +42,11 @@ public:
 
     TaskSchedule &schedule() { return m_schedule; }
     TaskGrid &grid() { return *m_grid; }
+    // The buttons and menu of the grid, the preview lists of its current
+    // task, and the task editor, made on first use.
+    TaskCommands &commands() { return *m_commands; }
+    TaskPreviewLists &previewLists() { return *m_preview; }
+    FormAddTask &editor();
     NoPlayDatesPanel &noPlayDates() { return *m_noPlayDates; }
     TaskClock &clock() { return *m_clock; }
     DayGateControl &gate() { return *m_gate; }
@@ -119,6 +127,9 @@ private:
     std::function<TTSAppMain &()> m_speechWindow;
     TaskSchedule m_schedule;
     TaskGrid *m_grid;
+    TaskPreviewLists *m_preview;
+    TaskCommands *m_commands;
+    std::unique_ptr<FormAddTask> m_editor;
     NoPlayDatesPanel *m_noPlayDates;
     std::unique_ptr<TaskClock> m_clock;
     std::unique_ptr<DayGateControl> m_gate;
