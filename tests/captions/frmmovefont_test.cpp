@@ -45,7 +45,8 @@ private Q_SLOTS:
         window.Form_Load();
         QCOMPARE(window.cboTop->count(), 410);
         QCOMPARE(window.cboTop->itemText(409), QStringLiteral("4090"));
-        QCOMPARE(window.cboTop->currentText(), QStringLiteral("50"));
+        // No stored Y: the top is 0.
+        QCOMPARE(window.cboTop->currentText(), QStringLiteral("0"));
         QVERIFY(window.tmrPreview->isActive());
         QVERIFY(!window.isVisible());
     }
