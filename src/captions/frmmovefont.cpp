@@ -110,6 +110,8 @@ frmMoveFont::frmMoveFont(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMoveFont"));
     setWindowTitle(QStringLiteral("字幕任务"));
+    // Steps of 10 ms must keep their pace for the motion to look smooth.
+    tmrScroll->setTimerType(Qt::PreciseTimer);
     resize(681, 697);
     setAutoFillBackground(true);
     QPalette back = palette();

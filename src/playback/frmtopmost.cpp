@@ -136,11 +136,18 @@ bool FrmTopMost::applyShape(int work)
         const QRect inside(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
         shape += m_captionShape.translated(place) & inside;
     }
-    if (m_shapeSet && shape == m_shape)
-        return true;
-    if (!X11WindowShape::apply(this, shape))
-        return false;
-    m_shape = shape;
+    // The caption takes no clicks: the input shape is the static parts'
+    // alone and changes only with them.
+    if (!m_shapeSet || m_staticShape != m_inputShape) {
+        if (!X11WindowShape::set(this, m_staticShape, X11WindowShape::Input))
+            return false;
+        m_inputShape = m_staticShape;
+    }
+    if (!m_shapeSet || shape != m_shape) {
+        if (!X11WindowShape::set(this, shape, X11WindowShape::Drawn))
+            return false;
+        m_shape = shape;
+    }
     m_shapeSet = true;
     return true;
 }
@@ -172,19 +179,14 @@ void FrmTopMost::cutCaptionShape()
 
 QString FrmTopMost::staticLook() const
 {
-    QString look = QStringLiteral("%1x%2 %3;").arg(width()).arg(height()).arg(m_framePicture.cacheKey());
+    const auto number = [](qint64 value) { return QString::number(value) + QLatin1Char(' '); };
+    QString look = number(width()) + number(height()) + number(m_framePicture.cacheKey());
     for (const QLabel *label : {m_lblTime, m_imgLogo, m_lblBand}) {
         const QRect r = label->geometry();
-        look += QStringLiteral("%1 %2,%3,%4,%5 %6 %7 %8 %9;")
-                    .arg(label->isHidden())
-                    .arg(r.x())
-                    .arg(r.y())
-                    .arg(r.width())
-                    .arg(r.height())
-                    .arg(label->pixmap().cacheKey())
-                    .arg(label->font().key(), QString::number(label->palette().cacheKey()))
-                    .arg(label->autoFillBackground())
-                    .arg(label->text());
+        look += number(label->isHidden()) + number(r.x()) + number(r.y()) + number(r.width()) +
+                number(r.height()) + number(label->pixmap().cacheKey()) + number(label->palette().cacheKey()) +
+                number(label->autoFillBackground()) + label->font().key() + QLatin1Char(' ') + label->text() +
+                QLatin1Char('\n');
     }
     return look;
 }
@@ -192,11 +194,9 @@ QString FrmTopMost::staticLook() const
 QString FrmTopMost::captionLook() const
 {
     const QLabel *caption = m_lblScrollText;
-    return QStringLiteral("%1x%2 %3 %4 ")
-               .arg(caption->width())
-               .arg(caption->height())
-               .arg(caption->font().key(), QString::number(caption->palette().cacheKey())) +
-           caption->text();
+    return QString::number(caption->width()) + QLatin1Char(' ') + QString::number(caption->height()) +
+           QLatin1Char(' ') + QString::number(caption->palette().cacheKey()) + QLatin1Char(' ') +
+           caption->font().key() + QLatin1Char(' ') + caption->text();
 }
 
 void FrmTopMost::setVisible(bool visible)

@@ -17,7 +17,8 @@ class QLabel;
 // the see-through shape is cut again from the pixels that are not the key
 // colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
 // The scrolling caption moves many times a second: its own shape is cut once
-// per text or look and only moved with it, united with the shape of the rest.
+// per text or look and only moved with it, united with the shape of the rest;
+// it takes no clicks, so the input shape changes only with the rest.
 //
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
 // set the overlay refuses to show and logs why, rather than covering the
@@ -87,6 +88,7 @@ private:
     QTimer m_shapeTimer;
     QRegion m_shape;
     QRegion m_staticShape;  // every part but the caption
+    QRegion m_inputShape;   // the shape that takes clicks
     QRegion m_captionShape; // the caption's glyphs, at its own origin
     QString m_staticLook;   // what the static shape was cut from
     QString m_captionLook;  // what the caption shape was cut from
