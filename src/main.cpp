@@ -1,4 +1,5 @@
 #include "frame/mainform1.h"
+#include "platform/cjkfonts.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qttranslations.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tollanix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLLANIX_VERSION));
     installQtTranslations();
+    installCjkFontSubstitutes();
     // The station lives in the tray: hiding or closing windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

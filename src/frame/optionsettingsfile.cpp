@@ -28,24 +28,7 @@ QString OptionSettingsFile::readTimer(const QString &section, const QString &key
 
 ClockFontSettings OptionSettingsFile::readClockFont()
 {
-    const auto value = [this](const char16_t *key) {
-        return readControl(OptionKeys::ClockFontSection, QString::fromUtf16(key));
-    };
-    ClockFontSettings font;
-    if (const QString name = value(u"Name"); !name.isEmpty())
-        font.name = name;
-    if (!(font.pointSize = SettingsRules::fontSize(value(u"Size"))))
-        return font;
-    if (!(font.bold = SettingsRules::fontFlag(value(u"Bold"))))
-        return font;
-    if (!(font.italic = SettingsRules::fontFlag(value(u"Italic"))))
-        return font;
-    if (!(font.underline = SettingsRules::fontFlag(value(u"Underline"))))
-        return font;
-    if (!(font.strikeOut = SettingsRules::fontFlag(value(u"FontStrikethru"))))
-        return font;
-    font.foreColorBgr = SettingsRules::colourValue(value(u"ForeColor"));
-    return font;
+    return StoredFont::read(control(), OptionKeys::ClockFontSection, StoredFont::NameOptional);
 }
 
 bool OptionSettingsFile::writeBox(const QString &key, int state)

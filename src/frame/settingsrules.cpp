@@ -106,31 +106,3 @@ QString SettingsRules::autoRunPathNotice(const QString &stored)
 {
     return stored.trimmed() + QStringLiteral("为原启动路径，可在选项设置中更改");
 }
-
-std::optional<double> SettingsRules::fontSize(const QString &stored)
-{
-    bool ok = false;
-    const double size = stored.toDouble(&ok);
-    // Beyond 2160 points no font renders; the clock keeps its size then.
-    if (!ok || !(size > 0) || size > 2160)
-        return std::nullopt;
-    return size;
-}
-
-std::optional<bool> SettingsRules::fontFlag(const QString &stored)
-{
-    if (stored.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (stored.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    return std::nullopt;
-}
-
-std::optional<int> SettingsRules::colourValue(const QString &stored)
-{
-    bool ok = false;
-    const qlonglong value = stored.toLongLong(&ok);
-    if (!ok || value < 0 || value > 0xFFFFFF)
-        return std::nullopt;
-    return int(value);
-}

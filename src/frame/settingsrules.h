@@ -62,9 +62,4 @@ public:
     // (blanks at both ends ignored).
     static bool autoRunPathDiffers(const QString &stored, const QString &ownPath);
     static QString autoRunPathNotice(const QString &stored);
-
-    // Values of [时间字体]; nullopt when the value cannot be applied.
-    static std::optional<double> fontSize(const QString &stored);
-    static std::optional<bool> fontFlag(const QString &stored);
-    static std::optional<int> colourValue(const QString &stored);
 };

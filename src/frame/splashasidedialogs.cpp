@@ -42,3 +42,13 @@ QStringList SplashAsideDialogs::openFiles(const QString &title, const QString &f
 {
     return withSplashAside([&] { return m_boxes.openFiles(title, filter, selectedFilter); });
 }
+
+bool SplashAsideDialogs::chooseFont(FontChoice &choice)
+{
+    return withSplashAside([&] { return m_boxes.chooseFont(choice); });
+}
+
+bool SplashAsideDialogs::chooseColour(quint32 &rgb)
+{
+    return withSplashAside([&] { return m_boxes.chooseColour(rgb); });
+}

@@ -17,6 +17,8 @@ public:
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    bool chooseFont(FontChoice &choice) override;
+    bool chooseColour(quint32 &rgb) override;
 
 private:
     template <typename Open>

@@ -3,6 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+// What the font dialog shows and gives back: the face, its size and styles,
+// and the text colour as 0x00RRGGBB.
+struct FontChoice {
+    QString family;
+    double pointSize = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    quint32 rgb = 0;
+
+    bool operator==(const FontChoice &) const = default;
+};
+
 // Modal boxes and file dialogs. The station asks through this seam so tests
 // can script the answers.
 class DialogService {
@@ -22,6 +36,20 @@ public:
     // Open dialog allowing several files; filter in Qt's form
     // ("Desc (*.a *.b);;Desc2 (*.c)"). Gives the chosen full paths, empty on cancel.
     virtual QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) = 0;
+    // The font dialog with its effects and text colour, opened on choice;
+    // true with the choice made, false (choice untouched) on cancel. A
+    // service without such a dialog cancels.
+    virtual bool chooseFont(FontChoice &choice)
+    {
+        Q_UNUSED(choice);
+        return false;
+    }
+    // The colour dialog opened on rgb (0x00RRGGBB); false on cancel.
+    virtual bool chooseColour(quint32 &rgb)
+    {
+        Q_UNUSED(rgb);
+        return false;
+    }
 };
 
 // The dialog service the station uses; install a real or a scripted one.

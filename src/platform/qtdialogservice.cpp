@@ -1,5 +1,8 @@
 #include "platform/qtdialogservice.h"
 
+#include "platform/fontcolourdialog.h"
+
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -10,6 +13,10 @@ QString boxTitle(const QString &title)
     return title.isEmpty() ? DialogService::productTitle() : title;
 }
 } // namespace
+
+QtDialogService::QtDialogService(QWidget *parent) : m_parent(parent) {}
+
+QtDialogService::~QtDialogService() = default;
 
 int QtDialogService::askYesNo(const QString &prompt, const QString &title)
 {
@@ -27,4 +34,20 @@ QStringList QtDialogService::openFiles(const QString &title, const QString &filt
 {
     QString chosenFilter = selectedFilter;
     return QFileDialog::getOpenFileNames(m_parent, title, QString(), filter, &chosenFilter);
+}
+
+bool QtDialogService::chooseFont(FontChoice &choice)
+{
+    if (!m_fontDialog)
+        m_fontDialog = std::make_unique<FontColourDialog>(m_parent);
+    return m_fontDialog->choose(choice);
+}
+
+bool QtDialogService::chooseColour(quint32 &rgb)
+{
+    const QColor colour = QColorDialog::getColor(QColor::fromRgb(rgb), m_parent);
+    if (!colour.isValid())
+        return false;
+    rgb = colour.rgb() & 0xFFFFFF;
+    return true;
 }

@@ -30,6 +30,11 @@ bool X11WindowShape::available()
 
 bool X11WindowShape::apply(QWidget *window, const QRegion &region)
 {
+    return set(window, region, Drawn | Input);
+}
+
+bool X11WindowShape::set(QWidget *window, const QRegion &region, int kinds)
+{
     if (!window || !available())
         return false;
     Display *display = x11Display();
@@ -41,8 +46,11 @@ bool X11WindowShape::apply(QWidget *window, const QRegion &region)
     for (const QRect &r : region)
         rects.push_back({short(r.x()), short(r.y()), (unsigned short)(r.width()), (unsigned short)(r.height())});
     const int count = int(rects.size());
-    XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rects.data(), count, ShapeSet, Unsorted);
-    XShapeCombineRectangles(display, id, ShapeInput, 0, 0, rects.data(), count, ShapeSet, Unsorted);
+    // QRegion keeps its rectangles in y-x bands, so the server need not sort them.
+    if (kinds & Drawn)
+        XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rects.data(), count, ShapeSet, YXBanded);
+    if (kinds & Input)
+        XShapeCombineRectangles(display, id, ShapeInput, 0, 0, rects.data(), count, ShapeSet, YXBanded);
     XFlush(display);
     return true;
 }

@@ -16,4 +16,11 @@ public:
     // (device pixels). An empty region makes the whole window see-through.
     // False when the shape cannot be set.
     static bool apply(QWidget *window, const QRegion &region);
+
+    // Sets only the shapes named (Drawn, Input or both).
+    enum Kind { Drawn = 1, Input = 2 };
+    static bool set(QWidget *window, const QRegion &region, int kinds);
+    // The same with a drawn shape and an input shape of their own; the input
+    // shape is sent only when it differs from the one given last time... 
+    static bool apply(QWidget *window, const QRegion &drawn, const QRegion &input);
 };

@@ -65,7 +65,7 @@ FrmTopMost::FrmTopMost(QWidget *parent)
 
     m_shapeTimer.setSingleShot(true);
     m_shapeTimer.setInterval(0);
-    connect(&m_shapeTimer, &QTimer::timeout, this, &FrmTopMost::refreshShape);
+    connect(&m_shapeTimer, &QTimer::timeout, this, &FrmTopMost::updateShape);
 }
 
 void FrmTopMost::Form_Load()
@@ -111,17 +111,92 @@ bool FrmTopMost::refreshShape()
     if (!X11WindowShape::available())
         return false;
     fitAutoSizedLabels();
-    m_grabbing = true;
-    const QImage drawing = grab().toImage();
-    m_grabbing = false;
-    const QRegion shape = opaqueRegion(drawing, KeyColour);
-    if (m_shapeSet && shape == m_shape)
-        return true;
-    if (!X11WindowShape::apply(this, shape))
-        return false;
-    m_shape = shape;
+    m_shapeWork = 0;
+    return applyShape(AllParts);
+}
+
+void FrmTopMost::updateShape()
+{
+    const int work = m_shapeWork;
+    m_shapeWork = 0;
+    if (work && X11WindowShape::available())
+        applyShape(work);
+}
+
+bool FrmTopMost::applyShape(int work)
+{
+    if (work & StaticParts)
+        cutStaticShape();
+    if (work & CaptionLook)
+        cutCaptionShape();
+    QRegion shape = m_staticShape;
+    if (!m_lblScrollText->isHidden() && !m_captionShape.isEmpty()) {
+        const qreal ratio = devicePixelRatio();
+        const QPoint place = (QPointF(m_lblScrollText->pos()) * ratio).toPoint();
+        const QRect inside(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
+        shape += m_captionShape.translated(place) & inside;
+    }
+    // The caption takes no clicks: the input shape is the static parts'
+    // alone and changes only with them.
+    if (!m_shapeSet || m_staticShape != m_inputShape) {
+        if (!X11WindowShape::set(this, m_staticShape, X11WindowShape::Input))
+            return false;
+        m_inputShape = m_staticShape;
+    }
+    if (!m_shapeSet || shape != m_shape) {
+        if (!X11WindowShape::set(this, shape, X11WindowShape::Drawn))
+            return false;
+        m_shape = shape;
+    }
     m_shapeSet = true;
     return true;
+}
+
+void FrmTopMost::cutStaticShape()
+{
+    // The caption is left out of this drawing (its paint is swallowed).
+    m_grabbing = true;
+    m_leaveOutCaption = true;
+    const QImage drawing = grab().toImage();
+    m_leaveOutCaption = false;
+    m_grabbing = false;
+    m_staticShape = opaqueRegion(drawing, KeyColour);
+    m_staticLook = staticLook();
+}
+
+void FrmTopMost::cutCaptionShape()
+{
+    const qreal ratio = devicePixelRatio();
+    QImage glyphs((QSizeF(m_lblScrollText->size()) * ratio).toSize(), QImage::Format_RGB32);
+    glyphs.setDevicePixelRatio(ratio);
+    glyphs.fill(KeyColour);
+    m_grabbing = true;
+    m_lblScrollText->render(&glyphs, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_grabbing = false;
+    m_captionShape = opaqueRegion(glyphs, KeyColour);
+    m_captionLook = captionLook();
+}
+
+QString FrmTopMost::staticLook() const
+{
+    const auto number = [](qint64 value) { return QString::number(value) + QLatin1Char(' '); };
+    QString look = number(width()) + number(height()) + number(m_framePicture.cacheKey());
+    for (const QLabel *label : {m_lblTime, m_imgLogo, m_lblBand}) {
+        const QRect r = label->geometry();
+        look += number(label->isHidden()) + number(r.x()) + number(r.y()) + number(r.width()) +
+                number(r.height()) + number(label->pixmap().cacheKey()) + number(label->palette().cacheKey()) +
+                number(label->autoFillBackground()) + label->font().key() + QLatin1Char(' ') + label->text() +
+                QLatin1Char('\n');
+    }
+    return look;
+}
+
+QString FrmTopMost::captionLook() const
+{
+    const QLabel *caption = m_lblScrollText;
+    return QString::number(caption->width()) + QLatin1Char(' ') + QString::number(caption->height()) +
+           QLatin1Char(' ') + QString::number(caption->palette().cacheKey()) + QLatin1Char(' ') +
+           caption->font().key() + QLatin1Char(' ') + caption->text();
 }
 
 void FrmTopMost::setVisible(bool visible)
@@ -178,14 +253,34 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (watched == m_lblScrollText) {
+        if (m_grabbing)
+            return m_leaveOutCaption && event->type() == QEvent::Paint;
+        const auto look = [this] { return captionLook() != m_captionLook ? int(CaptionLook) : 0; };
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+            scheduleShape(CaptionPlace | look());
+            break;
+        case QEvent::Paint:
+        case QEvent::Resize:
+            if (const int changed = look())
+                scheduleShape(changed);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::Paint:
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
-        if (!m_grabbing)
-            scheduleShape();
+        if (!m_grabbing && staticLook() != m_staticLook)
+            scheduleShape(StaticParts);
         break;
     default:
         break;
@@ -193,10 +288,12 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void FrmTopMost::scheduleShape()
+void FrmTopMost::scheduleShape(int work)
 {
-    if (!m_grabbing && isVisible())
-        m_shapeTimer.start();
+    if (m_grabbing || !isVisible())
+        return;
+    m_shapeWork |= work;
+    m_shapeTimer.start();
 }
 
 void FrmTopMost::fitAutoSizedLabels()

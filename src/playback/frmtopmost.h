@@ -16,6 +16,9 @@ class QLabel;
 // Other windows set its controls directly; after every change of its drawing
 // the see-through shape is cut again from the pixels that are not the key
 // colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
+// The scrolling caption moves many times a second: its own shape is cut once
+// per text or look and only moved with it, united with the shape of the rest;
+// it takes no clicks, so the input shape changes only with the rest.
 //
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
 // set the overlay refuses to show and logs why, rather than covering the
@@ -64,7 +67,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void scheduleShape();
+    enum ShapeWork { StaticParts = 1, CaptionLook = 2, CaptionPlace = 4, AllParts = 7 };
+
+    void scheduleShape(int work = AllParts);
+    void updateShape();
+    bool applyShape(int work);
+    void cutStaticShape();
+    void cutCaptionShape();
+    QString staticLook() const;
+    QString captionLook() const;
     void fitAutoSizedLabels();
     void placeClock();
     void followTarget();
@@ -76,8 +87,15 @@ private:
     QPixmap m_framePicture;
     QTimer m_shapeTimer;
     QRegion m_shape;
+    QRegion m_staticShape;  // every part but the caption
+    QRegion m_inputShape;   // the shape that takes clicks
+    QRegion m_captionShape; // the caption's glyphs, at its own origin
+    QString m_staticLook;   // what the static shape was cut from
+    QString m_captionLook;  // what the caption shape was cut from
+    int m_shapeWork = 0;
     bool m_shapeSet = false;
     bool m_grabbing = false;
+    bool m_leaveOutCaption = false;
     QPointer<QWidget> m_target;
     std::function<void(const QString &)> m_log;
 };

@@ -369,6 +369,9 @@ frmMoveFont &Station::captionWindow()
         m_captions->overlay = m_overlayCaptions.get();
         m_captions->logoOn = [this] { return m_optionPage && m_optionPage->chkLogo->isChecked(); };
         m_captions->clockOn = [this] { return m_optionPage && m_optionPage->chkTimeShow->isChecked(); };
+        m_captions->scrollOpenOn = [this] { return m_optionPage && m_optionPage->chkScrollOpen->isChecked(); };
+        m_captions->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        m_captions->log = [this](const QString &text) { logLine(text); };
         m_captions->setScrollOpenBox = [this](int state) {
             if (m_optionPage)
                 OptionPage::setValue(m_optionPage->chkScrollOpen, state);
@@ -382,8 +385,10 @@ frmMoveFont &Station::captionWindow()
 
 frmTimeShow &Station::clockFontWindow()
 {
-    if (!m_clockFont)
+    if (!m_clockFont) {
         m_clockFont = std::make_unique<frmTimeShow>();
+        m_clockFont->clock = overlay().lblTime();
+    }
     return *m_clockFont;
 }
 

@@ -2,6 +2,7 @@
 
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
+#include "common/labelfont.h"
 #include "frame/mainform1.h"
 #include "playback/frmtopmost.h"
 #include "speech/ttsappmain.h"
@@ -58,26 +59,7 @@ void StationOptionEffects::setOverlayClockVisible(bool visible)
 void StationOptionEffects::applyClockFont(const ClockFontSettings &settings)
 {
     QLabel *clock = m_station.overlay().lblTime();
-    QFont font = clock->font();
-    if (settings.name)
-        font.setFamily(*settings.name);
-    if (settings.pointSize)
-        font.setPointSizeF(*settings.pointSize);
-    if (settings.bold)
-        font.setBold(*settings.bold);
-    if (settings.italic)
-        font.setItalic(*settings.italic);
-    if (settings.underline)
-        font.setUnderline(*settings.underline);
-    if (settings.strikeOut)
-        font.setStrikeOut(*settings.strikeOut);
-    font.setStyleStrategy(QFont::NoAntialias); // edges never blend into the key colour
-    clock->setFont(font);
-    if (settings.foreColorBgr) {
-        const quint32 bgr = quint32(*settings.foreColorBgr);
-        const QColor colour(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-        clock->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    }
+    applyLabelFont(clock, settings.over(labelFontChoice(clock)));
 }
 
 void StationOptionEffects::showClockFontWindow()

@@ -29,6 +29,26 @@ QStringList ScriptedDialogs::openFiles(const QString &title, const QString &filt
     return m_files.isEmpty() ? QStringList() : m_files.dequeue();
 }
 
+bool ScriptedDialogs::chooseFont(FontChoice &choice)
+{
+    asked.append({QStringLiteral("font"), choice.family, QString()});
+    fontShown = choice;
+    if (m_fonts.isEmpty())
+        return false;
+    choice = m_fonts.dequeue();
+    return true;
+}
+
+bool ScriptedDialogs::chooseColour(quint32 &rgb)
+{
+    asked.append({QStringLiteral("colour"), QString::number(rgb, 16), QString()});
+    colourShown = rgb;
+    if (m_colours.isEmpty())
+        return false;
+    rgb = m_colours.dequeue();
+    return true;
+}
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList texts;

@@ -5,13 +5,15 @@
 #include <QList>
 #include <QQueue>
 
+#include <optional>
+
 // Answers each box from a script and records what was asked. Installs itself
 // as the station's dialog service for its lifetime. An unscripted question is
 // answered No, an unscripted file dialog is cancelled.
 class ScriptedDialogs final : public DialogService {
 public:
     struct Asked {
-        QString kind; // "yesno", "message" or "files"
+        QString kind; // "yesno", "message", "files", "font" or "colour"
         QString text;
         QString title;
     };
@@ -21,14 +23,23 @@ public:
 
     void answerYesNo(int answer) { m_yesNo.enqueue(answer); }
     void answerFiles(const QStringList &paths) { m_files.enqueue(paths); }
+    // The next font or colour dialog is confirmed with this choice; an
+    // unscripted one is cancelled.
+    void answerFont(const FontChoice &choice) { m_fonts.enqueue(choice); }
+    void answerColour(quint32 rgb) { m_colours.enqueue(rgb); }
 
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    bool chooseFont(FontChoice &choice) override;
+    bool chooseColour(quint32 &rgb) override;
 
     QList<Asked> asked;
     QString lastFilter;
     QString lastSelectedFilter;
+    // What the last font or colour dialog was opened on.
+    std::optional<FontChoice> fontShown;
+    std::optional<quint32> colourShown;
 
     // Texts of the message boxes shown, in order.
     QStringList messages() const;
@@ -36,4 +47,6 @@ public:
 private:
     QQueue<int> m_yesNo;
     QQueue<QStringList> m_files;
+    QQueue<FontChoice> m_fonts;
+    QQueue<quint32> m_colours;
 };

@@ -1,0 +1,92 @@
+// A caption scrolling at JUMP 10 ms and MOVE 2 px across a 1920-pixel
+// overlay under a private Xvfb, shape included: the CPU of this process as a
+// share of one core over 20 s, and the 50th and 95th percentile of the
+// intervals between two steps.
+#include "captions/frmmovefont.h"
+#include "fakes/tempprogramfolder.h"
+#include "fakes/xvfbdisplay.h"
+#include "playback/frmtopmost.h"
+#include "station/overlaycaptions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    XvfbDisplay display(QStringLiteral("1920x1080x24"));
+    if (!display.started()) {
+        std::puts("caption_bench: Xvfb did not start");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TempProgramFolder folder;
+    folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[ZM_SET]\r\nManner=1\r\nMOVE=2\r\nJUMP=10\r\nY=900\r\n");
+    folder.writeBytes(QStringLiteral("【SCROLL】.ini"),
+                      "[Scroll1]\r\ncontent=Tollanix caption benchmark: one line of text that scrolls across "
+                      "the whole overlay\r\nswicth=on\r\n");
+
+    FrmTopMost overlay;
+    overlay.setGeometry(0, 0, 1920, 1080);
+    overlay.show();
+    OverlayCaptions captions(overlay);
+    frmMoveFont window;
+    window.overlay = &captions;
+    window.scrollOpenOn = [] { return true; };
+    window.Form_Load();
+    overlay.lblTime()->show();
+
+    QList<qint64> intervals;
+    QElapsedTimer sinceStep;
+    QObject::connect(window.tmrScroll, &QTimer::timeout, [&] {
+        if (sinceStep.isValid())
+            intervals.append(sinceStep.nsecsElapsed() / 1000);
+        sinceStep.restart();
+    });
+    // The clock changes its text every second, as the housekeeping tick does.
+    QTimer clock;
+    int seconds = 0;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        overlay.lblTime()->setText(QStringLiteral("12:00:%1").arg(++seconds % 60, 2, 10, QLatin1Char('0')));
+    });
+    clock.start(1000);
+
+    // A second to settle, then 20 s measured.
+    QTimer::singleShot(1000, [&] {
+        intervals.clear();
+        const double cpuStart = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(20000, [&, cpuStart, wall] {
+            const double cpu = cpuSeconds() - cpuStart;
+            std::sort(intervals.begin(), intervals.end());
+            const auto percentile = [&](double p) {
+                return intervals.isEmpty() ? 0.0 : intervals[qsizetype(p * double(intervals.size() - 1))] / 1000.0;
+            };
+            std::printf("caption_bench: %lld steps, CPU %.1f %% of one core, step interval p50 %.1f ms, p95 %.1f ms "
+                        "(JUMP 10 ms, MOVE 2 px, 1920 px overlay)\n",
+                        static_cast<long long>(intervals.size()), 100.0 * cpu / (wall.elapsed() / 1000.0),
+                        percentile(0.5), percentile(0.95));
+            app.quit();
+        });
+    });
+    return app.exec();
+}
