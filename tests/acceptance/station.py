@@ -73,7 +73,9 @@ class Display:
         if self.window_manager:
             wm = subprocess.Popen(["openbox"], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._procs.append(wm)
-            wait_until(lambda: "Openbox" in self._root_props(), 10)
+            # Ready once it names the window it activates among its features.
+            if not wait_until(lambda: "_NET_ACTIVE_WINDOW" in self._root_props(), 30):
+                raise RuntimeError("openbox did not start")
         return self
 
     def __exit__(self, *exc):

@@ -41,7 +41,11 @@ class TaskEditorTest(StationTestCase):
     def window(self, title, timeout=15):
         found = wait_until(lambda: self.station.windows_named(title), timeout)
         self.assertTrue(found, f"no window {title!r}")
-        self.xdo("windowactivate", "--sync", found[0])
+        # A window just mapped may not be managed yet: activating it is retried.
+        activate = ["xdotool", "windowactivate", "--sync", found[0]]
+        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
+                                                          capture_output=True).returncode == 0, 15),
+                        f"window {title!r} could not be activated")
         return self.display.window_geometry(found[0])[:2]
 
     def gone(self, title):
@@ -72,6 +76,10 @@ class TaskEditorTest(StationTestCase):
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=40)
         end = start + datetime.timedelta(seconds=30)
         self.click(editor, EDITOR_NAME)
+        # The first character that needs a new key mapping can be lost while the
+        # window learns the mapping: one is typed and taken back first.
+        self.xdo("type", "--delay", "40", "铃")
+        self.xdo("key", "BackSpace")
         self.xdo("type", "--delay", "40", "课间铃")
         # Tab enters each time picker on its hour; full sections move on by themselves.
         self.xdo("key", "Tab")
