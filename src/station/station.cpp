@@ -10,6 +10,8 @@
 #include "frame/frmtips.h"
 #include "frame/machinesettings.h"
 #include "frame/mainform1.h"
+#include "frame/nettime.h"
+#include "frame/nettimerules.h"
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"
 #include "frame/settingsloader.h"
@@ -18,11 +20,13 @@
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/filebytes.h"
+#include "platform/clocksetter.h"
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
+#include "platform/timedatedclocksetter.h"
 #include "playback/framewindowsettings.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
@@ -202,6 +206,7 @@ void Station::renewDay(const QDate &date)
     m_renewedFor = date;
     noPlayTime();
     IntiLoad(false);
+    run_nettime();
 }
 
 void Station::wirePlayback()
@@ -364,6 +369,30 @@ frmMoveFont &Station::captionWindow()
         m_captions->Form_Load();
     }
     return *m_captions;
+}
+
+netTime &Station::networkTimeWindow()
+{
+    if (!m_netTime) {
+        // A program named in the settings sets the clock in place of the system's time service.
+        const QString program = MachineSettings::clockSetterProgram();
+        if (program.isEmpty())
+            m_clockSetter = std::make_unique<TimedatedClockSetter>();
+        else
+            m_clockSetter = std::make_unique<ProgramClockSetter>(program);
+        m_netTime = std::make_unique<netTime>(&MachineSettings::timeServers, *m_clockSetter,
+                                              NetTimeRules::buildInstant());
+    }
+    return *m_netTime;
+}
+
+void Station::run_nettime()
+{
+    if (!m_optionPage || !m_optionPage->chkNetTime->isChecked())
+        return;
+    netTime &window = networkTimeWindow();
+    window.loadHidden();
+    window.placeCentred(2 * splash().height());
 }
 
 frmTimeShow &Station::clockFontWindow()

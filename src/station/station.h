@@ -33,6 +33,8 @@ class OverlayCaptions;
 class frmPresentation;
 class frmTTSModify;
 class frmTimeShow;
+class netTime;
+class ClockSetter;
 
 // The composition root: creates the station's long-lived windows on their
 // first use, wires them together and runs the console's load. The splash
@@ -58,6 +60,11 @@ public:
     frmBGmusic &backgroundMusicWindow();
     frmPresentation &presentationEditor();
     frmTTSModify &speechTaskEditor();
+    // The network-time window, made on first use (its load synchronises).
+    netTime &networkTimeWindow();
+    // When 网络校时 is ticked: loads the network-time window hidden and
+    // places it above the screen's centre by twice the splash's height.
+    void run_nettime();
     // The always-on-top overlay of the play window, loaded hidden.
     FrmTopMost &overlay();
     PlaybackStation &playback() { return *m_playback; }
@@ -86,7 +93,7 @@ private:
     void wireTasks();
     void wireHousekeeping();
     void wireSpeechWindow(TTSAppMain &speech);
-    // The day's renewal (day gate, then the task list for today), once per
+    // The day's renewal (day gate, the task list for today, network time), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
     // Name of the task in the task grid's current row.
@@ -161,6 +168,8 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    std::unique_ptr<ClockSetter> m_clockSetter;
+    std::unique_ptr<netTime> m_netTime;
     // Last, so it goes first: its ticks read the windows above.
     std::unique_ptr<ShutdownService> m_shutdown;
     std::unique_ptr<Housekeeping> m_housekeeping;

@@ -3,6 +3,7 @@
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "frame/mainform1.h"
+#include "frame/nettime.h"
 #include "playback/frmtopmost.h"
 #include "speech/ttsappmain.h"
 #include "station/housekeeping.h"
@@ -127,12 +128,12 @@ void StationOptionEffects::VolSet(int intVolvalue)
 
 void StationOptionEffects::showNetworkTimeWindow()
 {
-    // Setting the clock from network time is not part of this station.
+    m_station.networkTimeWindow().showWindow();
 }
 
 void StationOptionEffects::run_nettime()
 {
-    // Setting the clock from network time is not part of this station.
+    m_station.run_nettime();
 }
 
 void StationOptionEffects::clearSpeechStatus()
