@@ -42,3 +42,8 @@ QStringList SplashAsideDialogs::openFiles(const QString &title, const QString &f
 {
     return withSplashAside([&] { return m_boxes.openFiles(title, filter, selectedFilter); });
 }
+
+QString SplashAsideDialogs::chooseFolder(const QString &title)
+{
+    return withSplashAside([&] { return m_boxes.chooseFolder(title); });
+}

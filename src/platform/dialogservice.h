@@ -22,6 +22,13 @@ public:
     // Open dialog allowing several files; filter in Qt's form
     // ("Desc (*.a *.b);;Desc2 (*.c)"). Gives the chosen full paths, empty on cancel.
     virtual QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) = 0;
+    // Folder dialog (links not resolved); the chosen folder's path, empty on
+    // cancel. A service without one cancels.
+    virtual QString chooseFolder(const QString &title)
+    {
+        Q_UNUSED(title)
+        return {};
+    }
 };
 
 // The dialog service the station uses; install a real or a scripted one.

@@ -28,3 +28,9 @@ QStringList QtDialogService::openFiles(const QString &title, const QString &filt
     QString chosenFilter = selectedFilter;
     return QFileDialog::getOpenFileNames(m_parent, title, QString(), filter, &chosenFilter);
 }
+
+QString QtDialogService::chooseFolder(const QString &title)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}

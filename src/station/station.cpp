@@ -7,6 +7,7 @@
 #include "common/stationglobals.h"
 #include "frame/autorunmigration.h"
 #include "frame/frame11.h"
+#include "frame/frmfilebak.h"
 #include "frame/frmtips.h"
 #include "frame/machinesettings.h"
 #include "frame/mainform1.h"
@@ -91,6 +92,7 @@ Station::Station(SingleInstance &instance, QObject *parent)
 
 Station::~Station()
 {
+    delete m_fileBackup;
     installDialogs(&m_boxesBefore);
     installMessageLog(nullptr);
 }
@@ -151,6 +153,9 @@ void Station::wireMainForm()
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
+    connect(m_optionPage, &OptionPage::mnuBakTasks_Click, this, [this] { fileBackupWindow().mnuBakTasks_Click(); });
+    connect(m_optionPage, &OptionPage::mnuImportTasks_Click, this,
+            [this] { fileBackupWindow().mnuImportTasks_Click(); });
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
     connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
@@ -384,6 +389,15 @@ netTime &Station::networkTimeWindow()
                                               NetTimeRules::buildInstant());
     }
     return *m_netTime;
+}
+
+frmFileBak &Station::fileBackupWindow()
+{
+    if (!m_fileBackup) {
+        m_fileBackup = new frmFileBak;
+        m_fileBackup->endProgram = [this] { endProgram(); };
+    }
+    return *m_fileBackup;
 }
 
 void Station::run_nettime()

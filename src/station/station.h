@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ class frmPresentation;
 class frmTTSModify;
 class frmTimeShow;
 class netTime;
+class frmFileBak;
 class ClockSetter;
 
 // The composition root: creates the station's long-lived windows on their
@@ -65,6 +67,8 @@ public:
     // When 网络校时 is ticked: loads the network-time window hidden and
     // places it above the screen's centre by twice the splash's height.
     void run_nettime();
+    // The backup window, made on first use and discarded when closed.
+    frmFileBak &fileBackupWindow();
     // The always-on-top overlay of the play window, loaded hidden.
     FrmTopMost &overlay();
     PlaybackStation &playback() { return *m_playback; }
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
     std::unique_ptr<ClockSetter> m_clockSetter;
     std::unique_ptr<netTime> m_netTime;
+    QPointer<frmFileBak> m_fileBackup;
     // Last, so it goes first: its ticks read the windows above.
     std::unique_ptr<ShutdownService> m_shutdown;
     std::unique_ptr<Housekeeping> m_housekeeping;

@@ -29,6 +29,12 @@ QStringList ScriptedDialogs::openFiles(const QString &title, const QString &filt
     return m_files.isEmpty() ? QStringList() : m_files.dequeue();
 }
 
+QString ScriptedDialogs::chooseFolder(const QString &title)
+{
+    asked.append({QStringLiteral("folder"), title, title});
+    return m_folders.isEmpty() ? QString() : m_folders.dequeue();
+}
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList texts;

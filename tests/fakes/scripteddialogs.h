@@ -11,7 +11,7 @@
 class ScriptedDialogs final : public DialogService {
 public:
     struct Asked {
-        QString kind; // "yesno", "message" or "files"
+        QString kind; // "yesno", "message", "files" or "folder"
         QString text;
         QString title;
     };
@@ -21,10 +21,12 @@ public:
 
     void answerYesNo(int answer) { m_yesNo.enqueue(answer); }
     void answerFiles(const QStringList &paths) { m_files.enqueue(paths); }
+    void answerFolder(const QString &path) { m_folders.enqueue(path); }
 
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString chooseFolder(const QString &title) override;
 
     QList<Asked> asked;
     QString lastFilter;
@@ -36,4 +38,5 @@ public:
 private:
     QQueue<int> m_yesNo;
     QQueue<QStringList> m_files;
+    QQueue<QString> m_folders;
 };
