@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the station needs to build, run and test.
+# --bench adds what the benchmarks need besides: mpv's command-line player,
+# which the task-start benchmark times beside the station.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,9 @@ packages=(
   fonts-wqy-microhei
   qt6-translations-l10n
 )
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(mpv)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

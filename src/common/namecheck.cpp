@@ -29,7 +29,7 @@ bool isStationFileName(const QString &name)
             break;
         }
     }
-    const QStringList own = stationFileNames();
+    static const QStringList own = stationFileNames();
     return std::any_of(own.cbegin(), own.cend(),
                        [&](const QString &n) { return n.compare(base, Qt::CaseInsensitive) == 0; });
 }

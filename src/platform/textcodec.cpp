@@ -3,10 +3,31 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <memory>
+
 namespace TextCodec {
 
 namespace {
 constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+
+// Opening a converter costs far more than a short text: each thread keeps
+// one of each, stateless, so every call converts its text alone.
+// An error stays with a decoder (resetting does not clear it), so a decoder
+// that met one is dropped and the next text gets a new one.
+std::unique_ptr<QStringDecoder> &decoder()
+{
+    thread_local std::unique_ptr<QStringDecoder> d;
+    if (!d)
+        d = std::make_unique<QStringDecoder>("GB18030", QStringConverter::Flag::Stateless);
+    return d;
+}
+
+QStringEncoder &encoder()
+{
+    thread_local QStringEncoder e("GB18030", QStringConverter::Flag::Stateless);
+    return e;
+}
 
 bool holdsControl(QStringView text, bool lineBreaksAllowed)
 {
@@ -24,11 +45,24 @@ bool holdsControl(QStringView text, bool lineBreaksAllowed)
 // as unreadable rather than vanishing unnoticed.
 QString decodeText(QByteArrayView bytes, bool utf8, bool lineBreaksAllowed, bool *readable)
 {
-    QStringDecoder decoder = utf8 ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
-                                  : QStringDecoder("GB18030", QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    QString text;
+    bool error = false;
+    if (utf8) {
+        QStringDecoder utf8Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8Decoder.decode(bytes);
+        error = utf8Decoder.hasError();
+    } else if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        // GB18030 keeps ASCII as it is, and most lines of a list are ASCII.
+        text = QString::fromLatin1(bytes);
+    } else {
+        std::unique_ptr<QStringDecoder> &gb = decoder();
+        text = gb->decode(bytes);
+        error = gb->hasError();
+        if (error)
+            gb.reset();
+    }
     if (readable)
-        *readable = !decoder.hasError() && !holdsControl(text, lineBreaksAllowed);
+        *readable = !error && !holdsControl(text, lineBreaksAllowed);
     return text;
 }
 } // namespace
@@ -51,8 +85,7 @@ QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable)
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
+    return encoder().encode(text);
 }
 
 qsizetype byteLength(QStringView text)

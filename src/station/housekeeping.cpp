@@ -1,13 +1,13 @@
 #include "station/housekeeping.h"
 
 #include "common/modalbusyscope.h"
-#include "common/namedtimer.h"
 #include "common/stationglobals.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "platform/clock.h"
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
+#include "platform/secondtimer.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 // The seek bar draws a part of its width, so the line is planned on a fixed scale.
@@ -34,13 +33,13 @@ constexpr int ProgressScale = 10000;
 
 Housekeeping::Housekeeping(Parts parts, QObject *parent)
     : QObject(parent),
-      Timer_LCD(namedTimer(QStringLiteral("Timer_LCD"), 900, this)),
-      tmrNextTask(namedTimer(QStringLiteral("tmrNextTask"), 1000, this)),
+      Timer_LCD(new SecondTimer(QStringLiteral("Timer_LCD"), this)),
+      tmrNextTask(new SecondTimer(QStringLiteral("tmrNextTask"), this)),
       m_parts(std::move(parts)),
       m_panels{QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"), QStringLiteral("工作时段")}
 {
-    connect(Timer_LCD, &QTimer::timeout, this, &Housekeeping::Timer_LCD_Timer);
-    connect(tmrNextTask, &QTimer::timeout, this, &Housekeeping::tmrNextTask_Timer);
+    connect(Timer_LCD, &SecondTimer::timeout, this, &Housekeeping::Timer_LCD_Timer);
+    connect(tmrNextTask, &SecondTimer::timeout, this, &Housekeeping::tmrNextTask_Timer);
     Timer_LCD->start();
 }
 
@@ -76,9 +75,9 @@ void Housekeeping::Timer_LCD_Timer()
     PlayListPanel &list = m_parts.playback.playList();
     list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.chkLowPathName->isChecked());
     showFootLabels(actions.footLabels);
-    m_parts.console.lblTimeNow[0]->setText(actions.dateText);
-    m_parts.console.lblTimeNow[1]->setText(actions.timeText);
-    m_parts.playback.overlay().lblTime()->setText(actions.timeText);
+    showText(m_parts.console.lblTimeNow[0], actions.dateText);
+    showText(m_parts.console.lblTimeNow[1], actions.timeText);
+    showText(m_parts.playback.overlay().lblTime(), actions.timeText);
     if (actions.renewDay) {
         if (renewDay)
             renewDay();
@@ -141,7 +140,13 @@ void Housekeeping::showFootLabels(const QStringList &texts)
 {
     const std::array<QLabel *, 4> &labels = m_parts.console.lbl_STB_tips;
     for (qsizetype k = 0; k < texts.size() && k < qsizetype(labels.size()); ++k)
-        labels[size_t(k)]->setText(texts[k]);
+        showText(labels[size_t(k)], texts[k]);
+}
+
+void Housekeeping::showText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 void Housekeeping::showProgress()
@@ -157,13 +162,16 @@ void Housekeeping::showProgress()
     input.barWidth = ProgressScale;
     const MediaProgressView view = planMediaProgress(input);
     if (view.positionLabel)
-        m_parts.console.Label5->setText(*view.positionLabel);
+        showText(m_parts.console.Label5, *view.positionLabel);
     if (view.durationLabel)
-        m_parts.console.Label6->setText(*view.durationLabel);
+        showText(m_parts.console.Label6, *view.durationLabel);
     if (view.clearMediaName)
-        m_parts.console.lblMusicName->clear();
-    if (view.lineLength)
-        m_parts.playback.seekBar().setPlayedPart(double(*view.lineLength) / ProgressScale);
+        showText(m_parts.console.lblMusicName, {});
+    if (view.lineLength) {
+        const double part = double(*view.lineLength) / ProgressScale;
+        if (m_parts.playback.seekBar().playedPart() != part)
+            m_parts.playback.seekBar().setPlayedPart(part);
+    }
     if (view.clearMediaStarted)
         mediaStarted = false;
 }
@@ -178,8 +186,8 @@ void Housekeeping::tmrNextTask_Timer()
     input.workEnd = options.DTPicEndTime->time();
     input.closeComputerOn = options.chkCloseComputer->isChecked();
     input.closeTime = options.DTPCloseTime->time();
-    if (todayTaskTimes)
-        input.tasks = todayTaskTimes();
+    if (todayTasks)
+        input.today = &todayTasks();
     const NextTaskView view = m_next.tick(input);
     if (view.mediaStatus)
         setStatusPanel(MediaPanel, *view.mediaStatus);

@@ -11,18 +11,21 @@
 class MainForm1;
 class OptionPage;
 class PlaybackStation;
-class QTimer;
+class QLabel;
+class SecondTimer;
 class ShutdownService;
 class TTSAppMain;
 
-// The console's two status timers. The housekeeping tick Timer_LCD (every
-// 0.9 s from the console's making to the end, whether the day runs or not)
-// runs the timed shutdown, the hourly time announcement, the short-name
-// list, the foot labels, the clocks, the renewal of a new day and the
-// progress of the playing medium. The next-task status tmrNextTask (every
-// second while the day runs) shows the next task and fades the music out
-// before it. Each tick reads the station's clock and the option page, asks
-// its planner, and carries out what the planner decided in its order.
+// The console's two status timers, both firing just after each second of the
+// station's clock begins. The housekeeping tick Timer_LCD (from the
+// console's making to the end, whether the day runs or not) runs the timed
+// shutdown, the hourly time announcement, the short-name list, the foot
+// labels, the clocks, the renewal of a new day and the progress of the
+// playing medium. The next-task status tmrNextTask (while the day runs)
+// shows the next task and fades the music out before it. Each tick reads the
+// station's clock and the option page, asks its planner, and carries out
+// what the planner decided in its order; a label is touched only when its
+// text changes, so an idle tick costs nothing that grows with the tasks.
 class Housekeeping : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +47,8 @@ public:
     // A new date: the day gate re-evaluates today, then the task list
     // rebuilds today's records. Nothing when unset.
     std::function<void()> renewDay;
-    // Today's media task records in their order (none when unset).
-    std::function<QList<TodayTaskTimes>()> todayTaskTimes;
+    // Today's media task records (none when unset).
+    std::function<const TodayTasks &()> todayTasks;
     // Whether the task clock runs, i.e. today is a play day (no hourly
     // announcement when unset).
     std::function<bool()> taskClockRunning;
@@ -68,8 +71,8 @@ public:
     // background player at the speech volume.
     void playBG();
 
-    QTimer *Timer_LCD;
-    QTimer *tmrNextTask;
+    SecondTimer *Timer_LCD;
+    SecondTimer *tmrNextTask;
 
 public Q_SLOTS:
     void Timer_LCD_Timer();
@@ -81,6 +84,8 @@ private:
     void announce(const QString &text);
     void showFootLabels(const QStringList &texts);
     void showProgress();
+
+    static void showText(QLabel *label, const QString &text);
 
     Parts m_parts;
     HousekeepingTick m_tick;

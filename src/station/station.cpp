@@ -195,12 +195,7 @@ void Station::wireTasks()
         m_housekeeping->setStatusPanel(shutdownPanel ? Housekeeping::ShutdownPanel : Housekeeping::MediaPanel, text);
     };
     m_housekeeping->taskClockRunning = [this] { return m_tasks->clock().isRunning(); };
-    m_housekeeping->todayTaskTimes = [this] {
-        QList<TodayTaskTimes> times;
-        for (const TodayTask &today : m_tasks->schedule().today().records)
-            times.append({today.task.time, today.task.duration, today.task.name});
-        return times;
-    };
+    m_housekeeping->todayTasks = [this]() -> const TodayTasks & { return m_tasks->schedule().today(); };
     m_tasks->clock().setDayRenewal([this](const QDate &date) { renewDay(date); });
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
@@ -37,18 +39,38 @@ QByteArray IniDocument::encode(const QString &text) const
 IniDocument IniDocument::parse(const QByteArray &bytes)
 {
     IniDocument doc;
-    QByteArray body = bytes;
+    doc.m_bytes = bytes;
+    QByteArrayView body = doc.m_bytes;
     if (body.startsWith(utf8Bom)) {
         doc.m_utf8 = true;
-        body.remove(0, utf8Bom.size());
+        body = body.sliced(utf8Bom.size());
     }
-    QList<QByteArray> rawLines = body.split('\n');
-    if (!rawLines.isEmpty() && rawLines.last().isEmpty())
-        rawLines.removeLast();
-
-    for (QByteArray &raw : rawLines) {
+    QList<QByteArrayView> raws;
+    raws.reserve(body.count('\n') + 1);
+    for (qsizetype at = 0; at < body.size();) {
+        qsizetype end = body.indexOf('\n', at);
+        if (end < 0)
+            end = body.size();
+        QByteArrayView raw = body.sliced(at, end - at);
+        at = end + 1;
         if (raw.endsWith('\r'))
             raw.chop(1);
+        raws.append(raw);
+    }
+    // Lines that open with "[" head a section, most likely: room for the
+    // lines up to the next one is made once.
+    const auto looksLikeHeader = [](QByteArrayView raw) { return raw.trimmed().startsWith('['); };
+    const auto linesUntilNextHeader = [&](qsizetype from) {
+        qsizetype to = from;
+        while (to < raws.size() && !looksLikeHeader(raws.at(to)))
+            ++to;
+        return to - from;
+    };
+    doc.m_sections.reserve(std::count_if(raws.cbegin(), raws.cend(), looksLikeHeader));
+
+    for (qsizetype i = 0; i < raws.size(); ++i) {
+        // The line's bytes stay in the file's buffer, which the document keeps.
+        const QByteArray raw = QByteArray::fromRawData(raws.at(i).data(), raws.at(i).size());
         bool clean = true;
         const QString text = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
         if (!clean)
@@ -59,19 +81,20 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
             Section section;
             section.name = *name;
             section.headerRaw = raw;
-            doc.m_sections.append(section);
+            section.lines.reserve(linesUntilNextHeader(i + 1));
+            doc.m_sections.append(std::move(section));
             continue;
         }
         Line line{raw, {}, {}};
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !doc.m_sections.isEmpty()) {
-            line.key = text.left(eq).trimmed();
-            line.value = text.mid(eq + 1).trimmed();
+            line.key = QStringView(text).left(eq).trimmed().toString();
+            line.value = QStringView(text).sliced(eq + 1).trimmed().toString();
         }
         if (doc.m_sections.isEmpty())
-            doc.m_prelude.append(line);
+            doc.m_prelude.append(std::move(line));
         else
-            doc.m_sections.last().lines.append(line);
+            doc.m_sections.last().lines.append(std::move(line));
     }
     doc.reindexSections();
     return doc;
@@ -119,15 +142,33 @@ void IniDocument::reindexSections()
     m_sectionIndex.clear();
     for (int i = int(m_sections.size()) - 1; i >= 0; --i)
         m_sectionIndex.insert(fold(m_sections.at(i).name), i); // backwards: the first of duplicates wins
-    for (Section &section : m_sections) {
-        section.keyIndex.clear();
-        section.lastKeyLine = -1;
-        for (int i = int(section.lines.size()) - 1; i >= 0; --i)
-            if (!section.lines.at(i).key.isEmpty()) {
-                section.keyIndex.insert(fold(section.lines.at(i).key), i);
-                section.lastKeyLine = std::max(section.lastKeyLine, i);
-            }
+    for (Section &section : m_sections)
+        section.reindex();
+}
+
+void IniDocument::Section::reindex()
+{
+    keyIndex.clear();
+    lastKeyLine = -1;
+    const bool indexed = lines.size() > IndexedSectionLines;
+    for (int i = int(lines.size()) - 1; i >= 0; --i)
+        if (!lines.at(i).key.isEmpty()) {
+            if (indexed)
+                keyIndex.insert(fold(lines.at(i).key), i);
+            lastKeyLine = std::max(lastKeyLine, i);
+        }
+}
+
+int IniDocument::Section::find(const QString &key) const
+{
+    if (lines.size() > IndexedSectionLines)
+        return keyIndex.value(fold(key), -1);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &k = lines.at(i).key;
+        if (!k.isEmpty() && k.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
     }
+    return -1;
 }
 
 const IniDocument::Section *IniDocument::findSection(const QString &name) const
@@ -146,10 +187,10 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const Section *s = findSection(section);
     if (!s)
         return std::nullopt;
-    const auto it = s->keyIndex.constFind(fold(key.trimmed()));
-    if (it == s->keyIndex.constEnd())
+    const int at = s->find(key.trimmed());
+    if (at < 0)
         return std::nullopt;
-    return s->lines.at(*it).value;
+    return s->lines.at(at).value;
 }
 
 QList<QPair<QString, QString>> IniDocument::entries(const QString &section) const
@@ -160,7 +201,7 @@ QList<QPair<QString, QString>> IniDocument::entries(const QString &section) cons
         return result;
     for (int i = 0; i < s->lines.size(); ++i) {
         const Line &line = s->lines.at(i);
-        if (!line.key.isEmpty() && s->keyIndex.value(fold(line.key)) == i)
+        if (!line.key.isEmpty() && s->find(line.key) == i)
             result.append({line.key, line.value});
     }
     return result;
@@ -200,9 +241,9 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
         it = m_sectionIndex.constFind(fold(name));
     }
     Section &section = m_sections[*it];
-    const auto keyIt = section.keyIndex.constFind(fold(key));
-    if (keyIt != section.keyIndex.constEnd()) {
-        Line &line = section.lines[*keyIt];
+    const int keyAt = section.find(key);
+    if (keyAt >= 0) {
+        Line &line = section.lines[keyAt];
         line.value = storedValue;
         line.raw = encode(line.key + QLatin1Char('=') + storedValue);
         return true;
@@ -211,8 +252,11 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     // behind it and no key line moves.
     const int at = section.lastKeyLine + 1;
     section.lines.insert(at, Line{encode(key + QLatin1Char('=') + storedValue), key, storedValue});
-    section.keyIndex.insert(fold(key), at);
     section.lastKeyLine = at;
+    if (section.lines.size() == IndexedSectionLines + 1)
+        section.reindex(); // just grew long: it gets its index
+    else if (section.lines.size() > IndexedSectionLines)
+        section.keyIndex.insert(fold(key), at);
     return true;
 }
 

@@ -71,15 +71,24 @@ private:
         QString name;                 // as written in the file
         QByteArray headerRaw;
         QList<Line> lines;            // the lines after the header
-        QHash<QString, int> keyIndex; // folded key -> first line holding it
+        QHash<QString, int> keyIndex; // folded key -> first line holding it; only for a long section
         int lastKeyLine = -1;
+
+        // The first line holding the key (any letter case); -1 when none.
+        int find(const QString &key) const;
+        // Rebuilds keyIndex and lastKeyLine from the lines.
+        void reindex();
     };
+    // Up to this many lines a section is searched line by line: a list of
+    // twenty thousand short sections then costs no index of its own each.
+    static constexpr int IndexedSectionLines = 24;
 
     static QString fold(const QString &name) { return name.toLower(); }
     QByteArray encode(const QString &text) const;
     const Section *findSection(const QString &name) const;
     void reindexSections();
 
+    QByteArray m_bytes;    // the bytes parsed; unchanged lines point into them
     QList<Line> m_prelude; // lines before the first section
     QList<Section> m_sections;
     QHash<QString, int> m_sectionIndex; // folded name -> first section

@@ -42,7 +42,7 @@ QMap<int, QString> numberedKeys(const IniDocument &doc, const QString &section, 
 QString NumberedItem::value(const QString &key) const
 {
     for (const auto &[k, v] : fields)
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
+        if (k == key || k.compare(key, Qt::CaseInsensitive) == 0)
             return v;
     return {};
 }

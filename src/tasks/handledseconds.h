@@ -1,25 +1,64 @@
 #pragma once
 
 #include <QDateTime>
-#include <QList>
 
-// Remembers the last second a timer handled, so that each second is handled
-// once however the timer falls: a tick inside an already handled second gives
-// nothing, a tick that comes late gives the skipped seconds in order. A jump
-// of the clock beyond maxGapSeconds (either way) is not replayed: only the
-// current second is given, and jumped() says so for the log.
+#include <optional>
+
+// Remembers the last second of the wall clock a timer handled, so that each
+// wall-clock second is handled once however the timer falls and however the
+// clock moves. Seconds are wall-clock readings (date and time of day as the
+// clock shows them, held as UTC so that arithmetic on them knows no daylight
+// saving): on the day daylight saving begins the skipped hour shows as a
+// gap, on the day it ends the repeated hour shows as the clock standing
+// behind, and neither is handled twice.
 class HandledSeconds {
 public:
-    explicit HandledSeconds(int maxGapSeconds = 5) : m_maxGap(maxGapSeconds) {}
+    // Up to this many seconds since the last handled one are caught up in
+    // order (a late timer); more is a gap.
+    static constexpr int CatchUpSeconds = 5;
+    // A clock that stands behind the last handled second by up to this much
+    // waits until it passes it again; set back further, the clock counts as
+    // corrected and handling goes on from its current second.
+    static constexpr int HoldBackSeconds = 3600;
 
-    // The seconds to handle now, oldest first, each truncated to the whole second.
-    QList<QDateTime> advance(const QDateTime &now);
+    struct Step {
+        enum class Kind {
+            Nothing, // this second was handled already
+            InOrder, // handle first..now in order
+            Gap,     // first..now-1 passed unhandled (a busy or suspended machine, a step of the
+                     // clock, the hour daylight saving skips): judge them as passed, then handle now
+            Behind,  // the clock stands behind the last handled second: handle nothing
+            Reset,   // the clock was set back further: handle now alone
+        };
+        Kind kind = Kind::Nothing;
+        QDateTime first;             // InOrder, Gap: the first second not handled yet
+        QDateTime now;               // the clock's current second
+        qint64 seconds = 0;          // Gap: seconds since the last handled one; Behind, Reset: how far back
+        bool daylightSaving = false; // the clock's offset from UTC changed since the last tick
+        bool firstBehind = false;    // Behind: the previous tick did not stand behind yet
+    };
 
-    // True when the last advance() met a jump of the clock.
-    bool jumped() const { return m_jumped; }
+    // What to handle at `now` (the clock's local time); afterwards `now`'s
+    // second counts as handled, unless the clock stands behind.
+    Step advance(const QDateTime &now);
+
+    // The next advance handles `now`'s second first (a timer switched on).
+    void startAt(const QDateTime &now);
+    // The last handled second is `second` (a wall second): a caller that
+    // stopped handling early.
+    void setLast(const QDateTime &second) { m_last = second; }
+    std::optional<QDateTime> last() const { return m_last; }
+
+    // The wall-clock second of a local time.
+    static QDateTime wallSecond(const QDateTime &local);
+    // Whether a wall-clock second occurs on the local clock: false in the
+    // hour that daylight saving skips.
+    static bool occurs(const QDateTime &wall);
+    // The first wall-clock second from `wall` on that occurs.
+    static QDateTime firstOccurringFrom(const QDateTime &wall);
 
 private:
-    int m_maxGap;
-    QDateTime m_last;
-    bool m_jumped = false;
+    std::optional<QDateTime> m_last;
+    int m_offset = 0;
+    bool m_behind = false;
 };

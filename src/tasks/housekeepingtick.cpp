@@ -1,12 +1,11 @@
 #include "tasks/housekeepingtick.h"
 
+#include "tasks/timeofday.h"
+
 HousekeepingActions HousekeepingTick::tick(const HousekeepingInput &input)
 {
     HousekeepingActions actions;
-    actions.runShutdown = shutdownDue(input);
-    if (m_seconds.jumped())
-        actions.logLine = QStringLiteral("时钟跳变至 ") + input.now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                          + QStringLiteral("，其间的定时关机不补做");
+    actions.runShutdown = shutdownDue(input, actions);
     planAnnouncement(input, actions);
 
     for (const QString &panel : input.panels)
@@ -24,15 +23,44 @@ HousekeepingActions HousekeepingTick::tick(const HousekeepingInput &input)
     return actions;
 }
 
-bool HousekeepingTick::shutdownDue(const HousekeepingInput &input)
+bool HousekeepingTick::shutdownDue(const HousekeepingInput &input, HousekeepingActions &actions)
 {
-    const QList<QDateTime> seconds = m_seconds.advance(input.now);
+    using Kind = HandledSeconds::Step::Kind;
+    const HandledSeconds::Step step = m_seconds.advance(input.now);
     if (!input.closeComputerOn || !input.closeTime.isValid())
         return false;
     const QTime target(input.closeTime.hour(), input.closeTime.minute(), input.closeTime.second());
-    for (const QDateTime &second : seconds) {
-        if (second.time() == target)
+    switch (step.kind) {
+    case Kind::InOrder:
+        for (QDateTime second = step.first; second <= step.now; second = second.addSecs(1))
+            if (second.time() == target)
+                return true;
+        return false;
+    case Kind::Reset:
+        return step.now.time() == target;
+    case Kind::Gap: {
+        if (step.now.time() == target)
             return true;
+        // The passed seconds are first .. now-1.
+        const qint64 k = TimeOfDay::forwardDistance(TimeOfDay::ofTime(step.first.time()), TimeOfDay::ofTime(target));
+        if (step.seconds <= TimeOfDay::SecondsPerDay && k > step.seconds - 2)
+            return false;
+        const QDateTime passed = step.first.addSecs(k);
+        if (step.daylightSaving && !HandledSeconds::occurs(passed)) {
+            actions.logLine = QStringLiteral("夏令时：今天没有 %1，定时关机在 %2 进行")
+                                  .arg(target.toString(QStringLiteral("HH:mm:ss")),
+                                       step.now.time().toString(QStringLiteral("HH:mm:ss")));
+            return true;
+        }
+        actions.logLine = QStringLiteral("时钟从 %1 跳到 %2，其间 %3 的定时关机不补做")
+                              .arg(step.first.addSecs(-1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                   step.now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                   target.toString(QStringLiteral("HH:mm:ss")));
+        return false;
+    }
+    case Kind::Nothing:
+    case Kind::Behind:
+        break;
     }
     return false;
 }

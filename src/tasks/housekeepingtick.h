@@ -33,9 +33,12 @@ struct HousekeepingActions {
     QString logLine;          // non-empty: a note for the message log
 };
 
-// The 0.9-second housekeeping tick. The timed shutdown runs once for its
-// second, the midnight renewal once per date, however the timer falls; the
-// hourly announcement once per hour and date.
+// The housekeeping tick. The timed shutdown runs once for its second,
+// however the timer falls and the clock moves: a second skipped by a late
+// tick is caught up, one that daylight saving skips runs at the first second
+// after, one it repeats runs once, and one passed in a longer gap is logged,
+// not caught up. The midnight renewal runs once per date, the hourly
+// announcement once per hour and date.
 class HousekeepingTick {
 public:
     static constexpr int FootLabelLength = 34;
@@ -47,7 +50,7 @@ public:
     bool chimeTonePending() const { return m_tonePending; }
 
 private:
-    bool shutdownDue(const HousekeepingInput &input);
+    bool shutdownDue(const HousekeepingInput &input, HousekeepingActions &actions);
     void planAnnouncement(const HousekeepingInput &input, HousekeepingActions &actions);
 
     HandledSeconds m_seconds;

@@ -1,16 +1,6 @@
 #include "tasks/nexttaskstatus.h"
 
-namespace {
-QTime wholeSecond(QTime t)
-{
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
-QTime parseStart(const QString &text)
-{
-    return QTime::fromString(text.trimmed(), QStringLiteral("H:m:s"));
-}
-} // namespace
+#include "tasks/timeofday.h"
 
 void NextTaskStatus::resetNextTask()
 {
@@ -22,27 +12,22 @@ void NextTaskStatus::resetNextTask()
 NextTaskView NextTaskStatus::tick(const NextTaskInput &input)
 {
     NextTaskView view;
-    const QTime now = wholeSecond(input.now);
+    const QTime now(input.now.hour(), input.now.minute(), input.now.second());
     const bool inside = !input.workTimeOn || (input.workStart <= now && now <= input.workEnd);
     if (!inside) {
         view.mediaStatus = QStringLiteral("不在工作时段内");
-    } else {
-        for (const TodayTaskTimes &task : input.tasks) {
-            const QTime start = parseStart(task.start);
-            if (!start.isValid())
-                continue;
-            if (start > now && (!m_nextStart || start < *m_nextStart)) {
-                m_nextStart = start;
-                m_nextName = task.name;
-            }
-            if (!m_nextStart || *m_nextStart <= now) {
-                m_nextStart.reset();
-                view.mediaStatus = QStringLiteral("影音定时节目今天已经播完");
-                continue;
-            }
+    } else if (input.today && !input.today->records.isEmpty()) {
+        const std::optional<qsizetype> next = input.today->nextAfter(TimeOfDay::ofTime(now));
+        if (!next) {
+            resetNextTask();
+            view.mediaStatus = QStringLiteral("影音定时节目今天已经播完");
+        } else {
+            const TodayTask &record = input.today->records.at(*next);
+            m_nextStart = QTime(0, 0).addSecs(record.start);
+            m_nextName = record.task.name;
             view.mediaStatus = QStringLiteral("稍后影音任务 ") + m_nextStart->toString(QStringLiteral("HH:mm:ss"))
                                + QLatin1Char(',') + m_nextName.trimmed();
-            const int secondsToStart = now.secsTo(*m_nextStart);
+            const int secondsToStart = record.start - TimeOfDay::ofTime(now);
             // Any tick in the last six seconds starts the fade once, so a late
             // tick never loses it.
             if (secondsToStart <= 6 && m_fadedFor != *m_nextStart) {

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QList>
+#include "tasks/todaytasks.h"
+
 #include <QString>
 #include <QTime>
 
 #include <optional>
-
-// One of today's media task records as the status needs it; start and end
-// are "HH:mm:ss" texts as stored.
-struct TodayTaskTimes {
-    QString start;
-    QString end;
-    QString name;
-};
 
 struct NextTaskInput {
     QTime now;
@@ -21,7 +14,7 @@ struct NextTaskInput {
     QTime workEnd;
     bool closeComputerOn = false;
     QTime closeTime;
-    QList<TodayTaskTimes> tasks; // today's records in their order
+    const TodayTasks *today = nullptr; // today's records; none when unset
 };
 
 // What one next-task tick shows and does.
@@ -33,9 +26,11 @@ struct NextTaskView {
     bool stopSlideSwitching = false;    // the picture show's slide clock off
 };
 
-// The next-task status tick: finds the earliest task still to come today and
-// decides the status texts, the fade-out before that task and the end of the
-// slide switching just before it.
+// The next-task status tick: finds the earliest task still to come today
+// (the first of equal starts) by a search over the records sorted by start,
+// so a tick costs the same with one task or twenty thousand, and decides the
+// status texts, the fade-out before that task and the end of the slide
+// switching just before it.
 class NextTaskStatus {
 public:
     // Every load of the task list forgets the next task.

@@ -35,12 +35,14 @@ TaskMediaList listOf(const QString &taskName)
 
 TaskClock::TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
                      const SpeechBusySigns &speech, QObject *parent)
-    : QObject(parent), m_schedule(schedule), m_target(target), m_options(options), m_speech(speech)
+    : QObject(parent),
+      m_schedule(schedule),
+      m_target(target),
+      m_options(options),
+      m_speech(speech),
+      timCheck(QStringLiteral("timCheck"))
 {
-    timCheck.setObjectName(QStringLiteral("timCheck"));
-    timCheck.setInterval(IntervalMs);
-    timCheck.setTimerType(Qt::PreciseTimer);
-    connect(&timCheck, &QTimer::timeout, this, &TaskClock::timCheck_Timer);
+    connect(&timCheck, &SecondTimer::timeout, this, &TaskClock::timCheck_Timer);
 }
 
 void TaskClock::start()
@@ -140,7 +142,7 @@ void TaskClock::startSequence(const TaskClockAction &action)
 
     if (!m_target.playWindowVisible() && !m_options.pictureShowOn())
         m_target.showPlayWindowAndOverlay();
-    taskEndTime = task.duration;
+    taskEndTime = action.endTime;
     m_target.stopPlayer();
     clearingText();
     if (m_marker)
@@ -168,7 +170,7 @@ void TaskClock::startSequence(const TaskClockAction &action)
         savedMusicVolume = action.volume;
     }
     m_runningTask = task.name;
-    logLine(QStringLiteral("定时任务开始：%1（%2-%3）").arg(task.name, task.time, task.duration));
+    logLine(QStringLiteral("定时任务开始：%1（%2-%3）").arg(task.name, task.time, action.endTime));
 }
 
 void TaskClock::endSequence()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/secondtimer.h"
 #include "tasks/taskclockplanner.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
@@ -17,7 +17,8 @@ class TaskRowMarker;
 class TaskSchedule;
 struct TaskMediaList;
 
-// The task clock: the one-second timer timCheck and its tick, which starts
+// The task clock: the timer timCheck, which fires just after each second of
+// the station's clock begins, and its tick, which starts
 // today's tasks at their second, fades the running task out six seconds
 // before its end, ends it on the first tick after, starts the picture show
 // at the start of the working period and runs the day gate once the period
@@ -31,8 +32,6 @@ struct TaskMediaList;
 class TaskClock : public QObject {
     Q_OBJECT
 public:
-    static constexpr int IntervalMs = 1000;
-
     // Everything given must outlive the clock.
     TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
               const SpeechBusySigns &speech, QObject *parent = nullptr);
@@ -96,5 +95,5 @@ private:
     std::function<void(const QDate &)> m_renewal;
     TaskClockState m_state;
     QString m_runningTask;
-    QTimer timCheck;
+    SecondTimer timCheck;
 };

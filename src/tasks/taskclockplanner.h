@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/handledseconds.h"
 #include "tasks/todaytasks.h"
 #include "tasks/workingperiod.h"
 
@@ -10,10 +11,10 @@
 
 #include <optional>
 
-// What the task clock remembers between two ticks.
+// What the task clock remembers between two ticks: the last wall-clock
+// second it handled.
 struct TaskClockState {
-    std::optional<QDateTime> lastHandled; // the last second handled (whole seconds)
-    bool clockBehind = false;             // the clock stands behind lastHandled (logged once)
+    HandledSeconds seconds;
 };
 
 // Everything one tick of the task clock looks at.
@@ -31,7 +32,7 @@ struct TaskClockContext {
 // One step for the main window to carry out, in the order given.
 struct TaskClockAction {
     enum class Kind {
-        StartTask,        // run the start sequence of today.records[record]; taskEndTime := its Duration
+        StartTask,        // run the start sequence of today.records[record]; taskEndTime := endTime
         StartFadeOut,     // fade-out on, fade-in off
         EndTask,          // run the end sequence; taskEndTime := ""
         StartPictureShow, // the working period begins: start the picture show
@@ -39,8 +40,10 @@ struct TaskClockAction {
                           // (taskEndTime := ""); nothing more is planned after it
     };
     Kind kind = Kind::StartTask;
-    QDateTime second;      // the second the step belongs to
+    QDateTime second;      // the wall-clock second the step is carried out in
     qsizetype record = -1; // StartTask: index into today's records
+    QString endTime;       // StartTask: the end the task runs to: its Duration, or where daylight
+                           // saving moved it
     int volume = 0;        // StartTask: fade-in target, or while a speech runs the volume to restore after it
     bool fadeIn = false;   // StartTask: fade in now (false while a speech runs)
 };
@@ -55,24 +58,24 @@ struct TaskClockPlan {
     QStringList log;       // lines for the message log
 };
 
-// The task clock as a pure function of its context. Each second since the
-// last one handled is handled once, in order, so a late or early timer never
-// loses or repeats a task; within a second: task starts (inside the working
-// period; several in one second start in turn, the last one stays), the
-// running task's fade-out (6 s before its end) and end (first second after
-// it, or up to 5 s late), the picture show at the start of the working
+// The task clock as a pure function of its context. Each wall-clock second
+// since the last one handled is handled once: a late timer's skipped seconds
+// in order, so jitter never loses or repeats a task. Within a second: task
+// starts (inside the working period; several in one second start in turn,
+// the last one stays), the running task's fade-out (6 s before its end) and
+// end (first second after it), the picture show at the start of the working
 // period when no task runs, and the stop of the day after the period's end.
-// Times are seconds of the day; checks that may wrap over midnight wrap.
+//
+// Seconds passed in a longer gap (a busy or suspended machine, a clock set
+// forward) are judged when the clock sees the gap: a task whose start was
+// passed and whose end has not passed starts late, logged with how late (of
+// several, the one that started last stays); one whose end passed too is
+// logged as missed; the running task fades and ends as its times passed. A
+// start second that daylight saving skips counts as the first second after
+// the skipped hour (a task whose end was skipped too keeps its length), and
+// the repeated hour starts nothing twice, as does a clock set back by up to
+// an hour. Times are seconds of the day; checks that wrap over midnight wrap.
 namespace TaskClockPlanner {
-
-// Up to this many seconds since the last handled one are caught up; a longer
-// jump is logged and only the current second is handled (a running task
-// whose end passed in the jump is ended).
-inline constexpr int CatchUpSeconds = 5;
-// A clock set back by up to this many seconds waits, silently after one log
-// line, until it passes the last handled second again; set back further, the
-// clock counts as corrected and handling goes on from the current second.
-inline constexpr int HoldBackSeconds = 3600;
 
 TaskClockPlan plan(const TaskClockContext &context);
 

@@ -1,21 +1,34 @@
 #include "tasks/timeofday.h"
 
-#include <QRegularExpression>
-
 namespace TimeOfDay {
 
 std::optional<int> parse(const QString &text, QString *reason)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch()) {
+    // "H:m" or "H:m:s", one or two ASCII digits each; read by hand, since
+    // every task's start and end is read at every load of the list.
+    const QStringView t = QStringView(text).trimmed();
+    int fields[3] = {0, 0, 0};
+    int colons = 0;
+    int digits = 0;
+    bool form = !t.isEmpty();
+    for (const QChar c : t) {
+        if (c == QLatin1Char(':') && digits > 0 && colons < 2) {
+            ++colons;
+            digits = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 2) {
+            fields[colons] = fields[colons] * 10 + (c.unicode() - u'0');
+            ++digits;
+        } else {
+            form = false;
+            break;
+        }
+    }
+    if (!form || colons == 0 || digits == 0) {
         if (reason)
             *reason = QStringLiteral("「%1」不是时:分:秒形式的时间").arg(text);
         return std::nullopt;
     }
-    const int h = m.captured(1).toInt();
-    const int min = m.captured(2).toInt();
-    const int s = m.capturedLength(3) ? m.captured(3).toInt() : 0;
+    const auto [h, min, s] = fields;
     if (h > 23 || min > 59 || s > 59) {
         if (reason)
             *reason = QStringLiteral("「%1」超出一天的时间范围").arg(text);

@@ -2,10 +2,14 @@
 
 #include "common/namecheck.h"
 
+#include <algorithm>
+#include <numeric>
+
 TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, const WorkingPeriod &period)
 {
     TodayTasks today;
     today.date = date;
+    today.records.reserve(tasks.size());
     for (const MediaTask &task : tasks) {
         if (!task.isOn())
             continue;
@@ -35,16 +39,34 @@ TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, c
             today.log.append(QStringLiteral("任务「%1」%2，按音量50播放").arg(task.name, reason));
         today.records.append(record);
     }
+    today.byStart.resize(today.records.size());
+    std::iota(today.byStart.begin(), today.byStart.end(), qsizetype(0));
+    std::stable_sort(today.byStart.begin(), today.byStart.end(), [&today](qsizetype a, qsizetype b) {
+        return today.records.at(a).start < today.records.at(b).start;
+    });
     return today;
 }
 
+namespace {
+// The first entry of byStart whose start is not below `second`.
+QList<qsizetype>::const_iterator firstFrom(const TodayTasks &today, int second)
+{
+    return std::partition_point(today.byStart.cbegin(), today.byStart.cend(),
+                                [&](qsizetype i) { return today.records.at(i).start < second; });
+}
+} // namespace
+
 std::optional<qsizetype> TodayTasks::nextAfter(int second) const
 {
-    std::optional<qsizetype> next;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const int start = records.at(i).start;
-        if (start > second && (!next || start < records.at(*next).start))
-            next = i;
-    }
-    return next;
+    const auto next = firstFrom(*this, second + 1);
+    if (next == byStart.cend())
+        return std::nullopt;
+    return *next;
+}
+
+QList<qsizetype> TodayTasks::startingIn(int from, int to) const
+{
+    if (from > to)
+        return {};
+    return QList<qsizetype>(firstFrom(*this, from), firstFrom(*this, to + 1));
 }

@@ -25,11 +25,16 @@ struct TodayTask {
 struct TodayTasks {
     QDate date;               // the day the records were built for
     QList<TodayTask> records;
+    QList<qsizetype> byStart; // indices into records, by start; equal starts in record order
     QStringList log;          // why a task that would play today is left out or changed
 
     static TodayTasks build(const QList<MediaTask> &tasks, const QDate &date, const WorkingPeriod &period);
 
     // The record with the earliest start after `second` (the first of equal
-    // starts); nullopt when no task is still to come today.
+    // starts); nullopt when no task is still to come today. A search, so a
+    // tick that asks costs nothing that grows with the task count.
     std::optional<qsizetype> nextAfter(int second) const;
+    // The records whose start lies in from..to (seconds of the day, both
+    // included), by start; equal starts in record order.
+    QList<qsizetype> startingIn(int from, int to) const;
 };

@@ -150,6 +150,20 @@ class Display:
         return [hex(int(w)) for w in out.split()]
 
 
+def opened_files_of(pid):
+    """The paths a process has open now."""
+    paths = []
+    try:
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            try:
+                paths.append(os.readlink(f"/proc/{pid}/fd/{fd}"))
+            except OSError:
+                pass
+    except OSError:
+        pass
+    return paths
+
+
 def write_station_file(folder, name, text):
     """A station file as the station writes them: GB18030, CR LF."""
     with open(os.path.join(folder, name), "wb") as f:
@@ -256,16 +270,7 @@ class Station:
 
     def opened_files(self):
         """The paths the process has open now."""
-        paths = []
-        try:
-            for fd in os.listdir(f"/proc/{self.proc.pid}/fd"):
-                try:
-                    paths.append(os.readlink(f"/proc/{self.proc.pid}/fd/{fd}"))
-                except OSError:
-                    pass
-        except OSError:
-            pass
-        return paths
+        return opened_files_of(self.proc.pid)
 
     def has_open(self, path):
         return os.path.realpath(path) in self.opened_files()

@@ -16,6 +16,14 @@ private Q_SLOTS:
         QCOMPARE(TextCodec::decode(QByteArray("\xEF\xBB\xBF") + QStringLiteral("开").toUtf8()), QStringLiteral("开"));
     }
 
+    void aTextCutInsideACharacterLeavesNothingForTheNext()
+    {
+        // 0xD6 opens a two-byte character and "A" could end it.
+        const QString cut = TextCodec::decode(QByteArray("\xd6"));
+        QCOMPARE(TextCodec::decode(QByteArray("A")), QStringLiteral("A"));
+        QCOMPARE(TextCodec::decode(QByteArray("\xd6")), cut);
+    }
+
     void onlyTheStartOfAFileCarriesAByteOrderMark()
     {
         const QByteArray mark("\xEF\xBB\xBF");

@@ -1,4 +1,5 @@
 #include "common/stationglobals.h"
+#include "fakes/dailytask.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakeshutdown.h"
 #include "fakes/fakespeechparts.h"
@@ -11,6 +12,7 @@
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
+#include "platform/secondtimer.h"
 #include "station/housekeeping.h"
 #include "store/messagelog.h"
 
@@ -29,6 +31,11 @@ namespace {
 QDateTime at(int day, int h, int m, int s, int ms = 0)
 {
     return QDateTime(QDate(2026, 5, day), QTime(h, m, s, ms));
+}
+
+TodayTasks todayOf(const QList<MediaTask> &tasks)
+{
+    return TodayTasks::build(tasks, QDate(2026, 5, 4), {});
 }
 
 // The console with its option page, playback and speech window, the voice and
@@ -85,12 +92,14 @@ private Q_SLOTS:
     void theTickRunsFromTheStartAndTheNextTaskStatusWithTheDay()
     {
         Console c;
+        // Both fire just after each second of the clock begins (it stands at 08:00:00.000).
         QVERIFY(c.housekeeping.Timer_LCD->isActive());
-        QCOMPARE(c.housekeeping.Timer_LCD->interval(), 900);
+        QCOMPARE(c.housekeeping.Timer_LCD->armedMs(), SecondTimer::msToNextSecond(0));
         QVERIFY(!c.housekeeping.tmrNextTask->isActive());
-        QCOMPARE(c.housekeeping.tmrNextTask->interval(), 1000);
+        c.clock.advanceMs(640);
         c.housekeeping.startNextTaskTimer();
         QVERIFY(c.housekeeping.tmrNextTask->isActive());
+        QCOMPARE(c.housekeeping.tmrNextTask->armedMs(), SecondTimer::msToNextSecond(640));
         c.housekeeping.stopNextTaskTimer();
         QVERIFY(!c.housekeeping.tmrNextTask->isActive());
     }
@@ -200,11 +209,10 @@ private Q_SLOTS:
         c.options->chkWorkTime->setChecked(true);
         c.options->DTPicStartTime->setTime(QTime(8, 0));
         c.options->DTPicEndTime->setTime(QTime(22, 0));
-        c.housekeeping.todayTaskTimes = [] {
-            return QList<TodayTaskTimes>{{QStringLiteral("09:00:00"), QStringLiteral("09:30:00"), QStringLiteral("早操")},
-                                         {QStringLiteral("14:00:00"), QStringLiteral("14:30:00"), QStringLiteral(" 午间新闻 ")},
-                                         {QStringLiteral("16:00:00"), QStringLiteral("16:30:00"), QStringLiteral("放学")}};
-        };
+        const TodayTasks today = todayOf({dailyTask("早操", "09:00:00", "09:30:00"),
+                                          dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
+                                          dailyTask("放学", "16:00:00", "16:30:00")});
+        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
         const QString longSpeechStatus = QString(40, QChar(u'播'));
         c.housekeeping.setStatusPanel(Housekeeping::SpeechPanel, longSpeechStatus);
 
@@ -233,9 +241,8 @@ private Q_SLOTS:
     void theMusicFadesOutSixSecondsBeforeTheNextTask()
     {
         Console c;
-        c.housekeeping.todayTaskTimes = [] {
-            return QList<TodayTaskTimes>{{QStringLiteral("14:00:00"), QStringLiteral("14:30:00"), QStringLiteral("午间新闻")}};
-        };
+        const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
+        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
         c.playback.volume().tmrToMax_M_vol->start();
         c.clock.set(at(4, 13, 59, 53));
         c.housekeeping.tmrNextTask_Timer();
@@ -261,13 +268,17 @@ private Q_SLOTS:
         QCOMPARE(steps.size(), 2);
     }
 
-    void aClockJumpIsLogged()
+    void aShutdownSecondPassedInAClockJumpIsLogged()
     {
         Console c;
+        c.options->chkCloseComputer->setChecked(true);
+        c.options->DTPCloseTime->setTime(QTime(11, 30, 0));
         c.tickAt(at(4, 8, 0, 0));
         c.tickAt(at(4, 12, 0, 0));
+        QVERIFY(c.shutdown.calls.isEmpty());
         QCOMPARE(c.log.lines().size(), 1);
-        QVERIFY(c.log.lines().at(0).startsWith(QStringLiteral("[2026-05-04 12:00:00]时钟跳变至 2026-05-04 12:00:00")));
+        QCOMPARE(c.log.lines().at(0),
+                 QStringLiteral("[2026-05-04 12:00:00]时钟从 2026-05-04 08:00:00 跳到 2026-05-04 12:00:00，其间 11:30:00 的定时关机不补做"));
     }
 
     void theShortNameListFollowsThePlayList()

@@ -14,6 +14,15 @@ QByteArray gbk(const char *utf8)
 {
     return TextCodec::encode(QString::fromUtf8(utf8));
 }
+
+// A section of `keys` lines k0=0, k1=1, ... and then the extra lines.
+QByteArray longSection(int keys, const QByteArray &extra)
+{
+    QByteArray file("[a]\r\n");
+    for (int i = 0; i < keys; ++i)
+        file += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    return file + extra;
+}
 } // namespace
 
 class Class1Test : public QObject {
@@ -59,6 +68,14 @@ private Q_SLOTS:
         QTest::newRow("bracket inside a chinese name") << (QByteArray("[") + gbk("【SONG】") + "]\r\nk=1\r\n")
                                                        << QStringLiteral("【SONG】") << QStringLiteral("k")
                                                        << QStringLiteral("1") << 1;
+        // Long sections are looked up through an index of their own.
+        QTest::newRow("long section: letter case") << longSection(40, {}) << QStringLiteral("a")
+                                                   << QStringLiteral("K39") << QStringLiteral("39") << 39;
+        QTest::newRow("long section: duplicate keys, first wins") << longSection(40, "K5=99\r\n")
+                                                                  << QStringLiteral("a") << QStringLiteral("k5")
+                                                                  << QStringLiteral("5") << 5;
+        QTest::newRow("random bytes") << QByteArray::fromHex("ff00fe5b5d3d0a0d80") << QStringLiteral("a")
+                                      << QStringLiteral("k") << QString() << 0;
         QTest::newRow("a cut character on another line") << QByteArray("[a]\r\nk=5\r\nname=\xD6\r\n")
                                                          << QStringLiteral("a") << QStringLiteral("k")
                                                          << QStringLiteral("5") << 5;
@@ -95,6 +112,21 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(QStringLiteral("【CONTROL】.ini")),
                  QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d") + "\r\nLogTips=0\r\nAutoRun=0\r\n[b]\r\nx="
                      + gbk("开") + "\r\n");
+    }
+
+    void aSectionGrowingLongKeepsEveryKey()
+    {
+        TempProgramFolder folder;
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("a.ini")));
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(ini.WriteString(QStringLiteral("a"), QStringLiteral("k%1").arg(i), QString::number(i)));
+        QVERIFY(ini.WriteString(QStringLiteral("a"), QStringLiteral("K7"), QStringLiteral("seven")));
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")),
+                 longSection(60, {}).replace("k7=7\r\n", "k7=seven\r\n"));
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(ini.ReadString(QStringLiteral("a"), QStringLiteral("K%1").arg(i), 100),
+                     i == 7 ? QStringLiteral("seven") : QString::number(i));
     }
 
     void keepsForeignLinesAndBytesAtTheNextWrite()
@@ -235,8 +267,10 @@ private Q_SLOTS:
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("blocker/a.ini")));
         QVERIFY(!ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().first().contains(QStringLiteral("写文件失败")));
+        // Earlier tests may have left notices of their own files for the log.
+        const QStringList lines = log.lines().filter(QStringLiteral("blocker"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("写文件失败")));
         QCOMPARE(folder.readBytes(QStringLiteral("blocker")), QByteArray("not a folder"));
     }
 

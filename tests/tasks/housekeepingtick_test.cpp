@@ -65,12 +65,46 @@ private Q_SLOTS:
         QCOMPARE(seen, runs);
     }
 
-    void aClockJumpIsLogged()
+    void aShutdownSecondPassedInAClockJumpIsLogged()
     {
         HousekeepingTick tick;
-        QVERIFY(tick.tick(shutdownInput(at("10:00:00.000"))).logLine.isEmpty());
-        QVERIFY(tick.tick(shutdownInput(at("10:00:03.000"))).logLine.isEmpty());
-        QVERIFY(!tick.tick(shutdownInput(at("11:00:00.000"))).logLine.isEmpty());
+        QVERIFY(tick.tick(shutdownInput(at("23:00:00.000"))).logLine.isEmpty());
+        QVERIFY(tick.tick(shutdownInput(at("23:30:00.000"))).logLine.isEmpty()); // jumped, no shutdown in it
+        const HousekeepingActions over = tick.tick(shutdownInput(at("23:59:00.000")));
+        QVERIFY(!over.runShutdown);
+        QVERIFY(over.logLine.contains(QStringLiteral("23:58:50 的定时关机不补做")));
+    }
+
+    // On the days daylight saving begins and ends (TZ=Europe/Berlin), a
+    // shutdown at a second that does not occur runs at the first second
+    // after the skipped hour; one at a second that occurs twice runs once.
+    void theShutdownSecondOnDaylightSavingDays_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QTime>("closeTime");
+        QTest::addColumn<QString>("ranAt");
+        QTest::newRow("spring, skipped") << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 50)) << QTime(2, 30, 0)
+                                         << QStringLiteral("03:00:00");
+        QTest::newRow("autumn, repeated") << QDateTime(QDate(2026, 10, 25), QTime(1, 59, 50)) << QTime(2, 30, 0)
+                                          << QStringLiteral("02:30:00");
+    }
+    void theShutdownSecondOnDaylightSavingDays()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QTime, closeTime);
+        QFETCH(QString, ranAt);
+        if (QDateTime(QDate(2026, 3, 29), QTime(2, 30)).isValid())
+            QSKIP("needs a time zone with daylight saving (TZ=Europe/Berlin)");
+        HousekeepingTick tick;
+        QStringList runs;
+        QDateTime now = from.addMSecs(300);
+        for (int n = 0; n < 2 * 3600 + 60; ++n, now = now.addSecs(1)) {
+            HousekeepingInput input = shutdownInput(now);
+            input.closeTime = closeTime;
+            if (tick.tick(input).runShutdown)
+                runs << now.time().toString(QStringLiteral("HH:mm:ss"));
+        }
+        QCOMPARE(runs, QStringList{ranAt});
     }
 
     void noShutdownWhenSwitchedOff()

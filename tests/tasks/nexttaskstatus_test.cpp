@@ -1,5 +1,8 @@
 #include "tasks/nexttaskstatus.h"
 
+#include "fakes/dailytask.h"
+#include "fakes/tempprogramfolder.h"
+
 #include <QTest>
 
 namespace {
@@ -8,18 +11,29 @@ QTime at(const char *text)
     return QTime::fromString(QString::fromLatin1(text), QStringLiteral("HH:mm:ss"));
 }
 
-QList<TodayTaskTimes> threeTasks()
+// Today's records of tasks given as {start, name}, in this list order.
+TodayTasks todayOf(const QList<std::pair<QString, QString>> &starts)
 {
-    return {{QStringLiteral("09:00:00"), QStringLiteral("09:30:00"), QStringLiteral("早操")},
-            {QStringLiteral("14:00:00"), QStringLiteral("14:30:00"), QStringLiteral(" 午间新闻 ")},
-            {QStringLiteral("16:00:00"), QStringLiteral("16:10:00"), QStringLiteral("放学")}};
+    TempProgramFolder folder;
+    QList<MediaTask> tasks;
+    for (const auto &[start, name] : starts)
+        tasks.append(dailyTask(name, start, start));
+    return TodayTasks::build(tasks, QDate(2026, 5, 4), {});
 }
 
-NextTaskInput inputAt(const char *now)
+const TodayTasks &threeTasks()
+{
+    // Not in start order: the status finds the earliest by start, not by row.
+    static const TodayTasks today =
+        todayOf({{"16:00:00", "放学"}, {"09:00:00", "早操"}, {"14:00:00", " 午间新闻 "}});
+    return today;
+}
+
+NextTaskInput inputAt(const char *now, const TodayTasks &today = threeTasks())
 {
     NextTaskInput input;
     input.now = at(now);
-    input.tasks = threeTasks();
+    input.today = &today;
     return input;
 }
 } // namespace
@@ -31,22 +45,40 @@ private Q_SLOTS:
     {
         NextTaskStatus status;
         QCOMPARE(status.tick(inputAt("10:00:00")).mediaStatus.value(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
-        QCOMPARE(status.tick(inputAt("13:59:59")).mediaStatus.value(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(status.nextTaskName(), QStringLiteral(" 午间新闻 "));
         QCOMPARE(status.tick(inputAt("14:00:00")).mediaStatus.value(), QStringLiteral("稍后影音任务 16:00:00,放学"));
         QCOMPARE(status.tick(inputAt("16:00:00")).mediaStatus.value(), QStringLiteral("影音定时节目今天已经播完"));
         QVERIFY(!status.nextTaskStart());
     }
 
-    void keepsThePanelWithoutTasksAndSkipsUnreadableStarts()
+    void findsTheNextTaskAroundMidnightAndAmongEqualStarts_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight: the task at 00:00:00 has begun") << "00:00:00" << "稍后影音任务 09:00:00,早操";
+        QTest::newRow("the first of two equal starts") << "13:59:59" << "稍后影音任务 14:00:00,午间新闻";
+        QTest::newRow("equal starts passed") << "14:00:00" << "稍后影音任务 23:59:59,夜曲";
+        QTest::newRow("the last second of the day is to come") << "23:59:58" << "稍后影音任务 23:59:59,夜曲";
+        QTest::newRow("at the last second") << "23:59:59" << "影音定时节目今天已经播完";
+    }
+    void findsTheNextTaskAroundMidnightAndAmongEqualStarts()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, shown);
+        static const TodayTasks today = todayOf({{"23:59:59", "夜曲"}, {"14:00:00", "午间新闻"}, {"00:00:00", "子夜"},
+                                                 {"09:00:00", "早操"}, {"14:00:00", "午间新闻二"}});
+        NextTaskStatus status;
+        QCOMPARE(status.tick(inputAt(now.toLatin1().constData(), today)).mediaStatus.value(), shown);
+    }
+
+    void keepsThePanelWithoutTasks()
     {
         NextTaskStatus status;
-        NextTaskInput input = inputAt("10:00:00");
-        input.tasks.clear();
-        QVERIFY(!status.tick(input).mediaStatus.has_value());
-
-        input.tasks = {{QStringLiteral("25:00:00"), QString(), QStringLiteral("坏")},
-                       {QStringLiteral("11:00:00"), QString(), QStringLiteral("好")}};
-        QCOMPARE(status.tick(input).mediaStatus.value(), QStringLiteral("稍后影音任务 11:00:00,好"));
+        const TodayTasks none;
+        QVERIFY(!status.tick(inputAt("10:00:00", none)).mediaStatus.has_value());
+        NextTaskInput unset = inputAt("10:00:00");
+        unset.today = nullptr;
+        QVERIFY(!status.tick(unset).mediaStatus.has_value());
     }
 
     void fadesOutOnceBeforeTheNextTaskAndStopsTheSlides()
@@ -91,14 +123,11 @@ private Q_SLOTS:
         QCOMPARE(open.shutdownStatus, QStringLiteral("未启用定时关机"));
     }
 
-    void aTaskAtTheLastSecondOfTheDayIsStillTheNextOne()
+    void aTaskAtTheLastSecondOfTheDayFadesBeforeIt()
     {
         NextTaskStatus status;
-        NextTaskInput input = inputAt("23:59:50");
-        input.tasks = {{QStringLiteral("23:59:59"), QStringLiteral("00:10:00"), QStringLiteral("夜曲")}};
-        QCOMPARE(status.tick(input).mediaStatus.value(), QStringLiteral("稍后影音任务 23:59:59,夜曲"));
-        input.now = at("23:59:53");
-        QVERIFY(status.tick(input).startFadeOut);
+        const TodayTasks today = todayOf({{"23:59:59", "夜曲"}});
+        QVERIFY(status.tick(inputAt("23:59:53", today)).startFadeOut);
         QCOMPARE(status.nextTaskStart(), std::optional<QTime>(at("23:59:59")));
     }
 
@@ -108,9 +137,8 @@ private Q_SLOTS:
         status.tick(inputAt("10:00:00"));
         status.resetNextTask();
         QVERIFY(!status.nextTaskStart());
-        NextTaskInput input = inputAt("10:00:00");
-        input.tasks.append({QStringLiteral("11:00:00"), QString(), QStringLiteral("新")});
-        QCOMPARE(status.tick(input).mediaStatus.value(), QStringLiteral("稍后影音任务 11:00:00,新"));
+        const TodayTasks reloaded = todayOf({{"11:00:00", "新"}, {"14:00:00", "午间新闻"}});
+        QCOMPARE(status.tick(inputAt("10:00:00", reloaded)).mediaStatus.value(), QStringLiteral("稍后影音任务 11:00:00,新"));
     }
 };
 

@@ -69,7 +69,7 @@ struct Station {
         for (const TaskClockAction &a : plan.actions) {
             done.append(a);
             if (a.kind == Kind::StartTask)
-                taskEndTime = today.records.at(a.record).task.duration;
+                taskEndTime = a.endTime;
             else if (a.kind == Kind::EndTask)
                 taskEndTime.clear();
             else if (a.kind == Kind::StopDay) {
@@ -137,16 +137,162 @@ private Q_SLOTS:
         QCOMPARE(st.trace(), (QStringList{"start@10:00:00 bell", "fade@10:00:04", "end@10:00:11"}));
     }
 
-    void aLargeJumpIsLoggedAndNotReplayed()
+    // A gap of the clock's seconds (the timer stood still, the machine slept,
+    // the clock was set forward): a task whose start passed and whose end has
+    // not starts when the clock sees the gap, late and logged; one whose end
+    // passed too is logged as missed; the running task ends when its end passed.
+    void judgesTheSecondsPassedInAGap_data()
     {
-        Station st({task("running", "09:00:00", "10:00:05"), task("skipped", "10:00:20", "10:30:00")});
-        st.tickEverySecond(at(8, 59, 59), at(10, 0, 0));
-        st.tick(at(10, 1, 0, 500));
-        QCOMPARE(st.trace(), (QStringList{"start@09:00:00 running", "fade@09:59:59", "end@10:01:00"}));
-        QCOMPARE(st.log.size(), 1);
-        QVERIFY(st.log.at(0).contains(QStringLiteral("skipped")));
-        st.tick(at(10, 1, 1, 500));
-        QCOMPARE(st.done.size(), 3);
+        QTest::addColumn<int>("gapSeconds"); // from the last tick at 09:59:58.500
+        QTest::addColumn<QString>("end");    // of the task starting at 09:59:59
+        QTest::addColumn<QStringList>("trace");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("6 s, end open") << 6 << "10:30:00" << QStringList{"start@10:00:04 gap"}
+                                       << "任务「gap」（09:59:59-10:30:00）的开始时间在停顿中已过，晚了5秒开始";
+        QTest::newRow("6 s, end passed") << 6 << "10:00:02" << QStringList{"end@10:00:04"}
+                                         << "任务「gap」（09:59:59-10:00:02）的时间在停顿中已过，没有播放";
+        QTest::newRow("1 min, end open") << 60 << "11:00:00" << QStringList{"start@10:00:58 gap"} << "晚了59秒开始";
+        QTest::newRow("1 min, end passed") << 60 << "10:00:30" << QStringList{"end@10:00:58"} << "没有播放";
+        QTest::newRow("2 h, end open") << 7200 << "13:00:00" << QStringList{"start@11:59:58 gap"}
+                                       << "晚了1小时59分59秒开始";
+        QTest::newRow("2 h, end in the next seconds: fades at once")
+            << 7200 << "12:00:02" << QStringList{"start@11:59:58 gap", "fade@11:59:58"} << "晚了";
+        QTest::newRow("2 h, end passed") << 7200 << "11:00:00" << QStringList{"end@11:59:58"} << "没有播放";
+    }
+    void judgesTheSecondsPassedInAGap()
+    {
+        QFETCH(int, gapSeconds);
+        QFETCH(QString, end);
+        QFETCH(QStringList, trace);
+        QFETCH(QString, logged);
+        Station st({task("running", "09:00:00", "10:00:00"), task("gap", "09:59:59", end)});
+        st.tickEverySecond(at(8, 59, 59), at(9, 59, 58));
+        st.done.clear();
+        st.tick(at(9, 59, 58, 500).addSecs(gapSeconds));
+        // A late start replaces the running task as any start does: the running one gets no end.
+        QCOMPARE(st.trace(), trace);
+        QVERIFY2(st.log.join('\n').contains(logged), qPrintable(st.log.join('\n')));
+        QVERIFY(st.log.first().startsWith(QStringLiteral("时钟停顿了")));
+        // Nothing of the gap comes again.
+        const qsizetype done = st.done.size();
+        st.tick(at(9, 59, 58, 500).addSecs(gapSeconds + 1));
+        QCOMPARE(st.done.size(), done);
+    }
+
+    void ofTwoTasksDueInOneGapTheOneStartedLastStays()
+    {
+        Station st({task("later", "10:20:00", "12:00:00"), task("first", "10:10:00", "12:00:00"),
+                    task("over", "10:30:00", "10:40:00")});
+        st.tick(at(10, 0, 0, 200));
+        st.tick(at(11, 0, 0, 200));
+        QCOMPARE(st.trace(), QStringList{"start@11:00:00 later"});
+        QCOMPARE(st.taskEndTime, QStringLiteral("12:00:00"));
+        const QString log = st.log.join('\n');
+        QVERIFY(log.contains(QStringLiteral("任务「later」（10:20:00-12:00:00）的开始时间在停顿中已过，晚了40分0秒开始")));
+        QVERIFY(log.contains(QStringLiteral("任务「first」（10:10:00-12:00:00）的开始时间在停顿中已过，由随后开始的「later」取代")));
+        QVERIFY(log.contains(QStringLiteral("任务「over」（10:30:00-10:40:00）的时间在停顿中已过，没有播放")));
+    }
+
+    void aGapOverMidnightJudgesBothDays()
+    {
+        Station st({task("night", "23:50:00", "00:30:00"), task("dawn", "00:10:00", "00:20:00")});
+        st.tick(at(23, 40, 0, 500));
+        st.tick(at(0, 15, 0, 500, monday.addDays(1)));
+        // The night task starts late on the old day's records, the dawn task replaces it on the new day's.
+        QCOMPARE(st.trace(), (QStringList{"start@00:15:00 night", "start@00:15:00 dawn"}));
+        QCOMPARE(st.taskEndTime, QStringLiteral("00:20:00"));
+        QCOMPARE(st.today.date, monday.addDays(1));
+    }
+
+    void aGapPastTheWorkingPeriodStartsNothingAndStopsTheDay()
+    {
+        Station st({task("evening", "17:50:00", "19:00:00")}, WorkingPeriod{true, 8 * 3600, 18 * 3600});
+        st.tick(at(17, 40, 0));
+        st.tick(at(18, 30, 0));
+        QCOMPARE(st.trace(), QStringList{"stop@18:30:00"});
+        QVERIFY(st.log.join('\n').contains(QStringLiteral("工作时段也已结束")));
+    }
+
+    void gapsOfUpToAMinuteOverAWholeDayLoseNoTask()
+    {
+        QRandomGenerator rng(20260505);
+        QList<MediaTask> tasks;
+        QList<int> starts;
+        for (int i = 0; i < 280; ++i) {
+            starts.append(300 + i * 300 + int(rng.bounded(60)));
+            tasks.append(task(QString::number(i), TimeOfDay::text(starts.last()),
+                              TimeOfDay::text(starts.last() + 120 + int(rng.bounded(60)))));
+        }
+        Station st(tasks);
+        QDateTime now = at(0, 0, 0, 300);
+        while (now < at(23, 59, 0)) {
+            st.tick(now);
+            now = now.addMSecs(rng.bounded(8) == 0 ? 5000 + qint64(rng.bounded(55001)) : 900 + qint64(rng.bounded(201)));
+        }
+        // Each task starts once, at most a gap late, and stops once: by its end, or
+        // replaced by the next one when the gap passed its end and the next start.
+        QList<int> started(280), stopped(280);
+        int running = -1;
+        for (const TaskClockAction &a : std::as_const(st.done)) {
+            if (a.kind == Kind::StartTask) {
+                if (running >= 0)
+                    ++stopped[running];
+                running = st.today.records.at(a.record).task.name.toInt();
+                const int late = TimeOfDay::ofTime(a.second.time()) - starts.at(running);
+                QVERIFY2(late >= 0 && late <= 60, qPrintable(QString::number(running)));
+                ++started[running];
+            } else if (a.kind == Kind::EndTask) {
+                QVERIFY(running >= 0);
+                ++stopped[running];
+                running = -1;
+            }
+        }
+        for (int i = 0; i < 280; ++i) {
+            QCOMPARE(started.at(i), 1);
+            QCOMPARE(stopped.at(i), 1);
+        }
+    }
+
+    // The days daylight saving begins and ends (TZ=Europe/Berlin), ticked every
+    // second of real time: a start second the clock skips counts as the first
+    // second after the skipped hour (an end skipped too keeps the task's
+    // length); a second the clock shows twice starts its task once.
+    void daylightSavingDays_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("task"); // name, start, end
+        QTest::addColumn<QStringList>("trace");
+        QTest::addColumn<QString>("logged");
+        const QDate spring(2026, 3, 29), autumn(2026, 10, 25);
+        QTest::newRow("spring, start and end skipped")
+            << spring << QStringList{"bell", "02:30:00", "02:35:00"}
+            << QStringList{"start@03:00:00 bell", "fade@03:04:54", "end@03:05:01"}
+            << "夏令时：今天没有 02:30:00，任务「bell」在 03:00:00 开始";
+        QTest::newRow("spring, start skipped") << spring << QStringList{"half", "02:45:00", "03:15:00"}
+                                               << QStringList{"start@03:00:00 half", "fade@03:14:54", "end@03:15:01"}
+                                               << "夏令时：今天没有 02:45:00";
+        QTest::newRow("spring, end skipped") << spring << QStringList{"night", "01:30:00", "02:15:00"}
+                                             << QStringList{"start@01:30:00 night", "end@03:00:00"} << "夏令时切换";
+        QTest::newRow("autumn, start repeated") << autumn << QStringList{"bell", "02:30:00", "02:35:00"}
+                                                << QStringList{"start@02:30:00 bell", "fade@02:34:54", "end@02:35:01"}
+                                                << "夏令时结束，时钟拨回了3599秒";
+        QTest::newRow("autumn, over the repeated hour")
+            << autumn << QStringList{"hour", "02:00:00", "03:00:00"}
+            << QStringList{"start@02:00:00 hour", "fade@02:59:54", "end@03:00:01"} << "夏令时结束";
+    }
+    void daylightSavingDays()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QStringList, task);
+        QFETCH(QStringList, trace);
+        QFETCH(QString, logged);
+        if (QDateTime(QDate(2026, 3, 29), QTime(2, 30)).isValid())
+            QSKIP("needs a time zone with daylight saving (TZ=Europe/Berlin)");
+        Station st({::task(task.at(0), task.at(1), task.at(2))});
+        st.renew(day);
+        st.tickEverySecond(at(1, 29, 58, 0, day), at(3, 30, 0, 0, day));
+        QCOMPARE(st.trace(), trace);
+        QVERIFY2(st.log.join('\n').contains(logged), qPrintable(st.log.join('\n')));
     }
 
     void aClockSetBackRepeatsNothing()
@@ -198,7 +344,21 @@ private Q_SLOTS:
         const TaskClockPlan plan = TaskClockPlanner::plan(c);
         QVERIFY(plan.newDay);
         QVERIFY(plan.actions.isEmpty());
-        QCOMPARE(plan.state.lastHandled.value(), at(23, 59, 59));
+        QCOMPARE(plan.state.seconds.last().value(), HandledSeconds::wallSecond(at(23, 59, 59)));
+    }
+
+    void goesOnWhenTheDayWasRenewedBeforeItsLastSecondsWereHandled()
+    {
+        // The housekeeping tick saw the new date first and renewed today's
+        // records while 23:59:59 was still to be handled.
+        Station st({task("dawn", "00:00:00", "00:10:00")});
+        st.tick(at(23, 59, 58, 500));
+        st.renew(monday.addDays(1));
+        st.tick(at(0, 0, 0, 300, monday.addDays(1)));
+        QCOMPARE(st.trace(), QStringList{"start@00:00:00 dawn"});
+        QCOMPARE(st.log.size(), 1);
+        st.tick(at(0, 0, 1, 300, monday.addDays(1)));
+        QCOMPARE(st.log.size(), 1);
     }
 
     void twoTasksInTheSameSecondStartInTurnAndTheLastStays()
@@ -267,7 +427,7 @@ private Q_SLOTS:
         st.tickEverySecond(at(17, 59, 55), at(18, 0, 3));
         QCOMPARE(st.trace(), QStringList{"stop@18:00:01"});
         QVERIFY(st.taskEndTime.isEmpty());
-        QCOMPARE(st.state.lastHandled.value(), at(18, 0, 1));
+        QCOMPARE(st.state.seconds.last().value(), HandledSeconds::wallSecond(at(18, 0, 1)));
     }
 
     void startsNothingOutsideTheWorkingPeriod()

@@ -25,6 +25,11 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("negative") << "-1:00:00" << -1;
         QTest::newRow("date and time") << "2026-05-04 10:00:00" << -1;
+        QTest::newRow("three digits") << "009:00:00" << -1;
+        QTest::newRow("empty field") << "9::00" << -1;
+        QTest::newRow("trailing colon") << "9:00:" << -1;
+        QTest::newRow("hour alone") << "9" << -1;
+        QTest::newRow("full-width digits") << "０９:００:００" << -1;
     }
     void readsTimesOfDay()
     {
