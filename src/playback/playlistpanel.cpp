@@ -55,7 +55,11 @@ QToolButton *pictureButton(QStyle::StandardPixmap picture, const QString &tip, Q
 }
 } // namespace
 
-PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_player(player)
+PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
+    : QWidget(parent),
+      m_player(player),
+      m_playIcon(style()->standardIcon(QStyle::SP_MediaPlay)),
+      m_pauseIcon(style()->standardIcon(QStyle::SP_MediaPause))
 {
     ListManualPlayFile = new QListWidget(this);
     ListManualPlayFile->setToolTip(QStringLiteral("定时播放的重要列表"));
@@ -158,12 +162,12 @@ int PlayListPanel::askYesNo(const QString &prompt, const QString &title)
 
 void PlayListPanel::showPlayPicture()
 {
-    CommandPlaykey->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    CommandPlaykey->setIcon(m_playIcon);
 }
 
 void PlayListPanel::showPausePicture()
 {
-    CommandPlaykey->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+    CommandPlaykey->setIcon(m_pauseIcon);
 }
 
 void PlayListPanel::select(int index)

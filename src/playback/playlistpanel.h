@@ -2,6 +2,7 @@
 
 #include "playback/playlistrules.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -119,4 +120,8 @@ private:
     MediaPlayer &m_player;
     Hooks m_hooks;
     quint16 m_updateCalls = 0;
+    // Made once: a new icon at every item would fill the pixmap cache with
+    // copies of the same two pictures.
+    QIcon m_playIcon;
+    QIcon m_pauseIcon;
 };

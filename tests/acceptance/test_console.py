@@ -35,16 +35,17 @@ class ConsoleTest(StationTestCase):
 
         # The bottom of the console (the volume slider and seek bar over the
         # clocks and the status line) is drawn, not left showing the desktop.
-        shot = self.display.screenshot(self.station.path("console.png"))
-        desktop = self.display.pixel(shot, 2, 2)
-        band = self.display.pixels(shot, x, y + height - 110, width, 110)
-        self.assertEqual(len(band), width * 110)
-        self.assertLess(sum(1 for p in band if p == desktop), len(band) // 100,
-                        "the bottom of the console shows the desktop")
-        status_line = self.display.pixels(shot, x + 10, y + height - 14, width - 60, 1)
-        blue = sum(1 for r, g, b in status_line if b > r + 40)
-        self.assertGreater(blue, len(status_line) * 3 // 4, "the status line is not on the console's blue")
-
+        def drawn():
+            shot = self.display.screenshot(self.station.path("console.png"))
+            desktop = self.display.pixel(shot, 2, 2)
+            band = self.display.pixels(shot, x, y + height - 110, width, 110)
+            status_line = self.display.pixels(shot, x + 10, y + height - 14, width - 60, 1)
+            blue = sum(1 for r, g, b in status_line if b > r + 40)
+            return (len(band) == width * 110 and sum(1 for p in band if p == desktop) < len(band) // 100
+                    and blue > len(status_line) * 3 // 4)
+        # A loaded machine may take a moment to paint the window it mapped.
+        self.assertTrue(wait_until(drawn, 10),
+                        "the bottom of the console shows the desktop, or the status line is not on its blue")
 
 if __name__ == "__main__":
     unittest.main()

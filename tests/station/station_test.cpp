@@ -23,6 +23,7 @@
 #include "tasks/taskclock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -137,6 +138,35 @@ private Q_SLOTS:
         taskClock.timCheck_Timer();
         QVERIFY(entries(list).isEmpty());
         QCOMPARE(taskEndTime, QString());
+    }
+
+    // Run under LeakSanitizer, this finds whatever a station leaves behind:
+    // every window and player it made is gone with it.
+    void stationLeavesNothingBehindWhenTornDown()
+    {
+        TempProgramFolder folder;
+        const QString song = folder.file(QStringLiteral("bell.wav"));
+        QVERIFY(TestMedia::writeWav(song, 1.0));
+        FakeClock clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0)));
+        ScriptedDialogs boxes;
+        for (int round = 0; round < 3; ++round) {
+            SingleInstance instance(folder.path());
+            QVERIFY(instance.claim());
+            Station station(instance);
+            station.mainForm();
+            QVERIFY(station.mainFormLoaded());
+            station.speechWindow();
+            station.captionWindow();
+            station.clockFontWindow();
+            station.backgroundMusicWindow();
+            station.presentationEditor();
+            station.speechTaskEditor();
+            station.playback().player().setUrl(song);
+            station.playback().player().play();
+            QTRY_COMPARE(station.playback().player().playState(), int(MediaPlayer::Playing));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::allWidgets().size(), 0);
     }
 
     void taskShowsItsFirstPictureUnderItsSoundAndFadesInFromOne()
