@@ -140,6 +140,13 @@ void OptionPage::buildControls()
     txtLogoTop->setObjectName(QStringLiteral("txtLogoTop"));
     txtLogoLeft = new QLineEdit(QStringLiteral("0"), this);
     txtLogoLeft->setObjectName(QStringLiteral("txtLogoLeft"));
+
+    mnuBakTasks = new QPushButton(QStringLiteral("备份数据"), this);
+    mnuBakTasks->setObjectName(QStringLiteral("mnuBakTasks"));
+    mnuBakTasks->setToolTip(QStringLiteral("备份软件目录下的所有文件内容到指定的文件夹中"));
+    mnuImportTasks = new QPushButton(QStringLiteral("还原数据"), this);
+    mnuImportTasks->setObjectName(QStringLiteral("mnuImportTasks"));
+    mnuImportTasks->setToolTip(QStringLiteral("还原指定文件夹中所有文件内容到软件目录下"));
 }
 
 void OptionPage::layOut()
@@ -183,7 +190,7 @@ void OptionPage::layOut()
     page->addLayout(period);
     page->addLayout(shutdown);
     page->addLayout(delay);
-    page->addWidget(chkAutoBackList);
+    page->addLayout(row({chkAutoBackList, mnuBakTasks, mnuImportTasks}));
     page->addLayout(logo);
     page->addStretch();
 }
@@ -245,6 +252,8 @@ void OptionPage::connectHandlers()
     connect(chkWorkTime, &QCheckBox::pressed, this, [this] { m_workTimeBeforeClick = value(chkWorkTime); });
     onClick(chkWorkTime, &OptionPage::chkWorkTime_Click);
     connect(cmdResetRun, &QPushButton::clicked, this, &OptionPage::cmdResetRun_Click);
+    connect(mnuBakTasks, &QPushButton::clicked, this, &OptionPage::mnuBakTasks_Click);
+    connect(mnuImportTasks, &QPushButton::clicked, this, &OptionPage::mnuImportTasks_Click);
     connect(cboDelayRun, &QComboBox::currentIndexChanged, this, &OptionPage::cboDelayRun_Click);
 }
 

@@ -89,6 +89,14 @@ public:
     // Null until placeLogTips.
     QCheckBox *chkLogTips = nullptr;
 
+    // "备份数据" and "还原数据": open the backup window in its mode.
+    QPushButton *mnuBakTasks = nullptr;
+    QPushButton *mnuImportTasks = nullptr;
+
+Q_SIGNALS:
+    void mnuBakTasks_Click();
+    void mnuImportTasks_Click();
+
 private:
     void buildControls();
     void layOut();

@@ -52,3 +52,8 @@ bool SplashAsideDialogs::chooseColour(quint32 &rgb)
 {
     return withSplashAside([&] { return m_boxes.chooseColour(rgb); });
 }
+
+QString SplashAsideDialogs::chooseFolder(const QString &title)
+{
+    return withSplashAside([&] { return m_boxes.chooseFolder(title); });
+}

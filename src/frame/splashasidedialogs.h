@@ -19,6 +19,7 @@ public:
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;
+    QString chooseFolder(const QString &title) override;
 
 private:
     template <typename Open>

@@ -50,6 +50,13 @@ public:
         Q_UNUSED(rgb);
         return false;
     }
+    // Folder dialog (links not resolved); the chosen folder's path, empty on
+    // cancel. A service without one cancels.
+    virtual QString chooseFolder(const QString &title)
+    {
+        Q_UNUSED(title)
+        return {};
+    }
 };
 
 // The dialog service the station uses; install a real or a scripted one.

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cerrno>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@ namespace FileBytes {
 namespace {
 // A temporary of write() is the file's name, this mark and six letters or digits.
 const QString temporaryMark = QStringLiteral(".tollanix-");
+std::atomic<bool> writesHeld = false;
 
 QString randomTag()
 {
@@ -43,10 +45,17 @@ std::optional<QByteArray> read(const QString &path)
     return file.readAll();
 }
 
+void holdWrites(bool held)
+{
+    writesHeld = held;
+}
+
 bool write(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (path.isEmpty())
         return failWith(error, QStringLiteral("empty path"));
+    if (writesHeld)
+        return failWith(error, QStringLiteral("files are being restored"));
     // A link is followed: the file it names is replaced, not the link.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;

@@ -20,6 +20,11 @@ std::optional<QByteArray> read(const QString &path);
 // the path is empty or the write failed.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// While held, every write() fails and leaves its file alone: a restore that
+// replaces the station's files holds them until the program ends, so nothing
+// of the station writes over what was restored.
+void holdWrites(bool held);
+
 // Removes the temporaries of write() that a crash left in a folder; gives
 // their names. Other files are never touched.
 QStringList removeLeftovers(const QString &folder);

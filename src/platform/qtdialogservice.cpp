@@ -51,3 +51,9 @@ bool QtDialogService::chooseColour(quint32 &rgb)
     rgb = colour.rgb() & 0xFFFFFF;
     return true;
 }
+
+QString QtDialogService::chooseFolder(const QString &title)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}

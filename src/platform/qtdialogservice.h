@@ -21,6 +21,7 @@ public:
     // One font and colour dialog, kept between uses.
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;
+    QString chooseFolder(const QString &title) override;
 
 private:
     QWidget *m_parent;

@@ -26,3 +26,9 @@ QStringList UnattendedDialogService::openFiles(const QString &title, const QStri
     report(title, QString());
     return {};
 }
+
+QString UnattendedDialogService::chooseFolder(const QString &title)
+{
+    report(title, QString());
+    return {};
+}

@@ -10,4 +10,5 @@ public:
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString chooseFolder(const QString &title) override;
 };

@@ -7,9 +7,12 @@
 #include "common/stationglobals.h"
 #include "frame/autorunmigration.h"
 #include "frame/frame11.h"
+#include "frame/frmfilebak.h"
 #include "frame/frmtips.h"
 #include "frame/machinesettings.h"
 #include "frame/mainform1.h"
+#include "frame/nettime.h"
+#include "frame/nettimerules.h"
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"
 #include "frame/settingsloader.h"
@@ -18,11 +21,13 @@
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/filebytes.h"
+#include "platform/clocksetter.h"
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
+#include "platform/timedatedclocksetter.h"
 #include "playback/framewindowsettings.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
@@ -89,6 +94,7 @@ Station::Station(SingleInstance &instance, QObject *parent)
 
 Station::~Station()
 {
+    delete m_fileBackup;
     installDialogs(&m_boxesBefore);
     installMessageLog(nullptr);
 }
@@ -149,6 +155,9 @@ void Station::wireMainForm()
     m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
+    connect(m_optionPage, &OptionPage::mnuBakTasks_Click, this, [this] { fileBackupWindow().mnuBakTasks_Click(); });
+    connect(m_optionPage, &OptionPage::mnuImportTasks_Click, this,
+            [this] { fileBackupWindow().mnuImportTasks_Click(); });
     connect(form, &MainForm1::exitRequested, this, [this] { ExitQuestion::ask(*this, dialogs()); });
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
     connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
@@ -215,6 +224,7 @@ void Station::renewDay(const QDate &date)
     m_renewedFor = date;
     noPlayTime();
     IntiLoad(false);
+    run_nettime();
 }
 
 void Station::wirePlayback()
@@ -381,6 +391,39 @@ frmMoveFont &Station::captionWindow()
         m_captions->Form_Load();
     }
     return *m_captions;
+}
+
+netTime &Station::networkTimeWindow()
+{
+    if (!m_netTime) {
+        // A program named in the settings sets the clock in place of the system's time service.
+        const QString program = MachineSettings::clockSetterProgram();
+        if (program.isEmpty())
+            m_clockSetter = std::make_unique<TimedatedClockSetter>();
+        else
+            m_clockSetter = std::make_unique<ProgramClockSetter>(program);
+        m_netTime = std::make_unique<netTime>(&MachineSettings::timeServers, *m_clockSetter,
+                                              NetTimeRules::buildInstant());
+    }
+    return *m_netTime;
+}
+
+frmFileBak &Station::fileBackupWindow()
+{
+    if (!m_fileBackup) {
+        m_fileBackup = new frmFileBak;
+        m_fileBackup->endProgram = [this] { endProgram(); };
+    }
+    return *m_fileBackup;
+}
+
+void Station::run_nettime()
+{
+    if (!m_optionPage || !m_optionPage->chkNetTime->isChecked())
+        return;
+    netTime &window = networkTimeWindow();
+    window.loadHidden();
+    window.placeCentred(2 * splash().height());
 }
 
 frmTimeShow &Station::clockFontWindow()

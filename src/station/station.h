@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ class OverlayCaptions;
 class frmPresentation;
 class frmTTSModify;
 class frmTimeShow;
+class netTime;
+class frmFileBak;
+class ClockSetter;
 
 // The composition root: creates the station's long-lived windows on their
 // first use, wires them together and runs the console's load. The splash
@@ -58,6 +62,13 @@ public:
     frmBGmusic &backgroundMusicWindow();
     frmPresentation &presentationEditor();
     frmTTSModify &speechTaskEditor();
+    // The network-time window, made on first use (its load synchronises).
+    netTime &networkTimeWindow();
+    // When 网络校时 is ticked: loads the network-time window hidden and
+    // places it above the screen's centre by twice the splash's height.
+    void run_nettime();
+    // The backup window, made on first use and discarded when closed.
+    frmFileBak &fileBackupWindow();
     // The always-on-top overlay of the play window, loaded hidden.
     FrmTopMost &overlay();
     PlaybackStation &playback() { return *m_playback; }
@@ -87,7 +98,7 @@ private:
     void wireTasks();
     void wireHousekeeping();
     void wireSpeechWindow(TTSAppMain &speech);
-    // The day's renewal (day gate, then the task list for today), once per
+    // The day's renewal (day gate, the task list for today, network time), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
     // Name of the task in the task grid's current row.
@@ -162,6 +173,9 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    std::unique_ptr<ClockSetter> m_clockSetter;
+    std::unique_ptr<netTime> m_netTime;
+    QPointer<frmFileBak> m_fileBackup;
     // Last, so it goes first: its ticks read the windows above.
     std::unique_ptr<ShutdownService> m_shutdown;
     std::unique_ptr<Housekeeping> m_housekeeping;

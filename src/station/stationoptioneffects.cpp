@@ -4,6 +4,7 @@
 #include "captions/frmtimeshow.h"
 #include "common/labelfont.h"
 #include "frame/mainform1.h"
+#include "frame/nettime.h"
 #include "playback/frmtopmost.h"
 #include "speech/ttsappmain.h"
 #include "station/housekeeping.h"
@@ -109,12 +110,12 @@ void StationOptionEffects::VolSet(int intVolvalue)
 
 void StationOptionEffects::showNetworkTimeWindow()
 {
-    // Setting the clock from network time is not part of this station.
+    m_station.networkTimeWindow().showWindow();
 }
 
 void StationOptionEffects::run_nettime()
 {
-    // Setting the clock from network time is not part of this station.
+    m_station.run_nettime();
 }
 
 void StationOptionEffects::clearSpeechStatus()

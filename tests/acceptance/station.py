@@ -206,8 +206,9 @@ class Station:
         left, top, width, height = play_window
         self.control = {
             "播放窗口尺寸": {"PlayLeft": left, "PlayTop": top, "PlayWidth": width, "PlayHeight": height},
-            # The machine is never shut down by a test.
+            # The machine is never shut down by a test, nor its clock set.
             "关机命令": {"Program": "/bin/true"},
+            "校时命令": {"Program": "/bin/false"},
         }
 
     def path(self, name):

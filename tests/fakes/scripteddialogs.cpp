@@ -49,6 +49,12 @@ bool ScriptedDialogs::chooseColour(quint32 &rgb)
     return true;
 }
 
+QString ScriptedDialogs::chooseFolder(const QString &title)
+{
+    asked.append({QStringLiteral("folder"), title, title});
+    return m_folders.isEmpty() ? QString() : m_folders.dequeue();
+}
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList texts;

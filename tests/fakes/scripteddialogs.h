@@ -13,7 +13,7 @@
 class ScriptedDialogs final : public DialogService {
 public:
     struct Asked {
-        QString kind; // "yesno", "message", "files", "font" or "colour"
+        QString kind; // "yesno", "message", "files", "folder", "font" or "colour"
         QString text;
         QString title;
     };
@@ -27,12 +27,14 @@ public:
     // unscripted one is cancelled.
     void answerFont(const FontChoice &choice) { m_fonts.enqueue(choice); }
     void answerColour(quint32 rgb) { m_colours.enqueue(rgb); }
+    void answerFolder(const QString &path) { m_folders.enqueue(path); }
 
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;
+    QString chooseFolder(const QString &title) override;
 
     QList<Asked> asked;
     QString lastFilter;
@@ -49,4 +51,5 @@ private:
     QQueue<QStringList> m_files;
     QQueue<FontChoice> m_fonts;
     QQueue<quint32> m_colours;
+    QQueue<QString> m_folders;
 };

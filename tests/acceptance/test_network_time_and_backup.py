@@ -1,0 +1,219 @@
+"""Network time through a recording clock setter, and a backup restored into a fresh station."""
+
+import datetime
+import os
+import re
+import socket
+import stat
+import subprocess
+import threading
+import time
+import unittest
+
+from station import Station, StationTestCase, wait_until, write_station_file
+
+PRODUCT = "澜岱多媒体定时播放系统"
+# Places inside the console (1024 x 667) and the backup window, from their top-left corners.
+OPTION_TAB = (536, 56)
+NET_TIME_BOX = (369, 164)
+BACKUP_BUTTON = (529, 278)
+RESTORE_BUTTON = (615, 278)
+CHOOSE_FOLDER = (60, 67)
+BACKUP_FILES = (168, 67)
+RESTORE_FILES = (276, 67)
+
+
+class DaytimeServer:
+    """A daytime server on 127.0.0.1 that answers with its clock two hours ahead."""
+
+    def __init__(self):
+        self.sock = socket.socket()
+        self.sock.bind(("127.0.0.1", 0))
+        self.sock.listen()
+        self.port = self.sock.getsockname()[1]
+        self.sent = []
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def _serve(self):
+        while True:
+            try:
+                peer, _ = self.sock.accept()
+            except OSError:
+                return
+            when = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + datetime.timedelta(hours=2)
+            self.sent.append(when)
+            # Split in two packets, as a slow line may deliver it.
+            reply = f"\n61393 {when:%y-%m-%d %H:%M:%S} 00 0 0 812.3 UTC(NIST) * \n".encode()
+            peer.sendall(reply[:15])
+            time.sleep(0.05)
+            peer.sendall(reply[15:])
+            peer.close()
+
+    def close(self):
+        self.sock.close()
+
+
+def closed_port():
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    return port
+
+
+class NetworkTimeAndBackupTest(StationTestCase):
+    display_size = (1366, 768)
+    window_manager = True
+
+    def setUp(self):
+        super().setUp()
+        self.station.control["播放窗口尺寸"] = {"PlayLeft": 1250, "PlayTop": 650, "PlayWidth": 100, "PlayHeight": 80}
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.display.env(), check=True)
+
+    def click(self, window, place):
+        x, y, _, _ = self.display.window_geometry(window)
+        self.xdo("mousemove", str(x + place[0]), str(y + place[1]), "click", "1")
+        time.sleep(1)
+
+    def show_console(self, station):
+        self.assertTrue(wait_until(lambda: station.windows_named(PRODUCT, only_visible=False), 30), "no console")
+        second = station.launch()
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        consoles = wait_until(lambda: station.windows_named(PRODUCT), 15)
+        self.assertTrue(consoles, "the console did not come up")
+        time.sleep(6)  # the splash of the start delay goes first
+        self.click(consoles[0], OPTION_TAB)
+        return consoles[0]
+
+    def answer_box(self, station, known, key="Return"):
+        """Answers the next box or dialog of the station (a window not in known) with a key."""
+        box = wait_until(lambda: [w for w in station.windows_named(PRODUCT) + self.unnamed_dialogs(station)
+                                  if w not in known], 15)
+        self.assertTrue(box, "no box came up")
+        self.xdo("windowactivate", "--sync", box[0])
+        time.sleep(0.3)
+        self.xdo("key", key)
+        return box[0]
+
+    def unnamed_dialogs(self, station):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(station.proc.pid), "--name", "."],
+                             env=self.display.env(), capture_output=True, text=True).stdout
+        return [hex(int(w)) for w in out.split()]
+
+    def choose_folder(self, station, known, folder):
+        dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
+        self.assertTrue(dialog, "no folder dialog came up")
+        self.xdo("windowactivate", "--sync", dialog[0])
+        time.sleep(0.5)
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "20", folder)
+        self.xdo("key", "Return")
+        self.assertTrue(wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 10), "folder not taken")
+
+    def test_a_daytime_server_sets_the_clock_through_the_recording_program(self):
+        server = DaytimeServer()
+        self.addCleanup(server.close)
+        recorder = self.station.path("record-clock")
+        with open(recorder, "w") as f:
+            f.write("#!/usr/bin/env python3\nimport sys\n"
+                    "open(sys.argv[0] + '.calls', 'a').write(' '.join(sys.argv[1:]) + '\\n')\n")
+        os.chmod(recorder, os.stat(recorder).st_mode | stat.S_IEXEC)
+        self.station.control["netTime"] = {"netTimeOnOff": 1}
+        self.station.control["时间服务器"] = {"Server1": f"127.0.0.1:{closed_port()}",
+                                         "Server2": f"127.0.0.1:{server.port}"}
+        self.station.control["校时命令"] = {"Program": recorder}
+        self.station.start()
+
+        calls = recorder + ".calls"
+        def read_calls():
+            if not os.path.exists(calls):
+                return []
+            with open(calls) as f:
+                return f.read().split()
+        self.assertTrue(wait_until(read_calls, 30), "the clock setter was never called")
+        self.assertEqual(read_calls(), [f"{server.sent[0]:%Y-%m-%dT%H:%M:%SZ}"])
+        local = server.sent[0].astimezone()
+        self.assertTrue(self.station.wait_for_log(f"网络时间：{local:%H:%M}与系统时间:", 10), "no time line")
+        line = re.search(r"网络时间：(\d\d:\d\d)与系统时间:(\d\d:\d\d),请检查电脑主板与电池是否正常\r?$",
+                         self.station.log(), re.M)
+        self.assertTrue(line, "the time line is not the station's text")
+        if local.date() != datetime.date.today():
+            self.assertIn(f"网络日期：{local:%Y-%m-%d}与系统日期:", self.station.log())
+
+        # Ticking the box again shows the window with its result, without a second synchronisation.
+        console = self.show_console(self.station)
+        self.click(console, NET_TIME_BOX)  # unticks
+        self.click(console, NET_TIME_BOX)  # ticks: shows the window
+        self.assertTrue(wait_until(lambda: self.station.windows_named("网络校时"), 10), "the window did not show")
+        time.sleep(1)
+        self.assertEqual(len(read_calls()), 1)
+        # Closed, it unloads; ticking again synchronises anew.
+        window = self.station.windows_named("网络校时")[0]
+        self.xdo("windowactivate", "--sync", window)
+        self.xdo("key", "alt+F4")
+        self.assertTrue(wait_until(lambda: not self.station.windows_named("网络校时"), 10), "the window stayed")
+        self.click(console, NET_TIME_BOX)
+        self.click(console, NET_TIME_BOX)
+        self.assertTrue(wait_until(lambda: len(read_calls()) == 2, 15), "no new synchronisation")
+        self.assertTrue(self.station.alive())
+
+    def test_a_backup_restored_into_a_fresh_station_gives_back_every_file(self):
+        files = {"【SONG】.ini": "[FileInfo1]\r\nName=早操\r\n", "早操.ini": "[多媒体文件数量]\r\n数量=0\r\n",
+                 "Notes.TXT": "说明\r\n", "sub/deep/晚间.ini": "[歌曲]\r\n"}
+        for name, text in files.items():
+            os.makedirs(os.path.dirname(self.station.path(name)), exist_ok=True)
+            write_station_file(self.station.home, name, text)
+        with open(self.station.path("LOGO.bmp"), "wb") as f:
+            f.write(b"BM not a list")
+        backup = self.station.path("../" + os.path.basename(self.station.home) + "-backup")
+        backup = os.path.realpath(backup)
+        os.makedirs(backup)
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", backup]))
+        self.station.start()
+
+        console = self.show_console(self.station)
+        known = self.unnamed_dialogs(self.station)
+        self.click(console, BACKUP_BUTTON)
+        window = wait_until(lambda: self.station.windows_named("任务备份与还原"), 10)
+        self.assertTrue(window, "the backup window did not open")
+        known = self.unnamed_dialogs(self.station)
+        self.click(window[0], CHOOSE_FOLDER)
+        self.answer_box(self.station, known)  # the advice to choose an empty folder
+        self.choose_folder(self.station, known, backup)
+        self.click(window[0], BACKUP_FILES)
+        self.answer_box(self.station, known)  # 已完成操作！
+        for name in files:
+            with open(os.path.join(backup, name), "rb") as a, open(self.station.path(name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name)
+        self.assertFalse(os.path.exists(os.path.join(backup, "LOGO.bmp")))
+        self.assertTrue(self.station.alive())
+        self.station.terminate()
+
+        fresh = Station(self.display, play_window=(1250, 650, 100, 80))
+        self.addCleanup(fresh.close)
+        fresh.start()
+        console = self.show_console(fresh)
+        known = self.unnamed_dialogs(fresh)
+        self.click(console, RESTORE_BUTTON)
+        window = wait_until(lambda: fresh.windows_named("任务备份与还原"), 10)
+        self.assertTrue(window, "the restore window did not open")
+        known = self.unnamed_dialogs(fresh)
+        self.click(window[0], CHOOSE_FOLDER)
+        self.choose_folder(fresh, known, backup)
+        self.click(window[0], RESTORE_FILES)
+        self.answer_box(fresh, known)  # the warning, answered Yes
+        time.sleep(1)
+        self.answer_box(fresh, known)  # 已完成操作，退出软件！
+        self.assertEqual(fresh.proc.wait(15), 0)
+
+        for root, _, names in os.walk(backup):
+            for name in names:
+                relative = os.path.relpath(os.path.join(root, name), backup)
+                with open(os.path.join(root, name), "rb") as a, open(fresh.path(relative), "rb") as b:
+                    self.assertEqual(a.read(), b.read(), relative)
+
+
+if __name__ == "__main__":
+    unittest.main()
