@@ -1,5 +1,6 @@
 #include "platform/mpvplayer.h"
 
+#include "platform/audiodevicewatch.h"
 #include "platform/mediaurl.h"
 
 #include <QMetaObject>
@@ -10,7 +11,7 @@
 #include <vector>
 
 namespace {
-enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle };
+enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle, PropAudioOutput };
 
 QString filterFor(MediaPlayer::Balance balance)
 {
@@ -41,7 +42,7 @@ MpvSettings &mpvSettings()
 }
 
 MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *parent)
-    : MediaPlayer(parent), m_mpv(mpv_create())
+    : MediaPlayer(parent), m_settings(settings), m_mpv(mpv_create())
 {
     if (!m_mpv)
         return;
@@ -63,13 +64,14 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
     option("idle", QStringLiteral("yes"));
     option("keep-open", QStringLiteral("no"));
     option("audio-display", QStringLiteral("no"));
+    option("audio-fallback-to-null", QStringLiteral("yes"));
     option("volume", QString::number(m_volume));
-    if (!settings.audioDevice.isEmpty())
-        option("audio-device", settings.audioDevice);
-    if (!settings.audioOutput.isEmpty())
-        option("ao", settings.audioOutput);
-    if (!settings.videoOutput.isEmpty())
-        option("vo", settings.videoOutput);
+    if (!m_settings.audioDevice.isEmpty())
+        option("audio-device", m_settings.audioDevice);
+    if (!m_settings.audioOutput.isEmpty())
+        option("ao", m_settings.audioOutput);
+    if (!m_settings.videoOutput.isEmpty())
+        option("vo", m_settings.videoOutput);
     if (videoWindow) {
         int64_t wid = static_cast<int64_t>(videoWindow);
         mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
@@ -81,6 +83,7 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
     }
     mpv_observe_property(m_mpv, PropDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
+    mpv_observe_property(m_mpv, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
 }
 
@@ -155,10 +158,20 @@ void MpvPlayer::handleEvent(const mpv_event &event)
 
 void MpvPlayer::handlePropertyChange(const mpv_event &event)
 {
+    const auto *property = static_cast<const mpv_event_property *>(event.data);
+    if (event.reply_userdata == PropAudioOutput) {
+        // Unavailable while no output is open.
+        if (property->format == MPV_FORMAT_STRING) {
+            const QString output = QString::fromUtf8(*static_cast<char **>(property->data));
+            // A player set to play in silence has nothing to report.
+            if (m_settings.audioOutput != QLatin1String("null"))
+                AudioDeviceWatch::station().outputOpened(output != QLatin1String("null"));
+        }
+        return;
+    }
     // Reports of a medium that has ended are not its facts any more.
     if (!m_loaded)
         return;
-    const auto *property = static_cast<const mpv_event_property *>(event.data);
     switch (event.reply_userdata) {
     case PropDuration:
         updateDuration(property->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(property->data) : 0);

@@ -9,7 +9,9 @@
 struct mpv_handle;
 struct mpv_event;
 
-// Output settings shared by every player of the station.
+// Output settings shared by every player of the station. Whatever the audio
+// output, a player whose device cannot be opened plays on in silence on
+// mpv's null output.
 struct MpvSettings {
     QString audioDevice = QStringLiteral("auto");
     QString audioOutput; // empty: mpv's choice
@@ -26,7 +28,9 @@ MpvSettings &mpvSettings();
 // isPlayableEntry() reach mpv; any other address ends in the ready state as
 // a medium that cannot be opened. Commands the station issues change the
 // state at once (stop reports Stopped before it returns), and mpv's late
-// report of the same end is dropped.
+// report of the same end is dropped. Each audio output a medium opens is
+// reported to AudioDeviceWatch::station(), unless the player is set to the
+// null output.
 class MpvPlayer final : public MediaPlayer {
     Q_OBJECT
 public:
@@ -74,6 +78,7 @@ private:
     void setPlayState(int state);
     void setOpenState(int state);
 
+    const MpvSettings m_settings;
     mpv_handle *m_mpv = nullptr;
     std::atomic_bool m_drainQueued{false};
     QString m_url;
