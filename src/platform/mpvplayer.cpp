@@ -2,6 +2,7 @@
 
 #include "platform/audiodevicewatch.h"
 #include "platform/mediaurl.h"
+#include "platform/x11errorhandlers.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -65,6 +66,8 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
     option("keep-open", QStringLiteral("no"));
     option("audio-display", QStringLiteral("no"));
     option("audio-fallback-to-null", QStringLiteral("yes"));
+    // The GPU output draws through EGL on X11 and never probes a DRM device.
+    option("gpu-context", QStringLiteral("x11egl"));
     option("volume", QString::number(m_volume));
     if (!m_settings.audioDevice.isEmpty())
         option("audio-device", m_settings.audioDevice);
@@ -76,6 +79,7 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
         int64_t wid = static_cast<int64_t>(videoWindow);
         mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
     }
+    X11ErrorHandlers::install();
     if (mpv_initialize(m_mpv) < 0) {
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;

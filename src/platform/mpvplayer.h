@@ -11,11 +11,13 @@ struct mpv_event;
 
 // Output settings shared by every player of the station. Whatever the audio
 // output, a player whose device cannot be opened plays on in silence on
-// mpv's null output.
+// mpv's null output. The video output is the GPU renderer on an X11 context,
+// falling back to plain X11 drawing: mpv's own probing of outputs tries DRM,
+// which closes descriptor 0 of the process and so breaks an X connection.
 struct MpvSettings {
     QString audioDevice = QStringLiteral("auto");
     QString audioOutput; // empty: mpv's choice
-    QString videoOutput; // empty: mpv's choice
+    QString videoOutput = QStringLiteral("gpu,x11");
 };
 
 // The settings new players take: $TOLLANIX_MPV_AO and $TOLLANIX_MPV_VO

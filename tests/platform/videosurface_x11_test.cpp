@@ -7,11 +7,14 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/stat.h>
 
 namespace {
 QString xvfbDisplay; // ":n" of the server this test started, empty when none
@@ -47,18 +50,97 @@ int childWindowCount(WId window)
     XCloseDisplay(display);
     return static_cast<int>(count);
 }
+
+// A connection of the test's own, as another program on the screen has.
+class TestConnection {
+public:
+    TestConnection() : display(XOpenDisplay(xvfbDisplay.toLatin1().constData())) {}
+    ~TestConnection() { XCloseDisplay(display); }
+
+    // Windows under top (top included) whose class is mpv's.
+    QList<Window> playerWindows(Window top)
+    {
+        QList<Window> found;
+        XClassHint hint = {};
+        if (XGetClassHint(display, top, &hint)) {
+            if (qstrcmp(hint.res_class, "mpv") == 0)
+                found.append(top);
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, top, &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i)
+                found.append(playerWindows(children[i]));
+            if (children)
+                XFree(children);
+        }
+        return found;
+    }
+
+    Display *display;
+};
+
+// The file descriptor 0 refers to: (device, inode), or nothing when closed.
+std::pair<dev_t, ino_t> standardInput()
+{
+    struct stat status = {};
+    if (fstat(0, &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
+MpvSettings silentDefaultVideo()
+{
+    MpvSettings settings;
+    settings.audioOutput = QStringLiteral("null");
+    return settings;
+}
+
+// A play window whose surface stays hidden until its video plays, as the
+// station's play window does.
+struct PlayWindow {
+    PlayWindow()
+    {
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        window.setGeometry(0, 0, 400, 300);
+        surface = new VideoSurface(&window);
+        surface->setGeometry(0, 0, 400, 300);
+        surface->hide();
+        window.show();
+    }
+
+    QWidget window;
+    VideoSurface *surface;
+};
 } // namespace
 
 class VideoSurfaceTest : public QObject {
     Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    // A grey video of so many frames at 25 a second.
+    QString greyVideo(int frames)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("grey%1.y4m").arg(frames));
+        return TestMedia::writeY4m(path, 64, 48, frames) ? path : QString();
+    }
+
 private Q_SLOTS:
-    void windowUnderTheVideoGetsThePointer()
+    void init()
     {
         if (xvfbDisplay.isEmpty())
             QSKIP("Xvfb is not installed");
-        QTemporaryDir dir;
-        const QString video = dir.filePath(QStringLiteral("grey.y4m"));
-        QVERIFY(TestMedia::writeY4m(video, 64, 48, 250));
+    }
+
+    void windowUnderTheVideoGetsThePointer()
+    {
+        const QString video = greyVideo(250);
+        QVERIFY(!video.isEmpty());
 
         QWidget window;
         window.setWindowFlags(Qt::FramelessWindowHint);
@@ -88,6 +170,31 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(counter.moves > 0, 3000);
         QCOMPARE(counter.last, QPoint(220, 170));
 
+    }
+
+    void videoThatEndedLeavesTheProcessWhole()
+    {
+        const QString video = greyVideo(10);
+        QVERIFY(!video.isEmpty());
+        const auto input = standardInput();
+        PlayWindow play;
+        play.surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&play.window));
+        MpvPlayer player(play.surface->videoWindow(), silentDefaultVideo());
+        player.setUrl(video);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        TestConnection screen;
+        QTRY_VERIFY_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).isEmpty(), 5000);
+
+        // No output was probed that closes descriptor 0 (a DRM device's probe does).
+        QVERIFY(input != decltype(input){});
+        QCOMPARE(standardInput(), input);
+        // mpv asked for Xlib's default handler as its video output closed;
+        // that one would end the process here.
+        Display *station = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^X11 error ignored: BadWindow")));
+        XMapWindow(station, 0x1fffffff);
+        XSync(station, False);
     }
 };
 
