@@ -9,11 +9,15 @@
 struct mpv_handle;
 struct mpv_event;
 
-// Output settings shared by every player of the station.
+// Output settings shared by every player of the station. Whatever the audio
+// output, a player whose device cannot be opened plays on in silence on
+// mpv's null output. The video output is the GPU renderer on an X11 context,
+// falling back to plain X11 drawing: mpv's own probing of outputs tries DRM,
+// which closes descriptor 0 of the process and so breaks an X connection.
 struct MpvSettings {
     QString audioDevice = QStringLiteral("auto");
     QString audioOutput; // empty: mpv's choice
-    QString videoOutput; // empty: mpv's choice
+    QString videoOutput = QStringLiteral("gpu,x11");
 };
 
 // The settings new players take: $TOLLANIX_MPV_AO and $TOLLANIX_MPV_VO
@@ -27,6 +31,13 @@ MpvSettings &mpvSettings();
 // a medium that cannot be opened. Commands the station issues change the
 // state at once (stop reports Stopped before it returns), and mpv's late
 // report of the same end is dropped.
+//
+// mpv's core starts when it is first needed (a medium, a balance), with the
+// video window already set, so the video never opens a window of its own. A
+// core that quits by itself (mpv does when the window its video is drawn
+// into goes away) ends its medium as played to the end, and the next medium
+// starts a new core. Each audio output a medium opens is reported to
+// AudioDeviceWatch::station(), unless the player is set to the null output.
 class MpvPlayer final : public MediaPlayer {
     Q_OBJECT
 public:
@@ -35,7 +46,9 @@ public:
     ~MpvPlayer() override;
 
     // The native window the video is drawn into, for players made before
-    // their window; takes effect when the next video opens.
+    // their window (0: audio only). A running core ends with its medium, so
+    // the next medium starts on the new window; a player lets go of its
+    // window this way before the window is destroyed.
     void setVideoWindow(WId videoWindow);
 
     void setUrl(const QString &url) override;
@@ -61,10 +74,13 @@ public:
     QString audioFilters() const;
 
 private:
+    bool startCore();
+    void endCore();
     static void wakeup(void *context);
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
+    void endActiveMedium(bool failed);
     void readMediumFacts();
     void updateDuration(double seconds);
     void updateMediaName(const QString &name);
@@ -74,7 +90,9 @@ private:
     void setPlayState(int state);
     void setOpenState(int state);
 
-    mpv_handle *m_mpv = nullptr;
+    const MpvSettings m_settings;
+    WId m_videoWindow = 0;
+    mpv_handle *m_mpv = nullptr; // null until first needed, and once the core has ended
     std::atomic_bool m_drainQueued{false};
     QString m_url;
     QString m_mediaName;

@@ -1,4 +1,5 @@
 #include "fakes/testmedia.h"
+#include "platform/audiodevicewatch.h"
 #include "platform/mpvplayer.h"
 
 #include <QSignalSpy>
@@ -53,6 +54,26 @@ private Q_SLOTS:
         QCOMPARE(player.url(), m_short);
         QVERIFY(!names.isEmpty());
         QVERIFY(names.first().at(0).toString().contains(QStringLiteral("短")));
+    }
+
+    void playsOnInSilenceWhenNoAudioDeviceOpens()
+    {
+        MpvSettings settings = silentOutputs();
+        settings.audioOutput = QStringLiteral("alsa");
+        settings.audioDevice = QStringLiteral("alsa/tollanix-no-such-device");
+        QList<bool> reported;
+        AudioDeviceWatch::station().changed = [&reported](bool present) { reported.append(present); };
+        MpvPlayer player(0, settings);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 6, 10000);
+        AudioDeviceWatch::station().changed = nullptr;
+        // Played to its end twice, never failed; the silence is told once.
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped,
+                                          MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
+        QCOMPARE(reported, QList<bool>{false});
     }
 
     void playAfterTheEndReplaysTheSameAddress()
