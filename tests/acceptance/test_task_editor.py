@@ -76,11 +76,9 @@ class TaskEditorTest(StationTestCase):
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=40)
         end = start + datetime.timedelta(seconds=30)
         self.click(editor, EDITOR_NAME)
-        # The first character that needs a new key mapping can be lost while the
-        # window learns the mapping: one is typed and taken back first.
-        self.xdo("type", "--delay", "40", "铃")
-        self.xdo("key", "BackSpace")
-        self.xdo("type", "--delay", "40", "课间铃")
+        # Typed names are ASCII: xdotool can lose a character that needs a new
+        # key mapping. Chinese names are written and read back by the unit tests.
+        self.xdo("type", "--delay", "40", "Recess")
         # Tab enters each time picker on its hour; full sections move on by themselves.
         self.xdo("key", "Tab")
         self.xdo("type", "--delay", "40", start.strftime("%H%M%S"))
@@ -97,13 +95,13 @@ class TaskEditorTest(StationTestCase):
         song, raw = read_ini(st.path("【SONG】.ini"))
         self.assertIn(b"\r\n", raw)
         self.assertEqual(song.get("FileInfo2"), {
-            "Name": "课间铃", "Time": f"{start:%H:%M:%S}", "Duration": f"{end:%H:%M:%S}", "Type": "50",
+            "Name": "Recess", "Time": f"{start:%H:%M:%S}", "Duration": f"{end:%H:%M:%S}", "Type": "50",
             "Device": "每天", "Recurrence": "循环", "Remind": "开", "Index": "2"})
-        lst, _ = read_ini(st.path("课间铃.ini"))
+        lst, _ = read_ini(st.path("Recess.ini"))
         self.assertEqual(lst, {"多媒体文件数量": {"数量": "1", "图片总数量": "0"}, "歌曲": {"歌曲名称0": tone},
                                "图片播放模式": {"模式": "0"}, "时间": {"图片切换时间": "5"}})
 
-        self.assertTrue(st.wait_for_log("定时任务开始：课间铃", 60), "the new task never started")
+        self.assertTrue(st.wait_for_log("定时任务开始：Recess", 60), "the new task never started")
         self.assertTrue(st.wait_for_open(tone, 10), "the new task's medium was not opened")
 
         # The new task is the grid's second row: edit it under a new name.
@@ -113,13 +111,13 @@ class TaskEditorTest(StationTestCase):
         editor = self.window(" 编辑定时播放任务")
         self.click(editor, EDITOR_NAME)
         self.xdo("key", "ctrl+a")
-        self.xdo("type", "--delay", "40", "下课铃")
+        self.xdo("type", "--delay", "40", "ClassOver")
         self.click(editor, EDITOR_SAVE)
         self.assertTrue(self.gone(" 编辑定时播放任务"), f"the editor stayed open after 保存设置: {self.shown()}")
         song, _ = read_ini(st.path("【SONG】.ini"))
-        self.assertEqual(song["FileInfo2"]["Name"], "下课铃")
-        self.assertFalse(os.path.exists(st.path("课间铃.ini")))
-        self.assertEqual(read_ini(st.path("下课铃.ini"))[0]["歌曲"], {"歌曲名称0": tone})
+        self.assertEqual(song["FileInfo2"]["Name"], "ClassOver")
+        self.assertFalse(os.path.exists(st.path("Recess.ini")))
+        self.assertEqual(read_ini(st.path("ClassOver.ini"))[0]["歌曲"], {"歌曲名称0": tone})
 
         console = self.window(PRODUCT)
         self.click(console, GRID_ROW[1])
@@ -127,7 +125,7 @@ class TaskEditorTest(StationTestCase):
         self.window("删除任务提示")
         self.xdo("key", "Return")
         self.assertTrue(self.gone("删除任务提示"))
-        self.assertTrue(wait_until(lambda: not os.path.exists(st.path("下课铃.ini")), 5), "the list file stayed")
+        self.assertTrue(wait_until(lambda: not os.path.exists(st.path("ClassOver.ini")), 5), "the list file stayed")
         song, _ = read_ini(st.path("【SONG】.ini"))
         self.assertEqual([s["Name"] for s in song.values()], ["早间广播"])
         self.assertTrue(st.alive())
