@@ -9,6 +9,7 @@
 
 #include <mpv/client.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,10 +44,22 @@ MpvSettings &mpvSettings()
 }
 
 MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *parent)
-    : MediaPlayer(parent), m_settings(settings), m_mpv(mpv_create())
+    : MediaPlayer(parent), m_settings(settings), m_videoWindow(videoWindow)
 {
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    endCore();
+}
+
+bool MpvPlayer::startCore()
+{
+    if (m_mpv)
+        return true;
+    m_mpv = mpv_create();
     if (!m_mpv)
-        return;
+        return false;
     const auto option = [this](const char *name, const QString &value) {
         mpv_set_option_string(m_mpv, name, value.toUtf8().constData());
     };
@@ -75,37 +88,41 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
         option("ao", m_settings.audioOutput);
     if (!m_settings.videoOutput.isEmpty())
         option("vo", m_settings.videoOutput);
-    if (videoWindow) {
-        int64_t wid = static_cast<int64_t>(videoWindow);
+    if (m_videoWindow) {
+        int64_t wid = static_cast<int64_t>(m_videoWindow);
         mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
     }
     X11ErrorHandlers::install();
     if (mpv_initialize(m_mpv) < 0) {
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
-        return;
+        return false;
     }
     mpv_observe_property(m_mpv, PropDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
     mpv_observe_property(m_mpv, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
+    if (m_balance != Balance::Both)
+        command({"af", "set", filterFor(m_balance).toUtf8()});
+    return true;
+}
+
+void MpvPlayer::endCore()
+{
+    if (!m_mpv)
+        return;
+    mpv_handle *core = std::exchange(m_mpv, nullptr);
+    // No wakeup may reach this object once the core is being destroyed.
+    mpv_set_wakeup_callback(core, nullptr, nullptr);
+    mpv_terminate_destroy(core);
 }
 
 void MpvPlayer::setVideoWindow(WId videoWindow)
 {
-    if (!m_mpv)
-        return;
-    int64_t wid = static_cast<int64_t>(videoWindow);
-    mpv_set_property(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
-}
-
-MpvPlayer::~MpvPlayer()
-{
-    if (!m_mpv)
-        return;
-    // No wakeup may reach this object once destruction has begun.
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    m_videoWindow = videoWindow;
+    m_activeEntry = -1;
+    m_loaded = false;
+    endCore();
 }
 
 void MpvPlayer::wakeup(void *context)
@@ -147,9 +164,19 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         if (m_activeEntry < 0 || end->playlist_entry_id != m_activeEntry)
             break;
-        m_activeEntry = -1;
-        m_loaded = false;
-        setPlayState(end->reason == MPV_END_FILE_REASON_ERROR ? Ready : Stopped);
+        const bool failed = end->reason == MPV_END_FILE_REASON_ERROR;
+        // The core is quitting: the next medium, perhaps started by this
+        // very report, needs a new one.
+        if (end->reason == MPV_END_FILE_REASON_QUIT)
+            endCore();
+        endActiveMedium(failed);
+        break;
+    }
+    case MPV_EVENT_SHUTDOWN: {
+        const bool waiting = m_activeEntry >= 0;
+        endCore();
+        if (waiting)
+            endActiveMedium(false);
         break;
     }
     case MPV_EVENT_PROPERTY_CHANGE:
@@ -158,6 +185,13 @@ void MpvPlayer::handleEvent(const mpv_event &event)
     default:
         break;
     }
+}
+
+void MpvPlayer::endActiveMedium(bool failed)
+{
+    m_activeEntry = -1;
+    m_loaded = false;
+    setPlayState(failed ? Ready : Stopped);
 }
 
 void MpvPlayer::handlePropertyChange(const mpv_event &event)
@@ -244,7 +278,7 @@ void MpvPlayer::load()
     const int generation = m_generation;
     setPlayState(Transitioning);
     setOpenState(MediaOpening);
-    if (!isPlayableEntry(m_url) || !m_mpv) {
+    if (!isPlayableEntry(m_url) || !startCore()) {
         // Fails later, as an address mpv could not open would.
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation)
@@ -352,7 +386,8 @@ void MpvPlayer::setVolume(int volume)
 void MpvPlayer::setBalance(Balance balance)
 {
     m_balance = balance;
-    command({"af", "set", filterFor(balance).toUtf8()});
+    if (startCore())
+        command({"af", "set", filterFor(balance).toUtf8()});
 }
 
 QString MpvPlayer::audioFilters() const

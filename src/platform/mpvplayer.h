@@ -30,9 +30,14 @@ MpvSettings &mpvSettings();
 // isPlayableEntry() reach mpv; any other address ends in the ready state as
 // a medium that cannot be opened. Commands the station issues change the
 // state at once (stop reports Stopped before it returns), and mpv's late
-// report of the same end is dropped. Each audio output a medium opens is
-// reported to AudioDeviceWatch::station(), unless the player is set to the
-// null output.
+// report of the same end is dropped.
+//
+// mpv's core starts when it is first needed (a medium, a balance), with the
+// video window already set, so the video never opens a window of its own. A
+// core that quits by itself (mpv does when the window its video is drawn
+// into goes away) ends its medium as played to the end, and the next medium
+// starts a new core. Each audio output a medium opens is reported to
+// AudioDeviceWatch::station(), unless the player is set to the null output.
 class MpvPlayer final : public MediaPlayer {
     Q_OBJECT
 public:
@@ -41,7 +46,9 @@ public:
     ~MpvPlayer() override;
 
     // The native window the video is drawn into, for players made before
-    // their window; takes effect when the next video opens.
+    // their window (0: audio only). A running core ends with its medium, so
+    // the next medium starts on the new window; a player lets go of its
+    // window this way before the window is destroyed.
     void setVideoWindow(WId videoWindow);
 
     void setUrl(const QString &url) override;
@@ -67,10 +74,13 @@ public:
     QString audioFilters() const;
 
 private:
+    bool startCore();
+    void endCore();
     static void wakeup(void *context);
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
+    void endActiveMedium(bool failed);
     void readMediumFacts();
     void updateDuration(double seconds);
     void updateMediaName(const QString &name);
@@ -81,7 +91,8 @@ private:
     void setOpenState(int state);
 
     const MpvSettings m_settings;
-    mpv_handle *m_mpv = nullptr;
+    WId m_videoWindow = 0;
+    mpv_handle *m_mpv = nullptr; // null until first needed, and once the core has ended
     std::atomic_bool m_drainQueued{false};
     QString m_url;
     QString m_mediaName;

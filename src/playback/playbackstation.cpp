@@ -26,7 +26,8 @@ PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, QObject 
       m_windowMenu(new VideoWindowMenu(this)),
       m_placement(new PlayWindowPlacement(*m_windowSettings, *m_windowMenu, *this, *m_screens, this))
 {
-    // The player was made before its window: the video goes into the play window.
+    // The player was made before its window and starts with its first medium:
+    // the video goes into the play window.
     m_player->setVideoWindow(m_playWindow->wmp1->videoWindow());
     m_overlay.followWindow(m_playWindow.get());
     connect(m_playList, &PlayListPanel::seekLineReset, m_seekBar, [this] { m_seekBar->setPlayedPart(0); });
@@ -34,6 +35,8 @@ PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, QObject 
 
 PlaybackStation::~PlaybackStation()
 {
+    // A video output whose window is destroyed under it fails on X errors.
+    m_player->setVideoWindow(0);
     m_overlay.followWindow(nullptr);
 }
 

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,22 @@ public:
                 XFree(children);
         }
         return found;
+    }
+
+    bool viewable(Window window)
+    {
+        XWindowAttributes attributes = {};
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    QColor screenPixel(int x, int y)
+    {
+        XImage *image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return QColor();
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return QColor((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
     }
 
     Display *display;
@@ -170,6 +188,60 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(counter.moves > 0, 3000);
         QCOMPARE(counter.last, QPoint(220, 170));
 
+    }
+
+    void videoShowsInTheSurfaceShownAfterThePlayerMadeItsWindow()
+    {
+        const QString video = greyVideo(125);
+        QVERIFY(!video.isEmpty());
+        PlayWindow play;
+        QVERIFY(QTest::qWaitForWindowExposed(&play.window));
+        MpvPlayer player(0, silentDefaultVideo());
+        player.setVideoWindow(play.surface->videoWindow());
+        player.setUrl(video);
+
+        // The station shows the surface once the video plays, which may be
+        // while the player still sets up the window it draws into.
+        TestConnection screen;
+        QElapsedTimer waited;
+        waited.start();
+        while (screen.playerWindows(play.surface->winId()).isEmpty() && waited.elapsed() < 10000)
+            QTest::qWait(5);
+        play.surface->show();
+        const Window drawn = screen.playerWindows(play.surface->winId()).first();
+        QTRY_VERIFY_WITH_TIMEOUT(screen.viewable(drawn), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.screenPixel(200, 150).red() > 100, 5000);
+        // The player's only window is the one inside the surface.
+        QCOMPARE(screen.playerWindows(DefaultRootWindow(screen.display)), QList<Window>{drawn});
+    }
+
+    void playerWhoseWindowGoesAwayPlaysTheNextMedium()
+    {
+        const QString video = greyVideo(250);
+        const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(!video.isEmpty());
+        QVERIFY(TestMedia::writeWav(tone, 0.5));
+        PlayWindow play;
+        play.surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&play.window));
+        MpvPlayer player(play.surface->videoWindow(), silentDefaultVideo());
+        player.setUrl(video);
+        TestConnection screen;
+        QTRY_COMPARE_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).size(), 1, 10000);
+        const Window drawn = screen.playerWindows(play.surface->winId()).first();
+        QTRY_VERIFY_WITH_TIMEOUT(screen.viewable(drawn), 10000);
+
+        XDestroyWindow(screen.display, drawn);
+        XSync(screen.display, False);
+        // mpv quits with its window: the video ends as played, and the next
+        // medium plays on a new core.
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 5000);
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        player.setUrl(tone);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(spy.count(), 3);
+        player.setUrl(video);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).size(), 1, 10000);
     }
 
     void videoThatEndedLeavesTheProcessWhole()
