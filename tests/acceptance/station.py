@@ -119,6 +119,22 @@ class Display:
                                 "width": int(w), "height": int(h), "mapped": self._mapped(wid)})
         return windows
 
+    def window_tree(self):
+        """Every window under the root, each after its parent: dicts of id, name, class (the class part of
+        WM_CLASS, "" when unset) and ancestors (ids, the root's child first)."""
+        out = subprocess.run(["xwininfo", "-display", self.name, "-root", "-tree"],
+                             capture_output=True, text=True).stdout
+        windows, chain = [], []
+        for line in out.splitlines():
+            m = re.match(r'(\s+)(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"[^"]*" "([^"]*)")?\)', line)
+            if not m:
+                continue
+            indent, wid, name, cls = m.groups()
+            depth = (len(indent) - 5) // 3
+            chain = chain[:depth] + [wid]
+            windows.append({"id": wid, "name": name or "", "class": cls or "", "ancestors": chain[:-1]})
+        return windows
+
     def _mapped(self, wid):
         out = subprocess.run(["xwininfo", "-display", self.name, "-id", wid], capture_output=True, text=True).stdout
         return "IsViewable" in out
