@@ -6,6 +6,8 @@ import unittest
 
 from station import StationTestCase, make_tone, wait_until
 
+# Seconds from the start of the program to the task's start: the load of a busy machine fits in.
+LEAD = 12
 FAILURE = ",文件错误:"
 SILENCE = "没有可用的声音设备，静音播放"
 
@@ -14,7 +16,7 @@ class AudioTaskTest(StationTestCase):
     def test_plays_at_its_second_and_each_medium_to_its_end(self):
         first = make_tone(self.station.path("first.wav"), seconds=4)
         second = make_tone(self.station.path("second.wav"), seconds=4, freq=660)
-        start = self.station.add_task("早操", [first, second]).timestamp()
+        start = self.station.add_task("早操", [first, second], start_in=LEAD).timestamp()
         self.station.start()
 
         self.assertTrue(self.station.wait_for_open(first, start - time.time() + 10), "the first medium never opened")

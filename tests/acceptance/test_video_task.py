@@ -7,6 +7,8 @@ import unittest
 
 from station import StationTestCase, make_tone, make_video, wait_until
 
+# Seconds from the start of the program to the task's start: the load of a busy machine fits in.
+LEAD = 12
 FAILURE = ",文件错误:"
 MAGENTA = (255, 0, 255)
 
@@ -46,7 +48,7 @@ class VideoTaskTest(StationTestCase):
         with open(broken, "wb") as f:
             f.write(os.urandom(200_000))
         tone = make_tone(self.station.path("tone.wav"), seconds=3)
-        start = self.station.add_task("晨会", [video, broken, tone]).timestamp()
+        start = self.station.add_task("晨会", [video, broken, tone], start_in=LEAD).timestamp()
         self.station.start()
 
         self.assertTrue(self.station.wait_for_open(video, start - time.time() + 10), "the video never opened")
@@ -74,7 +76,7 @@ class TerminationTest(StationTestCase):
 
     def test_sigterm_during_a_video_ends_with_status_0(self):
         video = make_video(self.station.path("magenta.mp4"), "magenta", 30)
-        start = self.station.add_task("晨会", [video]).timestamp()
+        start = self.station.add_task("晨会", [video], start_in=LEAD).timestamp()
         self.station.start()
         self.assertTrue(self.station.wait_for_open(video, start - time.time() + 10), "the video never opened")
         time.sleep(2)

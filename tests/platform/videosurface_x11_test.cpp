@@ -228,8 +228,10 @@ private Q_SLOTS:
         player.setUrl(video);
         TestConnection screen;
         QTRY_COMPARE_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).size(), 1, 10000);
+        const Window drawn = screen.playerWindows(play.surface->winId()).first();
+        QTRY_VERIFY_WITH_TIMEOUT(screen.viewable(drawn), 10000);
 
-        XDestroyWindow(screen.display, screen.playerWindows(play.surface->winId()).first());
+        XDestroyWindow(screen.display, drawn);
         XSync(screen.display, False);
         // mpv quits with its window: the video ends as played, and the next
         // medium plays on a new core.
