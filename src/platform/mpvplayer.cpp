@@ -9,6 +9,7 @@
 
 #include <mpv/client.h>
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -43,14 +44,27 @@ MpvSettings &mpvSettings()
     return settings;
 }
 
+namespace {
+// Players in existence: the leak sanitizer cannot see a leaked one, since
+// mpv's threads keep a pointer to it.
+std::atomic<int> livePlayers{0};
+} // namespace
+
 MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *parent)
     : MediaPlayer(parent), m_settings(settings), m_videoWindow(videoWindow)
 {
+    ++livePlayers;
 }
 
 MpvPlayer::~MpvPlayer()
 {
     endCore();
+    --livePlayers;
+}
+
+int MpvPlayer::liveCount()
+{
+    return livePlayers;
 }
 
 bool MpvPlayer::startCore()

@@ -45,6 +45,9 @@ public:
     explicit MpvPlayer(WId videoWindow = 0, const MpvSettings &settings = mpvSettings(), QObject *parent = nullptr);
     ~MpvPlayer() override;
 
+    // How many players exist now.
+    static int liveCount();
+
     // The native window the video is drawn into, for players made before
     // their window (0: audio only). A running core ends with its medium, so
     // the next medium starts on the new window; a player lets go of its

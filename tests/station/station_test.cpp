@@ -167,6 +167,7 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::allWidgets().size(), 0);
+        QCOMPARE(MpvPlayer::liveCount(), 0);
     }
 
     void taskShowsItsFirstPictureUnderItsSoundAndFadesInFromOne()
