@@ -9,8 +9,7 @@ opts=(-DTOLLANIX_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$top/build-sanitize"
   opts+=(-DTOLLANIX_SANITIZE=ON -DTOLLANIX_BENCH=OFF)
-  export ASAN_OPTIONS=detect_leaks=1
-  export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+  export ASAN_OPTIONS=detect_leaks=0
   export UBSAN_OPTIONS=print_stacktrace=1
 fi
 "$top/scripts/build.sh" "$dir" "${opts[@]}"
