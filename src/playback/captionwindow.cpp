@@ -5,8 +5,10 @@
 #include <QPainter>
 
 CaptionWindow::CaptionWindow(QWidget *parent)
+    // Not managed by a window manager: a step's move goes straight to the
+    // X server instead of through the manager's frame.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput)
+                          Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint)
 {
     setWindowTitle(QStringLiteral("字幕"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -48,6 +50,10 @@ void CaptionWindow::place(const QRect &caption, const QRect &clip, bool shown)
             X11WindowShape::combine(this, uncovered, X11WindowShape::Drawn, X11WindowShape::Unite);
     }
     m_kept = kept;
+    if (!m_shapeSet) { // never a grey box where no shape can be set
+        hide();
+        return;
+    }
     if (!isVisible()) {
         show();
         raise();
