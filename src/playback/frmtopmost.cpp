@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 #include <utility>
 
@@ -150,8 +151,25 @@ void FrmTopMost::placeCaption()
     const bool shown = isVisible() && !caption->isHidden() && !caption->text().isEmpty();
     if (shown && captionLook() != m_captionLook)
         cutCaption();
-    m_captionWindow->place(QRect(mapToGlobal(caption->pos()), caption->size()), QRect(mapToGlobal(QPoint()), size()),
-                           shown);
+    m_captionWindow->place(QRect(mapToGlobal(caption->pos()), caption->size()), captionClip(), shown);
+}
+
+QRect FrmTopMost::captionClip() const
+{
+    // A side on the outer edge of the desktop needs no cut, as nothing shows
+    // beyond it: over a full-screen play window a step is a move alone.
+    QRect clip(mapToGlobal(QPoint()), size());
+    const QRect desktop = screen() ? screen()->virtualGeometry() : clip;
+    constexpr int beyond = 1 << 20;
+    if (clip.left() <= desktop.left())
+        clip.setLeft(-beyond);
+    if (clip.top() <= desktop.top())
+        clip.setTop(-beyond);
+    if (clip.right() >= desktop.right())
+        clip.setRight(beyond);
+    if (clip.bottom() >= desktop.bottom())
+        clip.setBottom(beyond);
+    return clip;
 }
 
 void FrmTopMost::cutCaption()

@@ -76,6 +76,7 @@ private:
     void updateShape();
     bool applyShape();
     void placeCaption();
+    QRect captionClip() const;
     void cutCaption();
     QString staticLook() const;
     QString captionLook() const;

@@ -181,6 +181,32 @@ private Q_SLOTS:
         QVERIFY(!overlay.captionWindow()->isVisible());
     }
 
+    void captionOverAFullScreenPlayWindowIsNeverCut()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QGuiApplication::primaryScreen()->virtualGeometry());
+        play->show();
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+        QLabel *caption = overlay.lblScrollText();
+        caption->setText(QStringLiteral("WWWWWWWWWWWW"));
+        caption->adjustSize();
+        caption->move(100, 100);
+        caption->show();
+        const CaptionWindow *window = overlay.captionWindow();
+        QTRY_VERIFY(window->isVisible());
+        const QRegion glyphs = window->drawnShape();
+        // Past the screen's edges nothing shows anyway: the shape stays whole.
+        for (const int x : {-caption->width() / 2, play->width() - caption->width() / 2}) {
+            caption->move(x, 100);
+            QCOMPARE(window->drawnShape(), glyphs);
+            QCOMPARE(window->pos(), overlay.mapToGlobal(caption->pos()));
+        }
+        QTRY_COMPARE(xShape(window, ShapeBounding), glyphs);
+    }
+
     void followsThePlayWindowsRectangleAndVisibility()
     {
         TempProgramFolder folder;
