@@ -80,6 +80,17 @@ QRegion inputShape(const QWidget *window)
 {
     return xShape(window, ShapeInput);
 }
+
+// Shows the overlay's caption, a line of wide letters, at place.
+QLabel *showCaption(FrmTopMost &overlay, const QPoint &place)
+{
+    QLabel *caption = overlay.lblScrollText();
+    caption->setText(QStringLiteral("WWWWWWWWWWWW"));
+    caption->adjustSize();
+    caption->move(place);
+    caption->show();
+    return caption;
+}
 } // namespace
 
 class FrmTopMostX11Test : public QObject {
@@ -141,12 +152,8 @@ private Q_SLOTS:
         overlay.Form_Load();
         overlay.followWindow(play.get());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        QLabel *caption = overlay.lblScrollText();
-        caption->setText(QStringLiteral("WWWWWWWWWWWW"));
-        caption->adjustSize();
+        QLabel *caption = showCaption(overlay, QPoint(20, 100));
         QVERIFY(caption->width() > 200);
-        caption->move(20, 100);
-        caption->show();
 
         const QColor red(255, 0, 0);
         const QRect screenBand(0, 200, 640, caption->height());
@@ -190,11 +197,7 @@ private Q_SLOTS:
         overlay.Form_Load();
         overlay.followWindow(play.get());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        QLabel *caption = overlay.lblScrollText();
-        caption->setText(QStringLiteral("WWWWWWWWWWWW"));
-        caption->adjustSize();
-        caption->move(100, 100);
-        caption->show();
+        QLabel *caption = showCaption(overlay, QPoint(100, 100));
         const CaptionWindow *window = overlay.captionWindow();
         QTRY_VERIFY(window->isVisible());
         const QRegion glyphs = window->drawnShape();
