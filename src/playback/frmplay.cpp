@@ -99,11 +99,16 @@ void frmPlay::parkPointer(int y)
     QCursor::setPos(qRound(0.005 * width() * 15), y);
 }
 
+void frmPlay::parkPointerAtBottom()
+{
+    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+}
+
 bool frmPlay::lockViewer()
 {
     if (!hook(m_hooks.lockViewer))
         return false;
-    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+    parkPointerAtBottom();
     return true;
 }
 
@@ -123,26 +128,34 @@ frmPlay::Source frmPlay::sourceAt(const QPoint &pos) const
     return Source::Background;
 }
 
+void frmPlay::showEvent(QShowEvent *event)
+{
+    m_hiddenBySaverClick = false;
+    QWidget::showEvent(event);
+}
+
+void frmPlay::hideBySaverClick()
+{
+    if (m_hooks.hideToTray)
+        m_hooks.hideToTray();
+    m_player.pause();
+    m_hiddenBySaverClick = !isVisible();
+}
+
 void frmPlay::click(Source source, Qt::MouseButton button)
 {
     const bool saver = hook(m_hooks.screenSaverMode);
     if (source == Source::Video) {
         if (hook(m_hooks.lockViewer))
             return;
-        if (saver) {
-            if (m_hooks.hideToTray)
-                m_hooks.hideToTray();
-            m_player.pause();
-        } else if (button == Qt::RightButton) {
+        if (saver)
+            hideBySaverClick();
+        else if (button == Qt::RightButton)
             ExitWindows();
-        }
         return;
     }
-    if (saver) {
-        if (m_hooks.hideToTray)
-            m_hooks.hideToTray();
-        m_player.pause();
-    }
+    if (saver)
+        hideBySaverClick();
 }
 
 void frmPlay::buttonDown(Source, QMouseEvent *event)

@@ -46,6 +46,10 @@ public:
     bool lockViewer();
     // Opens the play window's menu.
     void ExitWindows();
+    // Puts the pointer on the desktop's bottom edge, below the play window's height box.
+    void parkPointerAtBottom();
+    // The window was hidden by a click in screen-saver mode and has not been shown since.
+    bool hiddenBySaverClick() const { return m_hiddenBySaverClick; }
 
     VideoSurface *wmp1;
     QLabel *Image1;
@@ -62,6 +66,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -74,6 +79,7 @@ private:
     void pointerMove(QMouseEvent *event);
     void buttonUp(Source source, QMouseEvent *event);
     void click(Source source, Qt::MouseButton button);
+    void hideBySaverClick();
     void parkPointer(int y);
     bool hook(const std::function<bool()> &f) const { return f && f(); }
 
@@ -84,4 +90,5 @@ private:
     QPoint m_anchor;
     QPoint m_pressAt;
     bool m_pressed = false;
+    bool m_hiddenBySaverClick = false;
 };
