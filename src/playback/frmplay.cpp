@@ -55,8 +55,15 @@ QRect frmPlay::storedRect()
     const int width = leadingInt(ini.ReadString(section, QStringLiteral("PlayWidth")));
     const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
     const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
-    // A window without a size could never be seen or reached again.
     return PlaySizeRules::rectInForce(QRect(left, top, width, height));
+}
+
+QRect frmPlay::desktopRect(const QRect &stored)
+{
+    // A window without a size could never be seen or reached again.
+    const QRect inForce = PlaySizeRules::rectInForce(stored);
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? desktopRectFromStored(inForce, primary->geometry()) : inForce;
 }
 
 void frmPlay::Form_Load()
@@ -77,8 +84,7 @@ void frmPlay::Form_Load()
 
 void frmPlay::windowSize()
 {
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    setGeometry(primary ? desktopRectFromStored(storedRect(), primary->geometry()) : storedRect());
+    setGeometry(desktopRect(storedRect()));
     windowSizeTwo();
 }
 

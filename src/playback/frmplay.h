@@ -38,6 +38,9 @@ public:
     // The rectangle stored under [播放窗口尺寸] of 【CONTROL】.ini, in pixels;
     // 1024 × 768 at 0, 0 when the section is missing or gives no size.
     static QRect storedRect();
+    // A stored rectangle (pixels from the primary screen's corner) on the
+    // desktop; one without a size gives the default, so the window stays reachable.
+    static QRect desktopRect(const QRect &stored);
 
     void Form_Load();
     void windowSize();

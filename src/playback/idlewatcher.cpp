@@ -49,7 +49,7 @@ void IdleWatcher::tmrList_10S_Timer()
     if (!plan.returnPlayWindow)
         return;
     if (m_hooks.savedRect)
-        m_playWindow.setGeometry(m_hooks.savedRect());
+        m_playWindow.setGeometry(frmPlay::desktopRect(m_hooks.savedRect()));
     m_playWindow.windowSizeTwo();
     m_playWindow.show();
     run(m_hooks.showOverlay);

@@ -26,7 +26,7 @@ public:
         std::function<void()> showFirstListTab;  // SSTab1 to 播放列表
         std::function<void()> hideManagementWindows; // those already made, the console to the tray
         std::function<void()> placeCaptionTop;   // the caption at the caption window's top box
-        std::function<QRect()> savedRect;        // the console's play-window boxes
+        std::function<QRect()> savedRect;        // the console's play-window boxes (pixels from the primary's corner)
         std::function<void()> showOverlay;
     };
 
