@@ -61,7 +61,8 @@ PreviewMirror::PreviewMirror(MirrorSources sources, QWidget *parent)
 
 PreviewMirror::~PreviewMirror()
 {
-    delete m_full;
+    m_full.reset();
+    m_closed.reset();
     // The player lets go of its surface before the surface goes.
     m_player.reset();
 }
@@ -161,9 +162,9 @@ void PreviewMirror::chkFullMV_MouseUp()
 {
     if (!chkFullMV->isChecked() || m_full)
         return;
-    m_full = new frmFullMV(m_sources);
+    m_full = std::make_unique<frmFullMV>(m_sources);
     m_full->Form_Load();
-    connect(m_full, &frmFullMV::closeRequested, this, &PreviewMirror::fullMirrorClosed);
+    connect(m_full.get(), &frmFullMV::closeRequested, this, &PreviewMirror::fullMirrorClosed);
     if (const QScreen *primary = QGuiApplication::primaryScreen())
         m_full->setGeometry(primary->geometry());
     m_full->showMaximized();
@@ -190,6 +191,6 @@ void PreviewMirror::closeFullMirror()
         return;
     m_full->hide();
     // Asked from the mirror's own handlers: it goes once they have returned.
-    m_full->deleteLater();
-    m_full = nullptr;
+    m_closed = std::move(m_full);
+    QTimer::singleShot(0, this, [this] { m_closed.reset(); });
 }

@@ -3,7 +3,6 @@
 #include "playback/frmfullmv.h"
 #include "playback/mirrorsources.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -38,9 +37,7 @@ public:
     void startSync();
 
     // The open full-screen mirror, or null.
-    frmFullMV *fullMirror() const { return m_full; }
-    // The preview's player, or null before the tab was first shown.
-    MediaPlayer *viewPlayer() const { return m_player.get(); }
+    frmFullMV *fullMirror() const { return m_full.get(); }
 
     VideoSurface *wmpView;
     QLabel *ImgView;
@@ -60,5 +57,7 @@ private:
     MirrorSources m_sources;
     QWidget *m_area;
     std::unique_ptr<MediaPlayer> m_player;
-    QPointer<frmFullMV> m_full;
+    std::unique_ptr<frmFullMV> m_full;
+    // A mirror closed from its own handlers goes on the next turn of the event loop.
+    std::unique_ptr<frmFullMV> m_closed;
 };
