@@ -343,10 +343,8 @@ void Station::hideManagementWindows()
 
 bool Station::dayStopped()
 {
-    const QDateTime now = appClock().now();
-    const DayGateSettings settings = m_tasks->dayGateSettings();
-    return !m_tasks->clock().isRunning() || DayGate::stopCause(now, settings).has_value()
-        || !settings.period.contains(now.time().msecsSinceStartOfDay() / 1000);
+    // The task clock is off from the day gate's stop until the next day's start.
+    return !m_tasks->clock().isRunning() || !DayGate::isWorkTime(appClock().now(), m_tasks->dayGateSettings());
 }
 
 void Station::wireHousekeeping()
