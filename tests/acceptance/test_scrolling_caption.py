@@ -35,6 +35,7 @@ class ScrollingCaptionTest(StationTestCase):
 
     def caption_window(self):
         """The caption window, opened from the console as an operator opens it."""
+        self.assertTrue(wait_until(lambda: self.station.windows_named(PRODUCT, only_visible=False), 30))
         second = self.station.launch()  # brings up the console, as no tray is there
         self.addCleanup(lambda: (second.kill(), second.wait()))
         console = self.window(PRODUCT)
