@@ -189,6 +189,8 @@ private Q_SLOTS:
         const frmPlay &window = playback.playWindow();
         QVERIFY(window.isVisible());
         QVERIFY(window.Image1->isVisible());
+        // Decoded off the user-interface thread, scaled to the picture area.
+        QTRY_COMPARE_WITH_TIMEOUT(window.Image1->pixmap().size(), window.Image1->size(), 5000);
         QCOMPARE(window.Image1->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
         // The sound plays on under the picture.
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
