@@ -1,6 +1,8 @@
 // From a slide tick to the new picture painted in a 1920 × 1080 play window,
-// with 12-megapixel JPEGs, and the longest stall of the user-interface
-// thread meanwhile (the largest gap between the ticks of a 1 ms timer).
+// with 12-megapixel JPEGs, the slides one second apart (the shortest switch
+// time is five), and the longest stall of the user-interface thread
+// meanwhile (the largest gap between the ticks of a 1 ms timer). The first
+// slide has no picture decoded ahead; it is reported on its own.
 #include "fakes/fakeplayer.h"
 #include "common/stationglobals.h"
 #include "playback/frmpic.h"
@@ -64,7 +66,8 @@ int main(int argc, char **argv)
     playWindow.show();
     frmPic pic(playList, volume, playWindow, {});
     pic.setTaskPictures(pictures);
-    pic.setPictureSwitchTime(QStringLiteral("5"));
+    // The bench ticks the show itself; its own clock stays out of the way.
+    pic.setPictureSwitchTime(QStringLiteral("60"));
     advertMusicHandover = false;
     pic.cmdPlay_Click();
     advertMusicHandover = true;
@@ -81,27 +84,34 @@ int main(int argc, char **argv)
     QList<double> latencies;
     QEventLoop loop;
     QElapsedTimer latency;
+    bool drawn = false;
     QObject::connect(&pic, &frmPic::pictureDrawn, [&](const QString &, bool loaded) {
         if (!loaded)
             std::fprintf(stderr, "a picture failed to load\n");
         playWindow.Image1->repaint(); // on screen: painted
         latencies.append(latency.nsecsElapsed() / 1e6);
+        drawn = true;
         loop.quit();
     });
     sinceTick.start();
     watch.start();
     for (int i = 0; i < slides; ++i) {
+        drawn = false;
         latency.start();
         pic.tmrSwitching_Timer();
+        if (!drawn) // a picture decoded ahead is drawn within the tick
+            loop.exec();
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
-        sinceTick.restart(); // the bench's own gap between slides is not a stall
     }
     watch.stop();
 
+    const double first = latencies.takeFirst();
     std::sort(latencies.begin(), latencies.end());
     std::printf("picture show, 12-megapixel JPEGs in a 1920x1080 play window, %d slides\n", slides);
     std::printf("tick to picture on screen: median %.1f ms, longest %.1f ms (target < 100 ms)\n",
                 latencies.at(latencies.size() / 2), latencies.last());
+    std::printf("first slide, nothing decoded ahead: %.1f ms\n", first);
     std::printf("longest stall of the user-interface thread: %lld ms (target < 50 ms)\n",
                 static_cast<long long>(longestStall));
     return 0;

@@ -402,6 +402,14 @@ void frmPic::runSlideClock(bool on)
     }
     tmrSwitching->setInterval(interval);
     tmrSwitching->start();
+    prefetchUpcoming();
+}
+
+void frmPic::prefetchUpcoming()
+{
+    const int next = m_show.upcoming();
+    if (next >= 0)
+        m_decoder->prefetch(m_show.pictures().at(next), m_playWindow.Image1->size(), Image2->size());
 }
 
 void frmPic::tmrSwitching_Timer()
@@ -435,6 +443,8 @@ void frmPic::pictureDecoded(const QString &path, const QImage &picture, const QI
         Image2->setPixmap(QPixmap::fromImage(preview));
     }
     Q_EMIT pictureDrawn(path, !picture.isNull());
+    if (tmrSwitching->isActive())
+        prefetchUpcoming();
 }
 
 void frmPic::tmrImgshow_Timer()

@@ -145,6 +145,8 @@ private:
     // one gets its report line.
     QStringList playable(const QListWidget *list);
     void draw(const QString &path);
+    // Decodes the picture of the next slide ahead, so it appears at once.
+    void prefetchUpcoming();
     void pictureDecoded(const QString &path, const QImage &picture, const QImage &preview);
     AdvertFile editedAdvert() const;
     void stopPreviewPlayer();

@@ -43,6 +43,13 @@ void SlideShow::setPictures(const QStringList &pictures)
 {
     m_pictures = pictures;
     m_current = -1;
+    m_drawn.reset();
+}
+
+void SlideShow::setOrder(int order)
+{
+    m_order = order == Random ? Random : Loop;
+    m_drawn.reset();
 }
 
 QString SlideShow::currentPicture() const
@@ -55,17 +62,24 @@ void SlideShow::select(int index)
     m_current = index >= 0 && index < count() ? index : -1;
 }
 
+int SlideShow::upcoming()
+{
+    if (count() <= 1)
+        return count() == 1 ? 0 : -1;
+    if (m_order == Random) {
+        if (!m_drawn)
+            m_drawn = std::clamp(m_random(count()), 0, count() - 1);
+        return *m_drawn;
+    }
+    return m_current < 0 || m_current + 1 >= count() ? 0 : m_current + 1;
+}
+
 SlideShow::Tick SlideShow::tick()
 {
     Tick t;
-    if (count() <= 1) {
-        t.index = count() == 1 ? 0 : -1;
-        t.stopClock = true;
-    } else if (m_order == Random) {
-        t.index = std::clamp(m_random(count()), 0, count() - 1);
-    } else {
-        t.index = m_current < 0 || m_current + 1 >= count() ? 0 : m_current + 1;
-    }
+    t.index = upcoming();
+    t.stopClock = count() <= 1;
     m_current = t.index;
+    m_drawn.reset();
     return t;
 }

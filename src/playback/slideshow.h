@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The live picture list of the picture show, kept apart from the advert's
 // own lists, with the picture on show, the picture order and the slide
@@ -38,7 +39,7 @@ public:
     QString currentPicture() const;
     void select(int index);
 
-    void setOrder(int order) { m_order = order == Random ? Random : Loop; }
+    void setOrder(int order);
     int order() const { return m_order; }
     void setSwitchTime(const QString &seconds) { m_switchTime = seconds; }
     QString switchTime() const { return m_switchTime; }
@@ -48,11 +49,15 @@ public:
     // the clock off; in loop order the next one, the first after the last;
     // in random order any one, the same one possibly twice.
     Tick tick();
+    // The index the next tick shows, -1 for none. In random order it is
+    // drawn now, and the next tick keeps to it.
+    int upcoming();
 
 private:
     std::function<int(int)> m_random;
     QStringList m_pictures;
     int m_current = -1;
+    std::optional<int> m_drawn; // the random index of the next tick, once drawn
     int m_order = Loop;
     QString m_switchTime;
 };
