@@ -1,10 +1,11 @@
 """The picture show as an operator sees it: a task's pictures one after another over its music, and the
 advert saved in its editor, shown again after a restart."""
 
+import subprocess
 import time
 import unittest
 
-from station import StationTestCase, make_picture, make_tone, wait_until
+from station import StationTestCase, make_picture, make_tone, wait_until, write_station_file
 
 COLOURS = [(30, 144, 255), (255, 200, 0), (40, 200, 60)]
 
@@ -13,7 +14,7 @@ def close_to(pixel, colour, tolerance=12):
     return pixel is not None and all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
 
 
-class PictureShowTest(StationTestCase):
+class PictureShowCase(StationTestCase):
     def pictures(self, prefix):
         return [make_picture(self.station.path(f"{prefix}{n}.jpg"), "rgb(%d,%d,%d)" % c)
                 for n, c in enumerate(COLOURS)]
@@ -41,6 +42,8 @@ class PictureShowTest(StationTestCase):
             time.sleep(0.2)
         return changes
 
+
+class TaskPicturesTest(PictureShowCase):
     def test_a_task_shows_its_pictures_one_after_another_while_its_music_plays(self):
         st = self.station
         tone = make_tone(st.path("music.wav"), seconds=60)
@@ -57,6 +60,87 @@ class PictureShowTest(StationTestCase):
         gaps = [b[0] - a[0] for a, b in zip(changes[start:start + 4], changes[start + 1:start + 4])]
         self.assertTrue(all(1.5 < g < 5.5 for g in gaps), f"pictures changed {gaps} s apart, not every 3 s")
         self.assertTrue(st.has_open(tone), "the music stopped under the pictures")
+        self.assertTrue(st.alive())
+
+
+PRODUCT = "澜岱多媒体定时播放系统"
+# Places inside the console and the advert editor, from their fixed layouts.
+ADVERT_BUTTON = (632, 20)
+SWITCH_TIME, ADD_PICTURE, ADD_MUSIC, SAVE = (142, 112), (239, 197), (615, 338), (312, 38)
+
+
+class AdvertEditorTest(PictureShowCase):
+    display_size = (1366, 768)
+    window_manager = True
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
+
+    def click(self, origin, place):
+        self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
+
+    def window(self, title, timeout=15):
+        found = wait_until(lambda: self.station.windows_named(title), timeout)
+        self.assertTrue(found, f"no window {title!r}")
+        activate = ["xdotool", "windowactivate", "--sync", found[0]]
+        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
+                                                          capture_output=True).returncode == 0, 15),
+                        f"window {title!r} could not be activated")
+        return self.display.window_geometry(found[0])[:2]
+
+    def gone(self, title):
+        return wait_until(lambda: not self.station.windows_named(title), 10)
+
+    def add_file(self, editor, button, path):
+        self.click(editor, button)
+        self.window("打开多个文件")
+        self.xdo("type", "--delay", "20", path)
+        self.xdo("key", "Return")
+        self.assertTrue(self.gone("打开多个文件"), "the open dialog stayed")
+
+    def test_the_advert_saved_in_its_editor_shows_again_after_a_restart(self):
+        st = self.station
+        play_window = (1020, 560, 320, 180)
+        left, top, width, height = play_window
+        st.control["播放窗口尺寸"] = {"PlayLeft": left, "PlayTop": top, "PlayWidth": width, "PlayHeight": height}
+        pictures = self.pictures("advert")
+        tone = make_tone(st.path("advert.wav"), seconds=60)
+        st.start()
+        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
+        second = st.launch()  # brings up the console, as no tray is there
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        console = self.window(PRODUCT)
+        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+
+        self.click(console, ADVERT_BUTTON)
+        editor = self.window("媒体广告")
+        self.click(editor, SWITCH_TIME)
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "40", "5")
+        for picture in pictures:
+            self.add_file(editor, ADD_PICTURE, picture)
+        self.add_file(editor, ADD_MUSIC, tone)
+        self.click(editor, SAVE)
+        self.assertTrue(self.gone("媒体广告"), "the editor stayed open after 保存")
+        with open(st.path("【IMAGE】.ini"), "rb") as f:
+            saved = f.read().decode("gb18030")
+        self.assertIn("[图片文件数量]\r\n数量=3\r\n", saved)
+        self.assertIn("图片切换时间=5\r\n", saved)
+        self.assertIn(f"歌曲名称0={tone}\r\n", saved)
+
+        self.assertEqual(st.terminate(), 0)
+        # 媒体广告 on: the show starts with the day.
+        st.control["复选控制"] = {"显示图片": 1}
+        control = "".join(f"[{s}]\n" + "".join(f"{k}={v}\n" for k, v in keys.items())
+                          for s, keys in st.control.items())
+        write_station_file(st.home, "【CONTROL】.ini", control)
+        st.proc = st.launch()
+        self.assertTrue(st.wait_for_open(tone, 60), "the advert's music did not start after the restart")
+        changes = self.watch(14, play_window)
+        shown = [n for _, n in changes]
+        self.assertGreaterEqual(len(shown), 2, f"the advert's pictures did not change: {shown}")
+        start = shown.index(0) if 0 in shown else 0
+        self.assertEqual(shown[start:start + 2], [0, 1], f"pictures in the wrong order: {shown}")
         self.assertTrue(st.alive())
 
 
