@@ -588,6 +588,14 @@ void frmPic::showNormalState()
     update();
 }
 
+void frmPic::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0xC2, 0xDD, 0xEB)); // &H00EBDDC2
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void frmPic::showEvent(QShowEvent *event)
 {
     if (!m_placed) {

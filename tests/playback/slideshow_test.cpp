@@ -47,8 +47,12 @@ private Q_SLOTS:
         random.setPictures({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         random.setOrder(SlideShow::Random);
         QCOMPARE(random.tick().index, 2);
+        // The picture decoded ahead is the one the tick then shows.
+        QCOMPARE(random.upcoming(), 2);
+        QCOMPARE(random.upcoming(), 2);
         QCOMPARE(random.tick().index, 2); // the same picture may come twice
         QCOMPARE(random.tick().index, 0);
+        QVERIFY(draws.isEmpty());
     }
 
     void onePictureOrNoneStopsTheClock()
