@@ -582,6 +582,12 @@ void frmPic::imgGGhidefrm_Click()
 
 void frmPic::showNormalState()
 {
+    // Centred before it first maps, so it never moves under the pointer.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     showNormal();
     raise();
     activateWindow();
@@ -594,16 +600,6 @@ void frmPic::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(QColor(0xC2, 0xDD, 0xEB)); // &H00EBDDC2
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmPic::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
 }
 
 void frmPic::closeEvent(QCloseEvent *event)

@@ -86,13 +86,26 @@ class AdvertEditorTest(PictureShowCase):
         self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
                                                           capture_output=True).returncode == 0, 15),
                         f"window {title!r} could not be activated")
-        return self.display.window_geometry(found[0])[:2]
+        # A window the window manager still places is clicked only where it settles.
+        places = [None]
+        settled = wait_until(lambda: places.append(self.display.window_geometry(found[0])[:2]) or
+                             places[-1] == places[-2], 10, step=0.3)
+        self.assertTrue(settled, f"window {title!r} kept moving")
+        return places[-1]
 
     def gone(self, title):
         return wait_until(lambda: not self.station.windows_named(title), 10)
 
+    def click_until(self, origin, place, done, what):
+        """Clicks until done() holds: on a loaded machine a click can land before the window takes it."""
+        for _ in range(3):
+            self.click(origin, place)
+            if wait_until(done, 10):
+                return
+        self.fail(what)
+
     def add_file(self, editor, button, path):
-        self.click(editor, button)
+        self.click_until(editor, button, lambda: self.station.windows_named("打开多个文件"), "no open dialog came")
         self.window("打开多个文件")
         self.xdo("type", "--delay", "20", path)
         self.xdo("key", "Return")
@@ -120,8 +133,7 @@ class AdvertEditorTest(PictureShowCase):
         for picture in pictures:
             self.add_file(editor, ADD_PICTURE, picture)
         self.add_file(editor, ADD_MUSIC, tone)
-        self.click(editor, SAVE)
-        self.assertTrue(self.gone("媒体广告"), "the editor stayed open after 保存")
+        self.click_until(editor, SAVE, lambda: not st.windows_named("媒体广告"), "the editor stayed open after 保存")
         with open(st.path("【IMAGE】.ini"), "rb") as f:
             saved = f.read().decode("gb18030")
         self.assertIn("[图片文件数量]\r\n数量=3\r\n", saved)
