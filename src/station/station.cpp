@@ -342,6 +342,8 @@ void Station::hideManagementWindows()
     hideIfMade(m_presentation.get());
     hideIfMade(m_clockFont.get());
     hideIfMade(m_splash.get());
+    if (m_playback)
+        m_playback->pictureShow().hide(); // the advert editor; its show goes on in the play window
     hideIfMade(m_fileBackup.data());
     m_tasks->hideEditor();
 }
