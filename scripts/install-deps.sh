@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the station needs to build, run and test.
 # --bench adds what the benchmarks need besides: mpv's command-line player,
 # which the task-start benchmark times beside the station.
+# --sanitize adds llvm-symbolizer, so the sanitizers' reports name functions.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,9 @@ packages=(
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(mpv)
+fi
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(llvm-14)
 fi
 
 missing=()

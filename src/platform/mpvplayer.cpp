@@ -1,6 +1,7 @@
 #include "platform/mpvplayer.h"
 
 #include "platform/audiodevicewatch.h"
+#include "platform/graphicsdriverhold.h"
 #include "platform/mediaurl.h"
 #include "platform/x11errorhandlers.h"
 
@@ -141,7 +142,11 @@ void MpvPlayer::setVideoWindow(WId videoWindow)
 
 void MpvPlayer::wakeup(void *context)
 {
-    // Called on one of mpv's threads: only queue the drain.
+    // Called on one of mpv's threads: only queue the drain. mpv's core
+    // thread calls it for the events of a video output it has just set up,
+    // and closes that output later on the same thread, so a driver the
+    // output loaded is held here before it could be unloaded.
+    GraphicsDriverHold::holdLoadedDrivers();
     auto *self = static_cast<MpvPlayer *>(context);
     if (self->m_drainQueued.exchange(true))
         return;
