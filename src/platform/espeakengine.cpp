@@ -48,7 +48,7 @@ struct EspeakCallback {
             synthesis->m_events.append(out);
         }
         if (samples && count > 0)
-            synthesis->m_pcm.append(reinterpret_cast<const char *>(samples), qsizetype(count) * 2);
+            synthesis->m_chunks.emplace_back(reinterpret_cast<const char *>(samples), qsizetype(count) * 2);
         return synthesis->m_cancelled ? 1 : 0;
     }
 };
@@ -196,11 +196,22 @@ void EspeakEngine::synthesise(const Request &request, Synthesis &synthesis)
     finish(result == EE_OK || synthesis.m_cancelled ? QString() : QStringLiteral("语音合成失败"));
 }
 
-void EspeakEngine::Synthesis::take(QByteArray *pcm, QList<Event> *events)
+bool EspeakEngine::Synthesis::take(QByteArray *pcm, QList<Event> *events, qsizetype maxBytes)
 {
     std::lock_guard lock(m_mutex);
-    *pcm = std::exchange(m_pcm, QByteArray());
-    *events = std::exchange(m_events, QList<Event>());
+    pcm->clear();
+    while (!m_chunks.empty() && (pcm->isEmpty() || pcm->size() + m_chunks.front().size() <= maxBytes)) {
+        pcm->append(m_chunks.front());
+        m_chunks.pop_front();
+    }
+    m_takenSamples += pcm->size() / 2;
+    const bool all = m_finished && m_chunks.empty();
+    qsizetype due = 0;
+    while (due < m_events.size() && (all || m_events[due].sample < m_takenSamples))
+        ++due;
+    *events = m_events.first(due);
+    m_events.remove(0, due);
+    return all;
 }
 
 int EspeakEngine::Synthesis::sampleRate() const

@@ -51,8 +51,10 @@ public:
     // events as they are made; any thread reads them.
     class Synthesis {
     public:
-        // Moves out the PCM and the events made since the last take.
-        void take(QByteArray *pcm, QList<Event> *events);
+        // Moves out up to maxBytes of the PCM made since the last take, and
+        // the events that fall inside it; true once the synthesis has
+        // finished and everything is taken.
+        bool take(QByteArray *pcm, QList<Event> *events, qsizetype maxBytes = 1 << 30);
         bool finished() const;
         QString error() const;
         void cancel() { m_cancelled = true; }
@@ -63,8 +65,9 @@ public:
         friend class EspeakEngine;
         friend struct EspeakCallback;
         mutable std::mutex m_mutex;
-        QByteArray m_pcm;
-        QList<Event> m_events;
+        std::deque<QByteArray> m_chunks; // as the engine made them
+        QList<Event> m_events;           // not yet taken
+        qint64 m_takenSamples = 0;
         QString m_error;
         bool m_finished = false;
         std::atomic_bool m_cancelled{false};

@@ -33,6 +33,9 @@ QString deviceOf(const QList<EspeakVoice::AudioOutput> &outputs, int index)
     return index >= 0 && index < outputs.size() ? outputs[index].name : QStringLiteral("auto");
 }
 
+// 256 KiB a tick: about six seconds of sound every ten milliseconds.
+constexpr qsizetype drainBytes = 256 * 1024;
+
 int visemeOf(int level)
 {
     return level == 0 ? 0 : qBound(1, level * 21 / 100, 21);
@@ -223,13 +226,12 @@ void EspeakVoice::drain()
     Stream &stream = *m_stream;
     if (stream.synthesised)
         return;
-    const bool finished = stream.synthesis->finished(); // before the take, so nothing made is missed
+    // A bounded share each tick, so a long script never holds up the window.
     QByteArray pcm;
     QList<EspeakEngine::Event> events;
-    stream.synthesis->take(&pcm, &events);
+    stream.synthesised = stream.synthesis->take(&pcm, &events, drainBytes);
     stream.pcm.append(pcm);
     stream.events.append(events);
-    stream.synthesised = finished;
     if (stream.sounding && stream.wav && !pcm.isEmpty()) {
         stream.wav->write(pcm);
         stream.wav->flush();
