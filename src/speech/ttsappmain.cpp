@@ -402,7 +402,7 @@ void TTSAppMain::buildTabs()
 void TTSAppMain::buildHiddenPart()
 {
     hiddenPart = named(new QFrame(this), "fraHidden");
-    hiddenPart->setGeometry(8, 40, 1000, 186);
+    hiddenPart->setGeometry(8, 440, 1000, 186);
     hiddenPart->setAutoFillBackground(true);
     hiddenPart->hide();
     VoiceCB = named(new QComboBox(hiddenPart), "VoiceCB");
@@ -550,6 +550,8 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     selectText(cboM_mscVlm, QStringLiteral("0"));
     HF_WaitList->setRowCount(2);
     resize(15250 / twips, 10160 / twips);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
     TTS_Tab->setCurrentIndex(0);
     TTS_ShowTitle();
