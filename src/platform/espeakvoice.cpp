@@ -201,7 +201,7 @@ void EspeakVoice::tick()
             return;
         m_stream->heard = true;
         Q_EMIT StartStream(number, 0);
-        if (alive() && m_stream->voice != m_lastVoice) {
+        if (alive() && !m_stream->file && m_stream->voice != m_lastVoice) {
             m_lastVoice = m_stream->voice;
             Q_EMIT VoiceChange(number, 0, m_lastVoice);
         }

@@ -12,6 +12,7 @@
 #include "platform/voicecatalogue.h"
 #include "store/messagelog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,8 +184,20 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
             [this](const QString &text) { writeSpeechSetting(QStringLiteral("MusicNumControl"), text); });
 
     // The hidden File menu's shortcuts act while the window has the focus.
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), this), &QShortcut::activated, this,
-            &TTSAppMain::menuFileExit_Click);
+    const auto action = [this](const char *name, const QString &text, const char *keys) {
+        auto *item = named(new QAction(text, this), name);
+        if (keys)
+            item->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        addAction(item);
+        return item;
+    };
+    menuFileOpenText = action("menuFileOpenText", QStringLiteral("Open Text File"), "Ctrl+O");
+    menuFileSpeakWave = action("menuFileSpeakWave", QStringLiteral("Speak Wave File"), "Ctrl+W");
+    menuFileSaveToWave = action("menuFileSaveToWave", QStringLiteral("Save To Wave File"), "Ctrl+S");
+    menuFileExit = action("menuFileExit", QStringLiteral("Quit"), "Ctrl+Q");
+    menuAbout = action("menuAbout", QStringLiteral("About"), nullptr);
+    connect(menuFileExit, &QAction::triggered, this, &TTSAppMain::menuFileExit_Click);
+    connect(menuAbout, &QAction::triggered, this, &TTSAppMain::menuAbout_Click);
     // The hidden console is the developer's: Ctrl+Shift+D shows and hides it.
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this), &QShortcut::activated, this,
             [this] { hiddenPart->setVisible(!hiddenPart->isVisible()); });
@@ -760,6 +773,8 @@ void TTSAppMain::cmdCHvoiceEditer_Click()
 
 void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
 {
+    for (QAction *item : {menuFileOpenText, menuFileSpeakWave, menuFileSaveToWave})
+        item->setEnabled(!isSpeaking);
     for (QPushButton *button : {SpeakBtn, cmdOpenWavFile, cmdToSaveFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
     StopBtn->setEnabled(isSpeaking);
@@ -890,6 +905,11 @@ void TTSAppMain::menuFileExit_Click()
     // Quit goes through the station's exit question, never ends it unasked.
     if (askToQuit)
         askToQuit();
+}
+
+void TTSAppMain::menuAbout_Click()
+{
+    dialogs().showMessage(QStringLiteral("TTSApp\n\n澜岱多媒体定时播放系统的语音控制台"), QStringLiteral("About TTSApp"));
 }
 
 void TTSAppMain::addFormatItem(const QString &name, int code)

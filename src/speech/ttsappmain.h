@@ -13,6 +13,7 @@
 #include <memory>
 
 class MediaPlayer;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -114,6 +115,7 @@ public:
     void SkipBtn_Click();
     void ResetBtn_Click();
     void menuFileExit_Click();
+    void menuAbout_Click();
 
     // Audio outputs and output formats.
     void fillFormatList();
@@ -171,6 +173,13 @@ public:
     std::array<QPushButton *, 6> cmdPresentation;
     QLineEdit *txtKeyword;
     QPushButton *cmdKeyword;
+
+    // The File and Help menus, never shown; their items act by their keys.
+    QAction *menuFileOpenText;
+    QAction *menuFileSpeakWave;
+    QAction *menuFileSaveToWave;
+    QAction *menuFileExit;
+    QAction *menuAbout;
 
     QFrame *hiddenPart;
     QLabel *Label14;

@@ -1,8 +1,11 @@
 #include "fakes/fakeplayer.h"
 #include "platform/espeakvoice.h"
 #include "platform/mpvplayer.h"
+#include "platform/wavfile.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -157,6 +160,40 @@ private Q_SLOTS:
         sink.voice->speak(QStringLiteral("三。"), SpeechVoice::FlagsAsync | SpeechVoice::PurgeBeforeSpeak, nullptr);
         QTRY_COMPARE(sink.player->urls.size(), 3);
         QCOMPARE(log.names.count(QStringLiteral("EndStream")), 1); // the purged second one never ends
+    }
+
+    void skipMovesBySentences()
+    {
+        FakeSinkVoice sink;
+        EventLog log(*sink.voice);
+        sink.voice->speak(QStringLiteral("第一句话。第二句话。第三句话。"), SpeechVoice::FlagsAsync, nullptr);
+        QVERIFY(sink.startPlaying());
+        sink.moveTo(0.001);
+        QString error;
+        QCOMPARE(sink.voice->skipSentences(1, &error), 1);
+        const QString seek = sink.player->calls.last();
+        QVERIFY2(seek.startsWith(QStringLiteral("seek:")) && seek.mid(5).toDouble() > 0.3, qPrintable(seek));
+        QCOMPARE(sink.voice->skipSentences(5, &error), 1); // to the last one, no further
+        QCOMPARE(sink.voice->skipSentences(-9, &error), -2);
+        QCOMPARE(sink.player->calls.last(), QStringLiteral("seek:0"));
+    }
+
+    void aWaveFileSoundsWithoutWordEvents()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tone.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(wavFromPcm16(sinePcm16(440, 0.5, 22050), 22050));
+        file.close();
+        FakeSinkVoice sink;
+        EventLog log(*sink.voice);
+        QVERIFY(sink.voice->speak(path, SpeechVoice::IsFilename, nullptr) > 0);
+        QVERIFY(sink.startPlaying());
+        QCOMPARE(sink.player->urls, QStringList{path});
+        sink.moveTo(0.1);
+        sink.player->drivePlayState(MediaPlayer::Stopped);
+        QCOMPARE(log.names, (QStringList{"StartStream", "EndStream"}));
     }
 
     void volumeAppliesAtThePlayerWhileSpeaking()

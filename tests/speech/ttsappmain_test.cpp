@@ -8,7 +8,10 @@
 #include "store/class1.h"
 #include "store/messagelog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QListWidget>
 #include <QDateEdit>
@@ -158,6 +161,7 @@ private Q_SLOTS:
         QCOMPARE(window.lblTTS_Rate->text(), QStringLiteral("0"));
         QCOMPARE(window.DTFindMax->date(), QDate(2026, 12, 19));
         QVERIFY(window.SpeakBtn->isEnabled() && !window.StopBtn->isEnabled() && !window.PauseBtn->isEnabled());
+        QVERIFY(window.menuFileSaveToWave->isEnabled());
         QCOMPARE(window.SpeakBtn->toolTip(), QStringLiteral("立即朗读当前内容"));
 
         struct Case {
@@ -208,6 +212,7 @@ private Q_SLOTS:
 
         Q_EMIT voice.StartStream(1, 0);
         QVERIFY(window.speaking && window.StopBtn->isEnabled() && window.SkipBtn->isEnabled());
+        QVERIFY(!window.menuFileOpenText->isEnabled() && !window.cmdNone->isEnabled());
         Q_EMIT voice.Word(1, 44, 2, 2);
         QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("世界"));
         Q_EMIT voice.Word(1, 88, 3, 5); // past the text: the speech goes on
@@ -313,6 +318,31 @@ private Q_SLOTS:
         QCOMPARE(ended, 0);
         window.cmdCHvoiceEditer->click();
         QCOMPARE(boxes.messages(), QStringList{QStringLiteral("该库没有发音编辑器")});
+    }
+
+    void aLeftButtonDragsTheWindowAndAnyReleaseEndsIt()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        window.move(100, 100);
+        window.show();
+        QTest::mousePress(&window, Qt::RightButton, {}, QPoint(300, 20));
+        QTest::mouseMove(&window, QPoint(340, 50));
+        QCOMPARE(window.pos(), QPoint(100, 100));
+        QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(340, 50));
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(300, 20));
+        QMouseEvent moved(QEvent::MouseMove, QPointF(340, 50), window.mapToGlobal(QPointF(340, 50)), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &moved);
+        QCOMPARE(window.pos(), QPoint(140, 130));
+        QTest::mouseRelease(&window, Qt::MiddleButton, {}, QPoint(0, 0));
+        const QPoint after = window.pos();
+        QMouseEvent again(QEvent::MouseMove, QPointF(0, 0), window.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(&window, &again);
+        QCOMPARE(window.pos(), after);
     }
 
     void speechIsBusyWhileStopIsEnabledOrTheAfterSpeechControlRuns()
