@@ -361,7 +361,7 @@ void TTSAppMain::buildTabs()
     TTS_Tab->addTab(scripts, QStringLiteral("播音文稿"));
 
     TTS_HFGD_M = named(new QTableWidget(tasks), "TTS_HFGD_M");
-    TTS_HFGD_M->setGeometry(4, 36, 610, 346);
+    TTS_HFGD_M->setGeometry(4, 76, 610, 270);
     new WheelPager(TTS_HFGD_M);
     const QStringList taskButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
                                   QStringLiteral("查看"), QStringLiteral("开关"), QStringLiteral("全部"),
@@ -392,7 +392,7 @@ void TTSAppMain::buildTabs()
     DTFindMax->setGeometry(510, 6, 100, 24);
 
     HFGd_Presentation = named(new QTableWidget(scripts), "HFGd_Presentation");
-    HFGd_Presentation->setGeometry(4, 36, 610, 346);
+    HFGd_Presentation->setGeometry(4, 76, 610, 270);
     new WheelPager(HFGd_Presentation);
     const QStringList scriptButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
                                     QStringLiteral("查看"), QStringLiteral("全部"), QStringLiteral("试听")};
@@ -566,6 +566,8 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
+    for (QTableWidget *grid : {HFGd_Presentation, TTS_HFGD_M})
+        grid->resize(grid->width(), HF_WaitList->height());
     TTS_Tab->setCurrentIndex(0);
     TTS_ShowTitle();
     Label15->setText(context.ttsOn ? QStringLiteral("（待播任务：0条）") : QStringLiteral("未开启播音功能"));

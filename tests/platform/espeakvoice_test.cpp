@@ -196,6 +196,26 @@ private Q_SLOTS:
         QCOMPARE(log.names, (QStringList{"StartStream", "EndStream"}));
     }
 
+    void rateAppliesFromTheNextSpeaking()
+    {
+        FakeSinkVoice sink;
+        QList<qint64> lengths;
+        QObject::connect(sink.voice.get(), &SpeechVoice::EndStream, sink.voice.get(),
+                         [&](int, qint64 bytes) { lengths.append(bytes); });
+        const QString text = QStringLiteral("今天天气很好，我们一起去公园散步。");
+        for (int rate : {-10, 10}) {
+            sink.voice->setRate(rate);
+            sink.voice->speak(text, SpeechVoice::FlagsAsync, nullptr);
+            QVERIFY(sink.startPlaying());
+            sink.player->urls.clear();
+            sink.moveTo(0.001);
+            sink.moveTo(600);
+            QTRY_COMPARE(lengths.size(), rate < 0 ? 1 : 2);
+        }
+        // 80 against 450 words a minute.
+        QVERIFY2(lengths[0] > 3 * lengths[1], qPrintable(QStringLiteral("%1 %2").arg(lengths[0]).arg(lengths[1])));
+    }
+
     void volumeAppliesAtThePlayerWhileSpeaking()
     {
         FakeSinkVoice sink;
