@@ -9,6 +9,8 @@
 namespace {
 // The synthesis the engine thread is working on; read by the callback.
 thread_local EspeakEngine::Synthesis *current = nullptr;
+// Set when the process ends: a synthesis under way stops at its next chunk.
+std::atomic_bool engineStopping{false};
 } // namespace
 
 // The callback runs on the engine thread inside espeak_Synth.
@@ -49,7 +51,7 @@ struct EspeakCallback {
         }
         if (samples && count > 0)
             synthesis->m_chunks.emplace_back(reinterpret_cast<const char *>(samples), qsizetype(count) * 2);
-        return synthesis->m_cancelled ? 1 : 0;
+        return synthesis->m_cancelled || engineStopping ? 1 : 0;
     }
 };
 
@@ -67,6 +69,7 @@ EspeakEngine::~EspeakEngine()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
+    engineStopping = true;
     m_wake.notify_all();
     m_thread.join();
 }
@@ -87,8 +90,8 @@ void EspeakEngine::loop()
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty())
-                break;
+            if (m_stopping)
+                break; // what is still queued has nobody waiting for it
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
