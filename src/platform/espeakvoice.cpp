@@ -25,6 +25,7 @@ struct EspeakVoice::Stream {
     bool sounding = false; // handed to the player
     bool heard = false;    // StartStream fired
     bool ending = false;   // the end timer runs
+    QElapsedTimer handedOver;
 };
 
 namespace {
@@ -193,12 +194,16 @@ void EspeakVoice::tick()
         drain();
     if (!m_stream->sounding && !startSound())
         return;
-    if (!alive() || player().playState() != MediaPlayer::Playing)
+    if (!alive())
         return;
-    const double position = player().currentPosition();
+    const bool playing = player().playState() == MediaPlayer::Playing;
+    const double position = playing ? player().currentPosition() : 0;
     if (!m_stream->heard) {
-        if (position <= 0)
+        if (position <= 0) {
+            if (m_stream->handedOver.elapsed() > m_startTimeout && player().playState() != MediaPlayer::Paused)
+                endStream();
             return;
+        }
         m_stream->heard = true;
         Q_EMIT StartStream(number, 0);
         if (alive() && !m_stream->file && m_stream->voice != m_lastVoice) {
@@ -208,7 +213,7 @@ void EspeakVoice::tick()
         if (!alive())
             return;
     }
-    if (m_stream->file)
+    if (m_stream->file || !playing)
         return;
     fireDueEvents(qint64(position * m_sampleRate));
     if (!alive() || !m_stream->synthesised || m_stream->ending)
@@ -241,6 +246,7 @@ void EspeakVoice::drain()
 bool EspeakVoice::startSound()
 {
     Stream &stream = *m_stream;
+    stream.handedOver.start();
     if (stream.file) {
         stream.sounding = true;
         player().setUrl(stream.request.text);

@@ -54,6 +54,9 @@ public:
 
     // The audio sounds before StartStream once this much is made (or all of it).
     static constexpr double startAhead = 4.0; // seconds
+    // A sound the player has not started this long after it was handed over
+    // ends its stream, so a stuck player never keeps the console busy.
+    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
 
 private:
     struct Request {
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Stream> m_stream;
     std::deque<Request> m_waiting;
     int m_lastStream = 0;
+    int m_startTimeout = 10000;
     QString m_lastVoice; // the voice of the last stream that sounded
     QTimer m_tick;
     QTimer m_endTimer;

@@ -216,6 +216,15 @@ private Q_SLOTS:
         QVERIFY2(lengths[0] > 3 * lengths[1], qPrintable(QStringLiteral("%1 %2").arg(lengths[0]).arg(lengths[1])));
     }
 
+    void aSoundThePlayerNeverStartsEndsItsStream()
+    {
+        FakeSinkVoice sink;
+        sink.voice->setStartTimeout(200);
+        EventLog log(*sink.voice);
+        sink.voice->speak(QStringLiteral("你好。"), SpeechVoice::FlagsAsync, nullptr);
+        QTRY_COMPARE(log.names, QStringList{"EndStream"});
+    }
+
     void volumeAppliesAtThePlayerWhileSpeaking()
     {
         FakeSinkVoice sink;
