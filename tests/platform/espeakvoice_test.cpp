@@ -117,15 +117,35 @@ private Q_SLOTS:
         }
     }
 
-    void bookmarksOfTheTextFire()
+    void tagsOfTheTextFireAndWordsPointPastThem()
     {
         FakeSinkVoice sink;
         EventLog log(*sink.voice);
-        sink.voice->speak(QStringLiteral("你好<bookmark mark=\"3\"/>再见"), SpeechVoice::IsXML, nullptr);
+        const QString text = QStringLiteral("<silence msec=\"100\"/>hello <bookmark mark=\"3\"/>world");
+        sink.voice->speak(text, SpeechVoice::IsXML, nullptr);
         QVERIFY(sink.startPlaying());
         sink.moveTo(60);
         QTRY_VERIFY(log.names.contains(QStringLiteral("EndStream")));
         QVERIFY(log.names.contains(QStringLiteral("BookMark")));
+        QStringList words;
+        for (const auto &[position, length] : std::as_const(log.words))
+            words.append(text.mid(position, length));
+        QCOMPARE(words, (QStringList{"hello", "world"}));
+
+        // Plain text: a character beyond 16 bits counts two in the text box.
+        log.words.clear();
+        const QString plain = QStringLiteral("😀 hello 😀 world");
+        sink.player->urls.clear();
+        sink.voice->speak(plain, SpeechVoice::FlagsAsync, nullptr);
+        QVERIFY(sink.startPlaying());
+        sink.moveTo(0.001);
+        sink.moveTo(60);
+        QTRY_COMPARE(log.names.count(QStringLiteral("EndStream")), 2);
+        words.clear();
+        for (const auto &[position, length] : std::as_const(log.words))
+            words.append(plain.mid(position, length));
+        QVERIFY2(words.contains(QStringLiteral("hello")) && words.contains(QStringLiteral("world")),
+                 qPrintable(words.join(QLatin1Char('|'))));
     }
 
     void purgeDropsEveryLaterEvent()
@@ -205,9 +225,10 @@ private Q_SLOTS:
         const QString text = QStringLiteral("今天天气很好，我们一起去公园散步。");
         for (int rate : {-10, 10}) {
             sink.voice->setRate(rate);
+            if (sink.player)
+                sink.player->urls.clear();
             sink.voice->speak(text, SpeechVoice::FlagsAsync, nullptr);
             QVERIFY(sink.startPlaying());
-            sink.player->urls.clear();
             sink.moveTo(0.001);
             sink.moveTo(600);
             QTRY_COMPARE(lengths.size(), rate < 0 ? 1 : 2);
