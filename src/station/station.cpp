@@ -367,7 +367,8 @@ TTSAppMain &Station::speechWindow()
         m_speech->hideSplash = [this] { splash().hideTips(); };
         m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
         m_speech->askToQuit = [this] { ExitQuestion::ask(*this, dialogs()); };
-        m_speech->endProgram = [this] { endSession(); };
+        // The load may run before the event loop does, where an exit would be lost.
+        m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
         wireSpeechWindow(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_mainForm)
