@@ -307,7 +307,8 @@ void MpvPlayer::load()
     }
     int paused = 0;
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
-    const QByteArray path = m_url.toUtf8();
+    // mpv's appending stream waits at the end of a file that grows.
+    const QByteArray path = (m_growing ? QStringLiteral("appending://") + m_url : m_url).toUtf8();
     const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(m_mpv, argv, &result) < 0) {
@@ -327,9 +328,17 @@ void MpvPlayer::load()
     mpv_free_node_contents(&result);
 }
 
+void MpvPlayer::playGrowingFile(const QString &path)
+{
+    m_url = path;
+    m_growing = true;
+    load();
+}
+
 void MpvPlayer::setUrl(const QString &url)
 {
     m_url = url;
+    m_growing = false;
     if (!url.isEmpty()) {
         load();
         return;
