@@ -10,6 +10,7 @@
 #include "platform/programfolder.h"
 #include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
+#include "speech/scriptlisttab.h"
 #include "store/messagelog.h"
 
 #include <QAction>
@@ -159,6 +160,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     buildModePanel();
     buildTabs();
     buildHiddenPart();
+    scriptList = new ScriptListTab({HFGd_Presentation, cmdPresentation, txtKeyword, cmdKeyword, MainTxtBox}, this);
+    scriptList->listColorOn = [this] { return listColorOn && listColorOn(); };
 
     tmr_TTS_RunDelay->setSingleShot(true);
     connect(tmr_TTS_RunDelay, &QTimer::timeout, this, &TTSAppMain::tmr_TTS_RunDelay_Timer);
@@ -637,7 +640,7 @@ void TTSAppMain::TTS_ShowTitle()
 
 void TTSAppMain::get_Pstn()
 {
-    // Filled by the broadcast script library: loads the scripts into their grid.
+    scriptList->get_Pstn();
 }
 
 void TTSAppMain::tmr_TTS_RunDelay_Timer()
@@ -957,7 +960,7 @@ void TTSAppMain::HFGD_MColsColor()
 
 void TTSAppMain::HFPnColsColor()
 {
-    paintGrid(HFGd_Presentation, {1, 3});
+    scriptList->HFPnColsColor();
 }
 
 void TTSAppMain::paintGrid(QTableWidget *grid, const QList<int> &colouredColumns)

@@ -28,6 +28,7 @@ class QSlider;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class ScriptListTab;
 class SpeechVoice;
 
 // The speech window: the voice console, the speech-mode panel with today's
@@ -173,6 +174,7 @@ public:
     std::array<QPushButton *, 6> cmdPresentation;
     QLineEdit *txtKeyword;
     QPushButton *cmdKeyword;
+    ScriptListTab *scriptList;
 
     // The File and Help menus, never shown; their items act by their keys.
     QAction *menuFileOpenText;

@@ -48,6 +48,7 @@
 #include "speech/frmpresentation.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
+#include "station/bgmusicboxes.h"
 #include "station/housekeeping.h"
 #include "station/speechmodecontrols.h"
 #include "station/stationoptioneffects.h"
@@ -72,6 +73,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QSessionManager>
@@ -449,6 +451,8 @@ TTSAppMain &Station::speechWindow()
         // The load may run before the event loop does, where an exit would be lost.
         m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
         wireSpeechWindow(*m_speech);
+        connect(m_speech->cmdAdd_msc, &QPushButton::clicked, this,
+                [this] { backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechWindowTag)); });
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -530,7 +534,9 @@ frmTimeShow &Station::clockFontWindow()
 frmBGmusic &Station::backgroundMusicWindow()
 {
     if (!m_backgroundMusic) {
+        m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); });
         m_backgroundMusic = std::make_unique<frmBGmusic>();
+        m_backgroundMusic->target = m_backgroundMusicBoxes.get();
         m_backgroundMusic->Form_Load();
     }
     return *m_backgroundMusic;

@@ -28,6 +28,7 @@ class ShutdownService;
 class SingleInstance;
 class TTSAppMain;
 class TerminationWatcher;
+class BgMusicBoxes;
 class frmBGmusic;
 class frmMoveFont;
 class OverlayCaptions;
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<frmMoveFont> m_captions;
     std::unique_ptr<OverlayCaptions> m_overlayCaptions;
     std::unique_ptr<frmTimeShow> m_clockFont;
+    std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;

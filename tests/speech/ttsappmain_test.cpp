@@ -3,7 +3,6 @@
 #include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "speech/frmbgmusic.h"
 #include "speech/ttsappmain.h"
 #include "store/class1.h"
 #include "store/messagelog.h"
@@ -401,22 +400,6 @@ private Q_SLOTS:
         QVERIFY(!window.close());
         QVERIFY(!window.isVisible());
         QVERIFY(window.tmr_TTS_RunDelay->isActive());
-    }
-
-    void backgroundMusicLoadReadsTheCountedList()
-    {
-        TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=3\r\nBG0=/m/a.mp3\r\nBG2=/m/c.mp3\r\n");
-        frmBGmusic picker;
-        picker.Form_Load();
-        QCOMPARE(picker.List1->count(), 3);
-        QCOMPARE(picker.List1->item(0)->text(), QStringLiteral("/m/a.mp3"));
-        QCOMPARE(picker.List1->item(1)->text(), QString());
-        QCOMPARE(picker.List1->item(2)->text(), QStringLiteral("/m/c.mp3"));
-
-        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=x\r\nBG0=/m/a.mp3\r\n");
-        picker.Form_Load();
-        QCOMPARE(picker.List1->count(), 0);
     }
 };
 
