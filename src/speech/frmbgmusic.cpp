@@ -1,5 +1,6 @@
 #include "speech/frmbgmusic.h"
 
+#include "common/filefilter.h"
 #include "common/listhelpers.h"
 #include "speech/bgmusicpresets.h"
 #include "speech/bgmusictarget.h"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr int twips = 15;
-
-const QString MediaFilter = QStringLiteral(
-    "All Files (*.*)|*.*|AV_Type Files|*.mp3;*.rmvb;*.rm;*.swf;*.mp4;*.midi;*.VOB;*.mov;*.dvd;*.mpeg;*.asf;*.wma;"
-    "*.dat;*.wav;*.avi;*.mov;*.wmv;*.mid;*.rmi;*.ts;*.mkv;*.tp;*.cue;*.flac;*.ape|mp3 Files (*.mp3)|*.mp3|"
-    "VOB Files (*.VOB)|*.VOB|RMVB Files (*.rmvb)|*.rmvb|RM Files (*.rm)|*.rm|Mp4 Files (*.mp4)|*.mp4 |"
-    "SWF Files (*.swf)|*.swf|MIDI Files (*.midi)|*.midi|MOV Files (*.mov)|*.mov|DVD Files (*.dvd)|*.dvd|"
-    "MPEG Files (*.mpeg)|*.mpeg|Asf Files (*.asf)|*.asf|Wma Files (*.wma)|*.wma|Video Files (*.dat)|*.dat|"
-    "WAVE Files (*.wav)|*.wav|AVI Files (*.avi)|*.avi|Movie Files (*.mov)|*.mov|Media Files (*.wmv)|*.wmv|"
-    "Mid Files (*.mid;*.rmi)|*.mid;*.rmi|ts Files (*.ts )|*.ts|mkv Files (*.mkv )|*.mkv|tp Files (*.tp )|*.tp|"
-    "cue Files (*.cue )|*.cue|flac Files (*.flac )|*.flac|ape Files (*.ape )|*.ape");
 
 } // namespace
 
@@ -88,7 +79,7 @@ void frmBGmusic::cmdBGedit_Click(int index)
 {
     switch (index) {
     case 0:
-        openMultiFiles(listBGmusic, MediaFilter);
+        openMultiFiles(listBGmusic, mediaFileFilter());
         break;
     case 1:
         if (QListWidgetItem *item = listBGmusic->currentItem(); item && item->isSelected())

@@ -70,7 +70,10 @@ QString ScriptLibrary::readText(const QString &topic)
 
 bool ScriptLibrary::writeText(const QString &path, const QString &text)
 {
-    return !path.isEmpty() && FileBytes::write(path, TextCodec::encode(text + QStringLiteral("\r\n")));
+    // Line breaks are stored as CR LF, however the text box gave them.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return !path.isEmpty() && FileBytes::write(path, TextCodec::encode(lines + QStringLiteral("\r\n")));
 }
 
 bool ScriptLibrary::topicTaken(const QString &topic, const QString &ownTopic)

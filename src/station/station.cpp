@@ -46,10 +46,12 @@
 #include "playback/videowindowmenu.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
+#include "speech/scriptlisttab.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "station/bgmusicboxes.h"
 #include "station/housekeeping.h"
+#include "station/scripteditorlinks.h"
 #include "station/speechmodecontrols.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
@@ -453,6 +455,10 @@ TTSAppMain &Station::speechWindow()
         wireSpeechWindow(*m_speech);
         connect(m_speech->cmdAdd_msc, &QPushButton::clicked, this,
                 [this] { backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechWindowTag)); });
+        m_speech->scriptList->openEditor = [this](const QString &mode) {
+            const ScriptListTab &scripts = *m_speech->scriptList;
+            presentationEditor().open(mode, scripts.selectedSection(), scripts.selectedTopic());
+        };
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -544,8 +550,12 @@ frmBGmusic &Station::backgroundMusicWindow()
 
 frmPresentation &Station::presentationEditor()
 {
-    if (!m_presentation)
+    if (!m_presentation) {
+        m_scriptEditorLinks = std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
+                                                                  [this]() -> frmTTSModify & { return speechTaskEditor(); });
         m_presentation = std::make_unique<frmPresentation>();
+        m_presentation->target = m_scriptEditorLinks.get();
+    }
     return *m_presentation;
 }
 

@@ -33,6 +33,7 @@ class frmBGmusic;
 class frmMoveFont;
 class OverlayCaptions;
 class frmPresentation;
+class ScriptEditorLinks;
 class frmTTSModify;
 class frmTimeShow;
 class netTime;
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<frmTimeShow> m_clockFont;
     std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
+    std::unique_ptr<ScriptEditorLinks> m_scriptEditorLinks;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
     std::unique_ptr<ClockSetter> m_clockSetter;

@@ -120,10 +120,10 @@ private Q_SLOTS:
         QVERIFY(!folder.exists(QStringLiteral("abc.txt")));
         QCOMPARE(folder.readBytes(QStringLiteral("abd.txt")), gbk(QStringLiteral("新\r\n")));
         QCOMPARE(topics(ScriptLibrary::load()), (QStringList{"abd@1", "noon@2"}));
-        // Same topic: the file is rewritten in place.
-        QCOMPARE(ScriptLibrary::edit(QStringLiteral("noon"), QStringLiteral("noon"), QStringLiteral("x")),
+        // Same topic: the file is rewritten in place, line breaks as CR LF.
+        QCOMPARE(ScriptLibrary::edit(QStringLiteral("noon"), QStringLiteral("noon"), QStringLiteral("x\ny\r\n")),
                  ScriptLibrary::EditResult::Saved);
-        QCOMPARE(folder.readBytes(QStringLiteral("noon.txt")), QByteArray("x\r\n"));
+        QCOMPARE(folder.readBytes(QStringLiteral("noon.txt")), QByteArray("x\r\ny\r\n\r\n"));
         // Renumbered by a delete meanwhile: still found by its topic.
         QVERIFY(ScriptLibrary::remove(QStringLiteral("abd")));
         QCOMPARE(ScriptLibrary::edit(QStringLiteral("noon"), QStringLiteral("noon2"), QStringLiteral("y")),
