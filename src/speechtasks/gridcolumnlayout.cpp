@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTableView>
 
 QString GridColumnLayout::title(int column) const
 {
@@ -54,4 +55,14 @@ QVariant GridColumnLayout::headerData(int column, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && column >= 0 && column < count())
         return title(column);
     return {};
+}
+
+void GridColumnLayout::applyTo(QTableView *view) const
+{
+    for (int column = 0; column < count(); ++column) {
+        const int twips = widthTwips(column);
+        view->setColumnHidden(column, twips == 0);
+        if (twips > 0)
+            view->setColumnWidth(column, qRound(twips / 15.0));
+    }
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+class QTableView;
+
 // The fixed columns of a speech window grid: their titles, widths and the
 // back colours that list colouring gives them, and what a model answers
 // for them.
@@ -33,6 +35,9 @@ public:
     QVariant cellData(int column, int role, bool listColour) const;
     // The title for the horizontal display role; an empty variant otherwise.
     QVariant headerData(int column, Qt::Orientation orientation, int role) const;
+    // Gives the view's columns their widths (pixels = twips / 15) and hides
+    // those of width 0.
+    void applyTo(QTableView *view) const;
 
 private:
     std::span<const GridColumn> m_columns;
