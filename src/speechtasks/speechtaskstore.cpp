@@ -65,6 +65,7 @@ bool SpeechTaskStore::SaveTTS_List()
         return false;
     }
     m_loading = true;
+    readFile(); // what another writer added since the last load is kept
     const bool done = rewrite();
     m_loading = false;
     return done;

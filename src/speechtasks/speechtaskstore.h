@@ -27,9 +27,10 @@ public:
     // reads it again), then builds today's list for the day.
     void getTTS_ini(const SpeechDay &day);
 
-    // SaveTTS_List: rewrites the file from the tasks in memory, sorted by
-    // start time, and reads it back so that sections and TTS_Index match.
-    // False, with a log line, when it failed or a load is running.
+    // SaveTTS_List: reads the file into memory, rewrites it from those
+    // tasks sorted by start time, and reads it back so that sections and
+    // TTS_Index match. False, with a log line, when it failed or a load is
+    // running. Today's list stays until the next getTTS_ini.
     bool SaveTTS_List();
 
     // The tasks of the last load, by section.

@@ -29,9 +29,15 @@ private Q_SLOTS:
         QCOMPARE(store.today().rows().size(), size_t(91 + 90));
         QCOMPARE(store.today().rows()[0].occurrence.second, 8 * 3600 + 9 * 60);
 
+        // The editor adds a task after the load; the rewrite keeps it.
+        SpeechTask added = store.tasks().at(0);
+        added.value(SpeechTask::Name) = QStringLiteral("眼保健操");
+        added.value(SpeechTask::TimeStart) = QStringLiteral("10:00:05");
+        QCOMPARE(SpeechTaskFile::station().add(added), 3);
         QVERIFY(store.SaveTTS_List());
-        QCOMPARE(folder.readBytes(ttsFile),
-                 rewriteSection(1, wuJian, "07:59:00", "1") + rewriteSection(2, zaoJian, "08:00:05", "2"));
+        QCOMPARE(folder.readBytes(ttsFile), rewriteSection(1, wuJian, "07:59:00", "1")
+                                                + rewriteSection(2, zaoJian, "08:00:05", "2")
+                                                + rewriteSection(3, yanBao, "10:00:05", "3"));
         QCOMPARE(store.tasks().at(0).name(), QStringLiteral("午间广播"));
         QCOMPARE(store.tasks().at(0).section, 1);
     }
