@@ -2,32 +2,17 @@
 
 #include "common/dialoghelpers.h"
 #include "platform/dialogservice.h"
+#include "speech/scriptgridmodel.h"
 #include "speech/scriptlibrary.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
-
-constexpr int TopicColumn = 1;
-constexpr int SectionColumn = 2;
-constexpr int TextColumn = 3;
-
-void setCell(QTableWidget *grid, int row, int column, const QString &text)
-{
-    auto *cell = new QTableWidgetItem(text);
-    if (column == TopicColumn || column == TextColumn)
-        cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->setItem(row, column, cell);
-}
-
-QString cellText(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *cell = row > 0 ? grid->item(row, column) : nullptr;
-    return cell ? cell->text() : QString();
-}
 
 void message(const QString &text)
 {
@@ -36,38 +21,29 @@ void message(const QString &text)
 
 } // namespace
 
-ScriptListTab::ScriptListTab(const Widgets &widgets, QObject *parent) : QObject(parent), m_w(widgets)
+ScriptListTab::ScriptListTab(const Widgets &widgets, QObject *parent)
+    : QObject(parent), m_w(widgets), m_model(new ScriptGridModel(this))
 {
-    m_w.grid->setColumnCount(5);
-    m_w.grid->setRowCount(2);
-    const QStringList titles{QStringLiteral("序号"), QStringLiteral("          文稿主题"), QStringLiteral("定位"),
-                             QStringLiteral("                         文稿内容"), QString()};
-    const QList<int> widths{450, 3000, 0, 10000, 0}; // twips
-    for (int column = 0; column < 5; ++column) {
-        m_w.grid->setItem(0, column, new QTableWidgetItem(titles.at(column)));
-        m_w.grid->setColumnWidth(column, widths.at(column) / 15);
-        m_w.grid->setColumnHidden(column, widths.at(column) == 0);
+    m_w.grid->setModel(m_model);
+    m_w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_w.grid->verticalHeader()->hide();
+    for (int column = 0; column < ScriptGridModel::ColumnCount; ++column) {
+        const int twips = ScriptGridModel::widthTwips(column);
+        m_w.grid->setColumnHidden(column, twips == 0);
+        m_w.grid->setColumnWidth(column, twips / 15);
     }
     for (int i = 0; i < 6; ++i)
         connect(m_w.cmdPresentation[i], &QPushButton::clicked, this, [this, i] { cmdPresentation_Click(i); });
     connect(m_w.cmdKeyword, &QPushButton::clicked, this, [this] { cmdKeyword_Click(); });
-    connect(m_w.grid, &QTableWidget::currentCellChanged, this, [this] { selectRow(); });
-    connect(m_w.grid, &QTableWidget::cellDoubleClicked, this, [this] { cmdPresentation_Click(3); });
+    connect(m_w.grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { selectRow(); });
+    connect(m_w.grid, &QTableView::doubleClicked, this, [this] { cmdPresentation_Click(3); });
 }
 
 void ScriptListTab::show(const QList<Script> &scripts)
 {
-    m_w.grid->setRowCount(1 + std::max<qsizetype>(1, scripts.size()));
-    for (int column = 0; column < 5; ++column)
-        delete m_w.grid->takeItem(1, column);
-    for (int row = 1; row <= scripts.size(); ++row) {
-        const Script &script = scripts.at(row - 1);
-        setCell(m_w.grid, row, 0, QString::number(row));
-        setCell(m_w.grid, row, TopicColumn, script.topic);
-        setCell(m_w.grid, row, SectionColumn, QString::number(script.section));
-        setCell(m_w.grid, row, TextColumn, script.text);
-        setCell(m_w.grid, row, 4, QString());
-    }
+    m_model->setScripts(scripts);
     HFPnColsColor();
 }
 
@@ -117,21 +93,20 @@ void ScriptListTab::cmdPresentation_Click(int index)
     }
 }
 
+// Runs to its end without letting other events in between: the grid and the
+// list file never show a half-done delete.
 void ScriptListTab::del_Presentation()
 {
     m_w.grid->setEnabled(false);
     m_w.cmdPresentation[1]->setEnabled(false);
     const QString topic = selectedTopic();
-    const int visibleRows = m_w.grid->rowCount() - 1;
-    if (!ScriptLibrary::mayDelete(visibleRows, topic, m_w.txtKeyword->text())) {
-        m_w.grid->setEnabled(true);
-        m_w.cmdPresentation[1]->setEnabled(true);
+    if (ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_w.txtKeyword->text())) {
+        if (!topic.isEmpty())
+            ScriptLibrary::remove(topic);
+        get_Pstn();
+    } else {
         message(QStringLiteral("至少保留一条任务"));
-        return;
     }
-    if (!topic.isEmpty())
-        ScriptLibrary::remove(topic);
-    get_Pstn();
     m_w.cmdPresentation[1]->setEnabled(true);
     m_w.grid->setEnabled(true);
 }
@@ -143,31 +118,17 @@ void ScriptListTab::selectRow()
 
 int ScriptListTab::selectedSection() const
 {
-    return cellText(m_w.grid, m_w.grid->currentRow(), SectionColumn).toInt();
+    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    return script ? script->section : 0;
 }
 
 QString ScriptListTab::selectedTopic() const
 {
-    return cellText(m_w.grid, m_w.grid->currentRow(), TopicColumn);
+    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    return script ? script->topic : QString();
 }
 
 void ScriptListTab::HFPnColsColor()
 {
-    QTableWidget *grid = m_w.grid;
-    const bool coloured = listColorOn && listColorOn();
-    for (int row = 1; row < grid->rowCount(); ++row)
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            QTableWidgetItem *cell = grid->item(row, column);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                grid->setItem(row, column, cell);
-            }
-            QColor back(Qt::white);
-            if (coloured && column == TopicColumn)
-                back = QColor(0xff, 0xe0, 0xc0); // &H00C0E0FF
-            else if (coloured && column == TextColumn)
-                back = QColor(0xff, 0xc0, 0xc0); // &H00C0C0FF
-            cell->setBackground(back);
-            cell->setForeground(QColor(Qt::black));
-        }
+    m_model->setListColour(listColorOn && listColorOn());
 }

@@ -9,17 +9,17 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class ScriptGridModel;
 
-// The script tab of the speech window: the grid HFGd_Presentation as a view
-// of the script library (row 0 the titles; columns number, topic, section,
-// text and an empty one), its buttons 新建 删除 编辑 查看 全部 试听 and the
+// The script tab of the speech window: the grid HFGd_Presentation showing
+// the script library through a ScriptGridModel, its buttons 新建 删除 编辑 查看 全部 试听 and the
 // keyword search.
 class ScriptListTab : public QObject {
     Q_OBJECT
 public:
     struct Widgets {
-        QTableWidget *grid;
+        QTableView *grid;
         std::array<QPushButton *, 6> cmdPresentation; // 新建 删除 编辑 查看 全部 试听
         QLineEdit *txtKeyword;
         QPushButton *cmdKeyword;
@@ -40,7 +40,7 @@ public:
     void HFPnColsColor();
 
     // The section number and topic of the selected row; 0 and empty on the
-    // title row or an empty row.
+    // empty row or with no selection.
     int selectedSection() const;
     QString selectedTopic() const;
 
@@ -53,4 +53,5 @@ private:
     void selectRow();
 
     Widgets m_w;
+    ScriptGridModel *m_model;
 };

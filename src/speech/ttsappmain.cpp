@@ -32,7 +32,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -40,10 +40,6 @@ namespace {
 const QString speechSection = QStringLiteral("TTS_SET");
 const QColor windowBack(0x00, 0x80, 0xcc); // &H00CC8000
 const QColor borderColour(0xc2, 0xdd, 0xeb);
-
-// Pale column colours of the coloured lists.
-const QList<QColor> columnColours = {QColor(0xff, 0xf2, 0xcc), QColor(0xe2, 0xef, 0xda), QColor(0xdd, 0xeb, 0xf7),
-                                     QColor(0xfc, 0xe4, 0xd6), QColor(0xed, 0xe2, 0xf6)};
 
 constexpr int twips = 15;
 
@@ -349,7 +345,7 @@ void TTSAppMain::buildModePanel()
     lblMaxRowsTips->setStyleSheet(QStringLiteral("color: red;"));
     lblMaxRowsTips->setGeometry(280, 86, 70, 22);
     lblMaxRowsTips->hide();
-    HF_WaitList = named(new QTableWidget(page), "HF_WaitList");
+    HF_WaitList = named(new QTableView(page), "HF_WaitList");
     HF_WaitList->setGeometry(4, 112, 352, 270);
     new WheelPager(HF_WaitList);
 }
@@ -363,7 +359,7 @@ void TTSAppMain::buildTabs()
     TTS_Tab->addTab(tasks, QStringLiteral("播音任务"));
     TTS_Tab->addTab(scripts, QStringLiteral("播音文稿"));
 
-    TTS_HFGD_M = named(new QTableWidget(tasks), "TTS_HFGD_M");
+    TTS_HFGD_M = named(new QTableView(tasks), "TTS_HFGD_M");
     TTS_HFGD_M->setGeometry(4, 76, 610, 270);
     new WheelPager(TTS_HFGD_M);
     const QStringList taskButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
@@ -394,7 +390,7 @@ void TTSAppMain::buildTabs()
     DTFindMax->setToolTip(QStringLiteral("查找从开始日期到结束日期之间范围内的任务"));
     DTFindMax->setGeometry(510, 6, 100, 24);
 
-    HFGd_Presentation = named(new QTableWidget(scripts), "HFGd_Presentation");
+    HFGd_Presentation = named(new QTableView(scripts), "HFGd_Presentation");
     HFGd_Presentation->setGeometry(4, 76, 610, 270);
     new WheelPager(HFGd_Presentation);
     const QStringList scriptButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
@@ -564,13 +560,12 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     // The window's own default, set like any change: it is not stored while the console loads.
     selectText(cboTimeCountplayTTS, QStringLiteral("300"));
     selectText(cboM_mscVlm, QStringLiteral("0"));
-    HF_WaitList->setRowCount(2);
     resize(15250 / twips, 10160 / twips);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
-    for (QTableWidget *grid : {HFGd_Presentation, TTS_HFGD_M})
-        grid->resize(grid->width(), HF_WaitList->height());
+    HFGd_Presentation->resize(HFGd_Presentation->width(), HF_WaitList->height());
+    TTS_HFGD_M->resize(TTS_HFGD_M->width(), HF_WaitList->height());
     TTS_Tab->setCurrentIndex(0);
     TTS_ShowTitle();
     Label15->setText(context.ttsOn ? QStringLiteral("（待播任务：0条）") : QStringLiteral("未开启播音功能"));
@@ -660,7 +655,8 @@ void TTSAppMain::getTTS_ini()
 
 void TTSAppMain::loadSpeechTasks()
 {
-    // Filled by the speech task list: reads 【TTS】.ini and builds today's waiting list.
+    if (loadSpeechLists)
+        loadSpeechLists();
 }
 
 void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
@@ -954,30 +950,21 @@ void TTSAppMain::AudioOutputCB_Click()
 
 void TTSAppMain::HFGD_MColsColor()
 {
-    paintGrid(TTS_HFGD_M, {});
-    paintGrid(HF_WaitList, {});
+    if (paintSpeechLists)
+        paintSpeechLists();
+}
+
+void TTSAppMain::WHF_flag(const QString &strCap)
+{
+    if (emptySpeechList)
+        emptySpeechList(strCap);
+    else
+        Label15->setText(strCap);
 }
 
 void TTSAppMain::HFPnColsColor()
 {
     scriptList->HFPnColsColor();
-}
-
-void TTSAppMain::paintGrid(QTableWidget *grid, const QList<int> &colouredColumns)
-{
-    const bool coloured = listColorOn && listColorOn();
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            QTableWidgetItem *cell = grid->item(row, column);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                grid->setItem(row, column, cell);
-            }
-            const bool paint = coloured && (colouredColumns.isEmpty() || colouredColumns.contains(column));
-            cell->setBackground(paint ? columnColours[column % columnColours.size()] : QColor(Qt::white));
-            cell->setForeground(QColor(Qt::black));
-        }
-    }
 }
 
 void TTSAppMain::writeSpeechSetting(const QString &key, const QString &value)

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
 // The tab's widgets with the tab over them.
 struct Tab {
-    QTableWidget grid;
+    QTableView grid;
     std::array<QPushButton, 6> buttons;
     QLineEdit keyword;
     QPushButton search;
@@ -23,13 +23,20 @@ struct Tab {
                        &search,
                        &mainText}};
 
+    QVariant cell(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return grid.model()->index(row, column).data(role);
+    }
+    void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
+    QColor back(int row, int column) const { return cell(row, column, Qt::BackgroundRole).value<QColor>(); }
+
     QStringList rows() const
     {
         QStringList out;
-        for (int r = 1; r < grid.rowCount(); ++r) {
+        for (int r = 0; r < grid.model()->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 3; ++c)
-                cells.append(grid.item(r, c) ? grid.item(r, c)->text() : QString());
+                cells.append(cell(r, c).toString());
             out.append(cells.join(QLatin1Char('|')));
         }
         return out;
@@ -61,7 +68,9 @@ private Q_SLOTS:
         writeLibrary(folder, {"morning", "noon"});
         t.tab.get_Pstn();
         QCOMPARE(t.rows(), (QStringList{"1|morning|1", "2|noon|2"}));
-        QCOMPARE(t.grid.item(2, 3)->text(), QStringLiteral("noon\r\n"));
+        QCOMPARE(t.cell(1, 3).toString(), QStringLiteral("noon\r\n"));
+        QCOMPARE(t.grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("          文稿主题"));
+        QVERIFY(t.grid.isColumnHidden(2) && t.grid.isColumnHidden(4));
         QFile::remove(folder.file(QStringLiteral("【PRESENTATION】.ini")));
         t.buttons[4].click(); // 全部
         QCOMPARE(t.rows(), QStringList{"||"});
@@ -94,7 +103,7 @@ private Q_SLOTS:
         Tab t;
         t.keyword.setText(QStringLiteral("morn"));
         t.search.click();
-        t.grid.setCurrentCell(1, 1);
+        t.select(0);
         t.buttons[1].click(); // answered No
         QCOMPARE(t.rows(), QStringList{"1|morning|1"});
         dialogs.answerYesNo(ScriptedDialogs::Yes);
@@ -104,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(t.grid.isEnabled() && t.buttons[1].isEnabled());
 
         // The last script stays, with its message.
-        t.grid.setCurrentCell(1, 1);
+        t.select(0);
         dialogs.answerYesNo(ScriptedDialogs::Yes);
         t.buttons[1].click();
         QCOMPARE(dialogs.asked.last().text, QStringLiteral("至少保留一条任务"));
@@ -121,7 +130,7 @@ private Q_SLOTS:
         t.tab.get_Pstn();
         t.buttons[5].click();
         QCOMPARE(t.mainText.toPlainText(), QString()); // nothing selected yet
-        t.grid.setCurrentCell(2, 0);
+        t.select(1);
         t.buttons[5].click();
         QCOMPARE(t.mainText.toPlainText(), QStringLiteral("noon\n"));
         QCOMPARE(t.tab.selectedSection(), 2);
@@ -135,12 +144,12 @@ private Q_SLOTS:
         bool on = true;
         t.tab.listColorOn = [&on] { return on; };
         t.tab.get_Pstn();
-        QCOMPARE(t.grid.item(1, 1)->background().color(), QColor(0xff, 0xe0, 0xc0));
-        QCOMPARE(t.grid.item(1, 3)->background().color(), QColor(0xff, 0xc0, 0xc0));
-        QCOMPARE(t.grid.item(1, 0)->background().color(), QColor(Qt::white));
+        QCOMPARE(t.back(0, 1), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(t.back(0, 3), QColor(0xff, 0xc0, 0xc0));
+        QCOMPARE(t.back(0, 0), QColor(Qt::white));
         on = false;
         t.tab.HFPnColsColor();
-        QCOMPARE(t.grid.item(1, 1)->background().color(), QColor(Qt::white));
+        QCOMPARE(t.back(0, 1), QColor(Qt::white));
     }
 };
 
