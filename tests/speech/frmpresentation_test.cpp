@@ -42,7 +42,8 @@ private Q_SLOTS:
                                                  << QStringLiteral("该名称已存在，请重新输入");
         QTest::newRow("slash") << QStringLiteral("a/b") << QStringLiteral("x")
                                << QStringLiteral("任务名称不允许输入半角特殊字符包括  ");
-        QTest::newRow("station file") << QStringLiteral("【PLAYLOG】") << QStringLiteral("x") << QString();
+        QTest::newRow("station file") << QStringLiteral(" 【playlog】") << QStringLiteral("x")
+                                      << QStringLiteral("任务名称不能与软件自身的文件同名");
     }
     void saveChecksTheTopic()
     {
