@@ -366,8 +366,12 @@ class StationTestCase(unittest.TestCase):
         self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
                                                           capture_output=True).returncode == 0, 15),
                         f"window {title!r} could not be activated")
+        time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
         return self.display.window_geometry(found[0])[:2]
 
     def tearDown(self):
-        if not self._outcome.success and self.station.proc is not None:
+        # The outcome's own flag still says success here; the result already holds the failure.
+        result = self._outcome.result
+        failed = any(test is self for test, _ in result.failures + result.errors)
+        if failed and self.station.proc is not None:
             print("\n--- log ---\n" + self.station.log() + "\n--- output ---\n" + self.station.output()[-4000:])
