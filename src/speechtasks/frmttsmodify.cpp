@@ -42,7 +42,7 @@ frmTTSModify::frmTTSModify(QWidget *parent) : LongLivedWindow(parent)
 {
     setObjectName(QStringLiteral("frmTTSModify"));
     setWindowTitle(QStringLiteral("编辑播音任务"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
     setFixedSize(560, 520);
 }
