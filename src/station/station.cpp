@@ -55,6 +55,7 @@
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
 #include "station/speechmodecontrols.h"
+#include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
@@ -490,6 +491,7 @@ void Station::wireSpeechLists(TTSAppMain &speech)
     };
     speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
     speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
+    m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
 }
 
 frmMoveFont &Station::captionWindow()
