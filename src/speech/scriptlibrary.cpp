@@ -78,9 +78,11 @@ bool ScriptLibrary::writeText(const QString &path, const QString &text)
 
 bool ScriptLibrary::topicTaken(const QString &topic, const QString &ownTopic)
 {
-    for (const Script &script : load())
-        if (sameTopic(script.topic, topic) && !(!ownTopic.isEmpty() && sameTopic(script.topic, ownTopic)))
+    for (const Script &script : load()) {
+        const bool own = !ownTopic.isEmpty() && sameTopic(script.topic, ownTopic);
+        if (!own && sameTopic(script.topic, topic))
             return true;
+    }
     return false;
 }
 
@@ -96,12 +98,12 @@ ScriptLibrary::EditResult ScriptLibrary::edit(const QString &loadedTopic, const 
 {
     int section = 0;
     for (const Script &script : load())
-        if (sameTopic(script.topic, loadedTopic))
+        if (!loadedTopic.trimmed().isEmpty() && sameTopic(script.topic, loadedTopic))
             section = script.section;
-    const auto newPath = NameCheck::itemFilePath(topic, QStringLiteral(".txt"));
-    if (section == 0 || loadedTopic.trimmed().isEmpty())
+    if (section == 0)
         return EditResult::Gone;
     const QString oldPath = textFile(loadedTopic);
+    const auto newPath = NameCheck::itemFilePath(topic, QStringLiteral(".txt"));
     if (!newPath || !writeText(*newPath, text))
         return EditResult::Failed;
     if (!list().update(section, fieldsOf(topic.trimmed(), section)))

@@ -100,15 +100,16 @@ void ScriptListTab::del_Presentation()
     m_w.grid->setEnabled(false);
     m_w.cmdPresentation[1]->setEnabled(false);
     const QString topic = selectedTopic();
-    if (ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_w.txtKeyword->text())) {
+    const bool allowed = ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_w.txtKeyword->text());
+    if (allowed) {
         if (!topic.isEmpty())
             ScriptLibrary::remove(topic);
         get_Pstn();
-    } else {
-        message(QStringLiteral("至少保留一条任务"));
     }
     m_w.cmdPresentation[1]->setEnabled(true);
     m_w.grid->setEnabled(true);
+    if (!allowed)
+        message(QStringLiteral("至少保留一条任务"));
 }
 
 void ScriptListTab::selectRow()

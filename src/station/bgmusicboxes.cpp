@@ -1,9 +1,11 @@
 #include "station/bgmusicboxes.h"
 
 #include "speech/ttsappmain.h"
+#include "speechtasks/frmttsmodify.h"
 
-BgMusicBoxes::BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfOpen)
-    : m_speechWindow(std::move(speechWindowIfOpen))
+BgMusicBoxes::BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade,
+                           std::function<frmTTSModify *()> speechTaskEditorIfMade)
+    : m_speechWindow(std::move(speechWindowIfMade)), m_speechTaskEditor(std::move(speechTaskEditorIfMade))
 {
 }
 
@@ -15,5 +17,6 @@ QLineEdit *BgMusicBoxes::speechWindowBox()
 
 QLineEdit *BgMusicBoxes::speechTaskEditorBox()
 {
-    return nullptr;
+    frmTTSModify *editor = m_speechTaskEditor();
+    return editor && editor->isVisible() ? editor->txtTTS_BGmusic : nullptr;
 }

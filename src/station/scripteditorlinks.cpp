@@ -4,7 +4,9 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 ScriptEditorLinks::ScriptEditorLinks(std::function<TTSAppMain &()> speechWindow,
@@ -25,7 +27,12 @@ void ScriptEditorLinks::listen(const QString &text)
     speech.TTS_Tab->setCurrentIndex(0);
 }
 
-void ScriptEditorLinks::createTask(const QString &, const QString &)
+void ScriptEditorLinks::createTask(const QString &topic, const QString &text)
 {
-    m_speechTaskEditor().showNormalState();
+    m_speechWindow().cmdTTSTask[0]->click();
+    frmTTSModify &editor = m_speechTaskEditor();
+    if (!editor.isVisible())
+        return;
+    editor.txtTTSName->setText(topic);
+    editor.txtTTSContent->setPlainText(text);
 }

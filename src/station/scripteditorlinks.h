@@ -15,7 +15,8 @@ public:
 
     void refreshScripts() override;
     void listen(const QString &text) override;
-    // The speech task editor has no boxes yet: it is only shown.
+    // Runs the speech window's command for a new task, then fills the
+    // editor's name and text when it opened.
     void createTask(const QString &topic, const QString &text) override;
 
 private:

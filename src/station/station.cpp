@@ -561,7 +561,8 @@ frmTimeShow &Station::clockFontWindow()
 frmBGmusic &Station::backgroundMusicWindow()
 {
     if (!m_backgroundMusic) {
-        m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); });
+        m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); },
+                                                                [this] { return m_speechTaskEditor.get(); });
         m_backgroundMusic = std::make_unique<frmBGmusic>();
         m_backgroundMusic->target = m_backgroundMusicBoxes.get();
         m_backgroundMusic->Form_Load();
@@ -582,8 +583,12 @@ frmPresentation &Station::presentationEditor()
 
 frmTTSModify &Station::speechTaskEditor()
 {
-    if (!m_speechTaskEditor)
+    if (!m_speechTaskEditor) {
         m_speechTaskEditor = std::make_unique<frmTTSModify>();
+        m_speechTaskEditor->pickBackgroundMusic = [this] {
+            backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechTaskEditorTag));
+        };
+    }
     return *m_speechTaskEditor;
 }
 

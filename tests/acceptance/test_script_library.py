@@ -22,6 +22,7 @@ BG_PATH, BG_CHOOSE = (917, 84), (986, 84)
 # Inside the script editor and the picker.
 TOPIC, CONTENT, SAVE, CREATE_TASK = (300, 20), (300, 150), (524, 276), (488, 47)
 FIRST_PRESET, PRESET_OK = (100, 18), (484, 330)
+TASK_NAME, TASK_TEXT = (200, 24), (200, 110)
 
 
 def on_page(place):
@@ -80,13 +81,15 @@ class ScriptLibraryTest(StationTestCase):
         voices = lambda: [p for p in st.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
         self.assertTrue(wait_until(voices, 10, step=0.05), "the script was not spoken")
 
-        # 创建任务 from the viewer opens the speech task editor and closes the viewer.
+        # 创建任务 from the viewer opens the speech task editor with the script and closes the viewer.
         self.click(speech, on_page(FIRST_ROW))
         self.click(speech, on_page(VIEW))
         viewer = self.window("查看文稿")
         self.click(viewer, CREATE_TASK)
-        self.assertTrue(wait_until(lambda: st.windows_named("编辑播音任务"), 10), "no speech task editor")
+        task_editor = self.window("新建播音任务")
         self.assertTrue(wait_until(lambda: not st.windows_named("查看文稿"), 10), "the viewer stayed open")
+        self.assertEqual(self.clipboard_of(task_editor, TASK_NAME).strip(), "morning")
+        self.assertEqual(self.clipboard_of(task_editor, TASK_TEXT).strip(), "good morning everyone")
         self.assertTrue(st.alive())
 
     def test_the_picker_hands_its_choice_to_the_speech_window(self):
