@@ -71,7 +71,8 @@ QString reading(const QRegularExpressionMatch &match, bool traditional)
 
 NumeralReading::NumeralReading(const QString &original, bool traditional) : m_originalSize(original.size())
 {
-    static const QRegularExpression pattern(QStringLiteral(
+    // One per thread: the voice may read a text on its own thread meanwhile.
+    static thread_local const QRegularExpression pattern(QStringLiteral(
         "(?<![0-9])(?:(?<year>[0-9]{4})-(?<month>[0-9]{1,2})-(?<day>[0-9]{1,2})"
         "|(?<hour>[0-9]{1,2})[:：](?<minute>[0-9]{2})(?:[:：](?<second>[0-9]{2}))?)(?![0-9])"));
     m_text.reserve(original.size());

@@ -6,19 +6,31 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+// A tone wait on a fake player and clock, begun on "/station/TONE.wav".
+struct StartedWait {
+    explicit StartedWait(int playerState = MediaPlayer::Undefined)
+    {
+        if (playerState != MediaPlayer::Undefined)
+            player.drivePlayState(playerState);
+        wait.start(QStringLiteral("/station/TONE.wav"), 70);
+    }
+    FakePlayer player;
+    FakeMonotonicClock clock;
+    ToneWait wait{player, clock};
+    QSignalSpy finished{&wait, &ToneWait::finished};
+};
+} // namespace
+
 class ToneWaitTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void playsTheToneAndReturnsAtOnce()
     {
-        FakePlayer player;
-        FakeMonotonicClock clock;
-        ToneWait wait(player, clock);
-        QSignalSpy finished(&wait, &ToneWait::finished);
-        wait.start(QStringLiteral("/station/TONE.wav"), 70);
-        QCOMPARE(player.calls, QStringList({QStringLiteral("volume:70"), QStringLiteral("url:/station/TONE.wav")}));
-        QVERIFY(wait.isWaiting());
-        QCOMPARE(finished.count(), 0);
+        StartedWait s;
+        QCOMPARE(s.player.calls, QStringList({QStringLiteral("volume:70"), QStringLiteral("url:/station/TONE.wav")}));
+        QVERIFY(s.wait.isWaiting());
+        QCOMPARE(s.finished.count(), 0);
     }
 
     void endsWhenTheToneStopsOrCannotBePlayed_data()
@@ -31,68 +43,51 @@ private Q_SLOTS:
     void endsWhenTheToneStopsOrCannotBePlayed()
     {
         QFETCH(int, state);
-        FakePlayer player;
-        FakeMonotonicClock clock;
-        ToneWait wait(player, clock);
-        QSignalSpy finished(&wait, &ToneWait::finished);
-        wait.start(QStringLiteral("/station/TONE.wav"), 50);
-        player.drivePlayState(MediaPlayer::Transitioning);
-        player.drivePlayState(MediaPlayer::Playing);
-        player.drivePlayState(MediaPlayer::Paused);
-        QCOMPARE(finished.count(), 0);
-        player.drivePlayState(state);
-        QCOMPARE(finished.count(), 1);
-        QVERIFY(!wait.isWaiting());
+        StartedWait s;
+        s.player.drivePlayState(MediaPlayer::Transitioning);
+        s.player.drivePlayState(MediaPlayer::Playing);
+        s.player.drivePlayState(MediaPlayer::Paused);
+        QCOMPARE(s.finished.count(), 0);
+        s.player.drivePlayState(state);
+        QCOMPARE(s.finished.count(), 1);
+        QVERIFY(!s.wait.isWaiting());
         // Later states of the player belong to whatever it plays next.
-        player.drivePlayState(MediaPlayer::Stopped);
-        wait.checkDeadline();
-        QCOMPARE(finished.count(), 1);
+        s.player.drivePlayState(MediaPlayer::Stopped);
+        s.wait.checkDeadline();
+        QCOMPARE(s.finished.count(), 1);
     }
 
     void endsAtTheDeadlineOfALongTone()
     {
-        FakePlayer player;
-        FakeMonotonicClock clock;
-        ToneWait wait(player, clock);
-        QSignalSpy finished(&wait, &ToneWait::finished);
-        wait.start(QStringLiteral("/station/TONE.wav"), 50);
-        player.drivePlayState(MediaPlayer::Playing);
+        StartedWait s;
+        s.player.drivePlayState(MediaPlayer::Playing);
         // A timer that fires early re-arms for the rest.
-        clock.advanceMs(ToneWait::limitMs - 1);
-        wait.checkDeadline();
-        QCOMPARE(finished.count(), 0);
-        clock.advanceMs(1);
-        wait.checkDeadline();
-        QCOMPARE(finished.count(), 1);
-        QVERIFY(!wait.isWaiting());
+        s.clock.advanceMs(ToneWait::limitMs - 1);
+        s.wait.checkDeadline();
+        QCOMPARE(s.finished.count(), 0);
+        s.clock.advanceMs(1);
+        s.wait.checkDeadline();
+        QCOMPARE(s.finished.count(), 1);
+        QVERIFY(!s.wait.isWaiting());
     }
 
     void aToneRefusedAtOnceEndsTheWaitAfterTheCallReturns()
     {
-        FakePlayer player;
-        player.drivePlayState(MediaPlayer::Ready);
-        FakeMonotonicClock clock;
-        ToneWait wait(player, clock);
-        QSignalSpy finished(&wait, &ToneWait::finished);
-        wait.start(QStringLiteral("/station/missing.wav"), 50);
-        QCOMPARE(finished.count(), 0);
-        QVERIFY(finished.wait(1000));
-        QCOMPARE(finished.count(), 1);
+        StartedWait s(MediaPlayer::Ready);
+        QCOMPARE(s.finished.count(), 0);
+        QVERIFY(s.finished.wait(1000));
+        QCOMPARE(s.finished.count(), 1);
     }
 
     void aCancelledWaitNeverFinishes()
     {
-        FakePlayer player;
-        FakeMonotonicClock clock;
-        ToneWait wait(player, clock);
-        QSignalSpy finished(&wait, &ToneWait::finished);
-        wait.start(QStringLiteral("/station/TONE.wav"), 50);
-        wait.cancel();
-        QVERIFY(!wait.isWaiting());
-        player.drivePlayState(MediaPlayer::Stopped);
-        clock.advanceMs(ToneWait::limitMs);
-        wait.checkDeadline();
-        QCOMPARE(finished.count(), 0);
+        StartedWait s;
+        s.wait.cancel();
+        QVERIFY(!s.wait.isWaiting());
+        s.player.drivePlayState(MediaPlayer::Stopped);
+        s.clock.advanceMs(ToneWait::limitMs);
+        s.wait.checkDeadline();
+        QCOMPARE(s.finished.count(), 0);
     }
 };
 
