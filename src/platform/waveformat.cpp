@@ -20,9 +20,9 @@ void appendLe16(QByteArray &bytes, quint16 value)
     bytes.append(raw, 2);
 }
 
-qint16 sampleAt(const QByteArray &pcm, qsizetype index)
+qint16 sampleAt(const uchar *samples, qsizetype index)
 {
-    return qFromLittleEndian<qint16>(pcm.constData() + index * 2);
+    return qint16(samples[index * 2] | samples[index * 2 + 1] << 8);
 }
 } // namespace
 
@@ -61,6 +61,7 @@ QByteArray WaveFormat::fromMonoPcm16(const QByteArray &pcm, int sourceRate) cons
     if (sourceFrames == 0 || sourceRate <= 0)
         return {};
     const qsizetype frames = qsizetype(qint64(sourceFrames) * sampleRate / sourceRate);
+    const auto *samples = reinterpret_cast<const uchar *>(pcm.constData());
     QByteArray data;
     data.reserve(frames * blockAlign());
     const double step = double(sourceRate) / sampleRate;
@@ -69,7 +70,7 @@ QByteArray WaveFormat::fromMonoPcm16(const QByteArray &pcm, int sourceRate) cons
         const auto before = qsizetype(at);
         const qsizetype after = std::min(before + 1, sourceFrames - 1);
         const double share = at - double(before);
-        const auto value = qint16(std::lround(sampleAt(pcm, before) * (1 - share) + sampleAt(pcm, after) * share));
+        const auto value = qint16(std::lround(sampleAt(samples, before) * (1 - share) + sampleAt(samples, after) * share));
         for (int c = 0; c < channels; ++c) {
             if (bitsPerSample == 8)
                 data.append(char(quint8((value >> 8) + 128)));
