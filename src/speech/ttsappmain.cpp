@@ -205,15 +205,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     if (m_voice) {
         Voice = m_voice.get();
         m_voice->setParent(this);
-        m_speakNow = new SpeakNow(*m_voice, this);
+        m_speakNow = new SpeakNow(*this, *m_voice, this);
         m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
-        m_speakNow->setConsoleHooks({[this](bool on) { updateSpeakControls(on, on ? false : paused); },
-                                     [this](const QString &m, const QString &d) { addDebugText(m, d); },
-                                     [this] { return speakFlags; }});
-        connect(m_speakNow, &SpeakNow::speakingChanged, this, [this](bool on) {
-            if (on)
-                m_lastSpeechFailure.clear();
-        });
         connectVoice();
     }
     resize(15250 / twips, 10160 / twips);
@@ -306,7 +299,11 @@ void TTSAppMain::buildConsole()
     const std::array<QPushButton *, 6> row{SpeakBtn, StopBtn, cmdToSaveFile, cmdOpenWavFile, cmdImportTXT, cmdNone};
     for (int i = 0; i < 6; ++i)
         row[i]->move(x + i * 70, 150);
-    connect(SpeakBtn, &QPushButton::clicked, this, &TTSAppMain::SpeakBtn_Click);
+    // A click, by mouse or by keyboard, speaks the box's text once.
+    connect(SpeakBtn, &QPushButton::clicked, this, [this] {
+        speechRepeatTotal = 1;
+        SpeakBtn_Click(SpeakNow::Caller::Operator);
+    });
     connect(StopBtn, &QPushButton::clicked, this, &TTSAppMain::StopBtn_Click);
     connect(cmdCHvoiceEditer, &QPushButton::clicked, this, &TTSAppMain::cmdCHvoiceEditer_Click);
 }
@@ -505,7 +502,6 @@ void TTSAppMain::connectVoice()
                        QStringLiteral("StreamPos=") + number(p)});
         selectSpokenText(0, int(MainTxtBox->toPlainText().size()));
         updateSpeakControls(false, paused);
-        m_speakNow->streamEnded();
     });
     connect(&voice, &SpeechVoice::Word, this, [this](int n, qint64 p, int position, int length) {
         logVoiceEvent({QStringLiteral("Word"), QStringLiteral("StreamNum=") + number(n),
@@ -666,20 +662,15 @@ void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
         m_speakNow->setMusicHooks(std::move(hooks));
 }
 
-void TTSAppMain::SpeakBtn_Click()
+bool TTSAppMain::SpeakBtn_Click(SpeakNow::Caller caller)
 {
-    if (!m_speakNow)
-        return;
-    m_speakNow->setText(MainTxtBox->toPlainText());
-    m_speakNow->setBackgroundVolume(cboM_mscVlm->currentText().toInt());
-    m_speakNow->SpeakBtn_Click();
+    return m_speakNow && m_speakNow->SpeakBtn_Click(caller);
 }
 
 void TTSAppMain::StopBtn_Click()
 {
     if (m_speakNow)
         m_speakNow->StopBtn_Click();
-    updateSpeakControls(false, false);
 }
 
 void TTSAppMain::logSpeechFailure(const QString &line)
@@ -703,7 +694,7 @@ bool TTSAppMain::afterSpeechTimerActive() const
 
 bool TTSAppMain::backgroundPlaying() const
 {
-    return wmpPlayBG->playState() == MediaPlayer::Playing;
+    return wmpPlayBG->playState() == MediaPlayer::Playing || (m_speakNow && m_speakNow->cycleRunning());
 }
 
 void TTSAppMain::tmrTTScheck_Timer()
@@ -713,7 +704,9 @@ void TTSAppMain::tmrTTScheck_Timer()
 
 void TTSAppMain::tmrMscControl_Timer()
 {
-    // Filled by the speech scheduler: repeats, then restores the main music.
+    // The least after-speech control: the cycle ends once nothing is spoken.
+    if (m_speakNow)
+        m_speakNow->afterSpeechTick();
 }
 
 QString TTSAppMain::voiceNameMap(QComboBox *display, QComboBox *engine, int mode)
@@ -777,14 +770,20 @@ void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
 {
     for (QAction *item : {menuFileOpenText, menuFileSpeakWave, menuFileSaveToWave})
         item->setEnabled(!isSpeaking);
-    for (QPushButton *button : {SpeakBtn, cmdOpenWavFile, cmdToSaveFile, cmdImportTXT, cmdNone})
+    for (QPushButton *button : {cmdOpenWavFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
+    // Speaking and saving wait for the whole cycle, its tone and repeats included.
+    const bool cycle = m_speakNow && m_speakNow->cycleRunning();
+    for (QPushButton *button : {SpeakBtn, cmdToSaveFile})
+        button->setEnabled(!isSpeaking && !cycle);
     StopBtn->setEnabled(isSpeaking);
     SkipBtn->setEnabled(isSpeaking && !isPaused);
     PauseBtn->setEnabled(isSpeaking);
     PauseBtn->setText(isPaused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
     speaking = isSpeaking;
     paused = isPaused;
+    if (isSpeaking)
+        m_lastSpeechFailure.clear();
 }
 
 int TTSAppMain::setFlagBit(int boxValue, int flags, int bit)

@@ -81,7 +81,8 @@ public:
     void setMusicHooks(SpeakNow::MusicHooks hooks);
 
     // The speak-now sequence every speech passes through.
-    void SpeakBtn_Click();
+    bool SpeakBtn_Click(SpeakNow::Caller caller);
+    SpeakNow *speakNow() const { return m_speakNow; }
     void StopBtn_Click();
 
     bool stopEnabled() const override;
