@@ -47,7 +47,7 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
     window.MainTxtBox->setPlainText(text);
     clock.start();
     probe.start();
-    window.SpeakBtn_Click();
+    window.SpeakBtn_Click(SpeakNow::Caller::Operator);
     while (clock.elapsed() < 120000 && (toTheEnd ? !ended : run.firstSample < 0 || clock.elapsed() < run.firstSample + 1000))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     probe.stop();
@@ -55,6 +55,7 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
     QObject::disconnect(finished);
     if (!ended)
         window.StopBtn_Click();
+    window.tmrMscControl_Timer(); // the cycle ends, ready for the next click
     return run;
 }
 

@@ -82,15 +82,23 @@ private Q_SLOTS:
             int code;
             int frameBytes;
             int rate;
-        } cases[] = {{4, 1, 8000}, {9, 2, 11025}, {19, 4, 16000}, {39, 4, 48000}};
+        } cases[] = {{4, 1, 8000}, {9, 2, 11025}, {19, 4, 16000}, {22, 2, 22050}, {33, 2, 44100}, {39, 4, 48000}};
         for (const Case &c : cases) {
             const SpeechAudioFormat &format = *speechAudioFormat(c.code);
             QString error;
             const QByteArray wav = wavInFormat(pcm, 22050, format, &error);
             QVERIFY2(!wav.isEmpty(), qPrintable(error));
+            QCOMPARE(wav.left(4), QByteArray("RIFF"));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
+            QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 16), 16u);
+            QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1)); // PCM
             QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(format.channels));
             QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(c.rate));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 28), quint32(c.rate * c.frameBytes));
+            QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 32), quint16(c.frameBytes));
             QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(format.bits));
+            QCOMPARE(wav.mid(36, 4), QByteArray("data"));
             const quint32 data = qFromLittleEndian<quint32>(wav.constData() + 40);
             QCOMPARE(qsizetype(data), wav.size() - 44);
             // One second of sound, give or take the resampler's edge.
