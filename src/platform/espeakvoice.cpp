@@ -168,7 +168,8 @@ void EspeakVoice::begin(const Request &request)
     stream.file = request.flags & IsFilename;
     stream.voice = m_voice >= 0 ? m_descriptions[m_voice] : QString();
     if (!stream.file) {
-        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML);
+        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML,
+                                            SpeechInput::numeralsOf(m_engineNames[m_voice]));
         EspeakEngine::Request synth;
         synth.utf8 = stream.input.utf8;
         synth.ssml = stream.input.ssml;

@@ -129,6 +129,28 @@ private Q_SLOTS:
         QCOMPARE(input.textRange(99, 5).start, int(text.size()));
     }
 
+    void chineseVoicesHearTimesAsNumeralsAtTheWrittenPositions()
+    {
+        using Numerals = SpeechInput::Numerals;
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("cmn-latn-pinyin+f2")), Numerals::Chinese);
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("yue+m3")), Numerals::Traditional);
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("en")), Numerals::Digits);
+
+        const QString text = QStringLiteral("在9:05<silence msec=\"300\"/>出发");
+        const SpeechInput input = SpeechInput::prepare(text, true, Numerals::Chinese);
+        const QString spoken = QString::fromUtf8(input.utf8);
+        QVERIFY2(spoken.contains(QStringLiteral("在九点零五分<break time=\"300ms\"/>出发")), qPrintable(spoken));
+        const auto at = [&](const QString &word) { return int(spoken.indexOf(word)) + 1; };
+        QCOMPARE(input.textRange(at(QStringLiteral("出")), 2).start, int(text.indexOf(QStringLiteral("出"))));
+        // A word inside the numerals stands for the whole time as written.
+        const SpeechInput::Range time = input.textRange(at(QStringLiteral("零五")), 2);
+        QCOMPARE(text.mid(time.start, time.length), QStringLiteral("9:05"));
+
+        QVERIFY(QString::fromUtf8(SpeechInput::prepare(QStringLiteral("9:05"), false, Numerals::Traditional).utf8)
+                    .contains(QStringLiteral("點")));
+        QCOMPARE(SpeechInput::prepare(QStringLiteral("9:05"), false).utf8, QByteArray("9:05"));
+    }
+
     void stationTagsBecomeSsmlAndPositionsPointIntoTheOriginal()
     {
         const QString text = QStringLiteral("甲<silence msec=\"300\"/>乙<bookmark mark=\"7\"/><rate speed=\"5\">丙</rate>丁");
