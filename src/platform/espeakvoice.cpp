@@ -1,6 +1,7 @@
 #include "platform/espeakvoice.h"
 
 #include "platform/mediaplayer.h"
+#include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
 #include "platform/wavfile.h"
 
@@ -158,6 +159,60 @@ int EspeakVoice::speak(const QString &text, int flags, QString *error)
     else
         begin(request);
     return request.number;
+}
+
+bool EspeakVoice::synthesizeWave(const QString &text, int flags, int formatCode, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (m_voice < 0)
+        return fail(QStringLiteral("没有可用的语音"));
+    const SpeechAudioFormat *format = speechAudioFormat(formatCode);
+    if (!format)
+        return fail(QStringLiteral("未知的格式 %1").arg(formatCode));
+    const SpeechInput input =
+        SpeechInput::prepare(text, flags & IsXML, SpeechInput::numeralsOf(m_engineNames[m_voice]));
+    EspeakEngine::Request synth;
+    synth.utf8 = input.utf8;
+    synth.ssml = input.ssml;
+    synth.punctuation = flags & NLPSpeakPunc;
+    synth.voice = m_engineNames[m_voice];
+    synth.wordsPerMinute = espeakWordsPerMinute(m_rate);
+    const std::shared_ptr<EspeakEngine::Synthesis> synthesis = EspeakEngine::instance().start(synth);
+    // The engine thread synthesises; this thread only looks in now and then.
+    auto *poll = new QTimer(this);
+    poll->setInterval(20);
+    const int volume = m_volume;
+    const SpeechAudioFormat chosen = *format;
+    connect(poll, &QTimer::timeout, this, [this, poll, synthesis, volume, chosen] {
+        if (!synthesis->finished())
+            return;
+        poll->deleteLater();
+        QByteArray pcm;
+        QList<EspeakEngine::Event> events;
+        synthesis->take(&pcm, &events);
+        QString why = synthesis->error();
+        if (why.isEmpty() && pcm.isEmpty())
+            why = QStringLiteral("语音合成没有声音");
+        if (!why.isEmpty()) {
+            Q_EMIT waveReady(QByteArray(), why);
+            return;
+        }
+        if (volume < 100) {
+            auto *samples = reinterpret_cast<uchar *>(pcm.data());
+            for (qsizetype i = 0; i + 1 < pcm.size(); i += 2) {
+                const auto value = qint16(qFromLittleEndian<quint16>(samples + i));
+                qToLittleEndian(quint16(qint16(value * volume / 100)), samples + i);
+            }
+        }
+        const QByteArray wav = wavInFormat(pcm, synthesis->sampleRate(), chosen, &why);
+        Q_EMIT waveReady(wav, wav.isEmpty() ? why : QString());
+    });
+    poll->start();
+    return true;
 }
 
 void EspeakVoice::begin(const Request &request)

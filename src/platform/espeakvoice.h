@@ -49,6 +49,7 @@ public:
     void pause() override;
     void resume() override;
     int skipSentences(int count, QString *error) override;
+    bool synthesizeWave(const QString &text, int flags, int formatCode, QString *error) override;
     QStringList audioOutputs() const override;
     bool setAudioOutput(int index, QString *error) override;
 

@@ -10,6 +10,7 @@
 #include "platform/programfolder.h"
 #include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
+#include "speech/speechfiles.h"
 #include "store/messagelog.h"
 
 #include <QAction>
@@ -207,6 +208,15 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
         m_voice->setParent(this);
         m_speakNow = new SpeakNow(*this, *m_voice, this);
         m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
+        m_files = new SpeechFiles(*this, this);
+        m_files->setLogger([this](const QString &line) { logLine(line); });
+        connect(menuFileOpenText, &QAction::triggered, m_files, &SpeechFiles::menuFileOpenText_Click);
+        connect(menuFileSpeakWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(menuFileSaveToWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdOpenWavFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(cmdToSaveFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdImportTXT, &QPushButton::clicked, m_files, &SpeechFiles::cmdImportTXT_Click);
+        connect(cmdNone, &QPushButton::clicked, m_files, &SpeechFiles::cmdNone_Click);
         connectVoice();
     }
     resize(15250 / twips, 10160 / twips);
@@ -694,7 +704,12 @@ bool TTSAppMain::afterSpeechTimerActive() const
 
 bool TTSAppMain::backgroundPlaying() const
 {
-    return wmpPlayBG->playState() == MediaPlayer::Playing || (m_speakNow && m_speakNow->cycleRunning());
+    return wmpPlayBG->playState() == MediaPlayer::Playing;
+}
+
+bool TTSAppMain::speechWorkRunning() const
+{
+    return (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
 }
 
 void TTSAppMain::tmrTTScheck_Timer()
@@ -773,9 +788,10 @@ void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
     for (QPushButton *button : {cmdOpenWavFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
     // Speaking and saving wait for the whole cycle, its tone and repeats included.
-    const bool cycle = m_speakNow && m_speakNow->cycleRunning();
+    const bool held = (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
     for (QPushButton *button : {SpeakBtn, cmdToSaveFile})
-        button->setEnabled(!isSpeaking && !cycle);
+        button->setEnabled(!isSpeaking && !held);
+    menuFileSaveToWave->setEnabled(!isSpeaking && !held);
     StopBtn->setEnabled(isSpeaking);
     SkipBtn->setEnabled(isSpeaking && !isPaused);
     PauseBtn->setEnabled(isSpeaking);

@@ -28,6 +28,7 @@ class QSlider;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class SpeechFiles;
 class SpeechVoice;
 
 // The speech window: the voice console, the speech-mode panel with today's
@@ -88,6 +89,7 @@ public:
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
+    bool speechWorkRunning() const override;
 
     void HFGD_MColsColor();
     void HFPnColsColor();
@@ -240,6 +242,7 @@ private:
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_voiceError;
     SpeakNow *m_speakNow = nullptr;
+    SpeechFiles *m_files = nullptr;
     QString m_lastSpeechFailure;
     bool dragOn = false;
     QPoint dragStart;

@@ -54,6 +54,12 @@ public:
         }
         return count;
     }
+    // Records the request; the test answers it through waveReady.
+    bool synthesizeWave(const QString &text, int flags, int formatCode, QString *error) override
+    {
+        calls.append(QStringLiteral("wave:%1:%2:%3").arg(flags).arg(formatCode).arg(text));
+        return speakFailure.isEmpty() || fail(speakFailure, error);
+    }
     QStringList audioOutputs() const override { return outputList; }
     bool setAudioOutput(int index, QString *error) override
     {

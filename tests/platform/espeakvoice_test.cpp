@@ -5,8 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 // What a voice fired, in order, with the player's position when it fired.
@@ -267,6 +269,24 @@ private Q_SLOTS:
         QVERIFY(!sink.voice->setAudioOutput(0, &error)); // no output listed
         QVERIFY(sink.voice->setAudioOutput(-1, &error));
         QCOMPARE(sink.voice->skipSentences(1, &error), -1);
+    }
+
+    void aWaveIsWrittenInTheChosenFormatWithoutSounding()
+    {
+        FakeSinkVoice sink;
+        QSignalSpy ready(sink.voice.get(), &SpeechVoice::waveReady);
+        QString error;
+        QVERIFY(!sink.voice->synthesizeWave(QStringLiteral("你好"), 0, 40, &error)); // no such format
+        QVERIFY(sink.voice->synthesizeWave(QStringLiteral("现在是9:05"), 0, 5, &error)); // SAFT8kHz8BitStereo
+        QVERIFY(ready.wait(10000));
+        const QByteArray wav = ready.at(0).at(0).toByteArray();
+        QVERIFY2(!wav.isEmpty(), qPrintable(ready.at(0).at(1).toString()));
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(2));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), 8000u);
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(8));
+        QCOMPARE(qsizetype(qFromLittleEndian<quint32>(wav.constData() + 40)), wav.size() - 44);
+        QVERIFY(wav.size() > 44 + 8000); // more than half a second of sound
+        QVERIFY(sink.player == nullptr || sink.player->urls.isEmpty());
     }
 
     void realPlaybackOnTheNullOutputEndsAfterTheSound()
