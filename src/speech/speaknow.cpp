@@ -102,9 +102,16 @@ void SpeakNow::afterTone()
         if (m_hooks.setMainVolume)
             m_hooks.setMainVolume(volume);
     };
+    // Cuts off what still sounds (a tone, earlier music); closing a medium
+    // that has ended costs the player time and changes nothing.
+    const auto silence = [&background] {
+        const int state = background.playState();
+        if (state == MediaPlayer::Playing || state == MediaPlayer::Paused || state == MediaPlayer::Transitioning)
+            background.setUrl(QString());
+    };
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         if (m_firstSpeaking) {
-            background.setUrl(QString());
+            silence();
             w.txtBG_path->setStyleSheet(QStringLiteral("color: black;"));
             setMain(0);
             m_backgroundFailed = false;
@@ -112,7 +119,7 @@ void SpeakNow::afterTone()
             background.setUrl(path);
         }
     } else {
-        background.setUrl(QString());
+        silence();
         if (!path.isEmpty()) {
             w.txtBG_path->setStyleSheet(QStringLiteral("color: red;"));
             w.txtBG_path->setText(QStringLiteral("路径错误：") + path);

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 namespace {
 // Both letter cases: the file system tells them apart, the operator does not.
@@ -23,7 +22,7 @@ constexpr int defaultFormat = 19; // SAFT16kHz16BitStereo
 SpeechFiles::SpeechFiles(TTSAppMain &window, QObject *parent) : QObject(parent), m_window(window)
 {
     if (window.Voice)
-        connect(window.Voice, &SpeechVoice::waveReady, this, &SpeechFiles::waveReady);
+        connect(window.Voice, &SpeechVoice::waveWritten, this, &SpeechFiles::waveWritten);
 }
 
 std::optional<ImportedText> SpeechFiles::importTextFile()
@@ -77,32 +76,22 @@ void SpeechFiles::menuFileSaveToWave_Click()
     const int format = speechAudioFormat(chosen) ? chosen : defaultFormat;
     m_window.addDebugText(QStringLiteral("Save to .wav file"), QString());
     QString error;
-    if (!m_window.Voice->synthesizeWave(m_window.MainTxtBox->toPlainText(), m_window.speakFlags, format, &error)) {
+    if (!m_window.Voice->synthesizeWave(m_window.MainTxtBox->toPlainText(), m_window.speakFlags, format, path,
+                                        &error)) {
         saveFailed(error);
         return;
     }
-    m_savePath = path;
     m_saving = true;
     m_window.updateSpeakControls(m_window.speaking, m_window.paused);
 }
 
-void SpeechFiles::waveReady(const QByteArray &wav, const QString &error)
+void SpeechFiles::waveWritten(const QString &error)
 {
     if (!m_saving)
         return;
-    if (wav.isEmpty()) {
-        endSave();
-        saveFailed(error);
-        return;
-    }
-    // Written whole or not at all: an existing file is replaced only by a
-    // complete one.
-    QSaveFile file(m_savePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.commit();
-    const QString why = file.errorString();
     endSave();
-    if (!written) {
-        saveFailed(why);
+    if (!error.isEmpty()) {
+        saveFailed(error);
         return;
     }
     dialogs().showMessage(QStringLiteral("合成语音文件成功保存!"), QStringLiteral("文件保存"));

@@ -12,8 +12,8 @@ class TTSAppMain;
 
 // The speech window's file operations: importing a text file into a speech
 // text box, Open Text File, Speak Wave File and Save To Wave File. Saving
-// synthesises on the engine's thread; the window keeps running meanwhile
-// and the save counts as speech work.
+// synthesises on the engine's thread and writes on a thread of its own; the
+// window keeps running meanwhile and the save counts as speech work.
 class SpeechFiles : public QObject {
     Q_OBJECT
 public:
@@ -35,12 +35,11 @@ public:
     bool saving() const { return m_saving; }
 
 private:
-    void waveReady(const QByteArray &wav, const QString &error);
+    void waveWritten(const QString &error);
     void saveFailed(const QString &why);
     void endSave();
 
     TTSAppMain &m_window;
     std::function<void(const QString &)> m_log;
-    QString m_savePath;
     bool m_saving = false;
 };

@@ -151,21 +151,25 @@ private Q_SLOTS:
             const char *name;
             QString path;
             int repeat;
+            bool sounding; // the background player still plays
             QStringList urls;
             QList<int> mainVolumes;
             QString pathAfter;
         } cases[] = {
-            {"existing, first", existing, 0, {QString(), existing}, {0, 0}, existing},
-            {"missing", missing, 0, {QString()}, {0, 20}, QStringLiteral("路径错误：") + missing},
-            {"missing, repeat", QStringLiteral("路径错误：") + missing, 1, {QString()}, {20},
+            {"existing, first", existing, 0, false, {existing}, {0, 0}, existing},
+            {"existing, first, over a sound", existing, 0, true, {QString(), existing}, {0, 0}, existing},
+            {"missing", missing, 0, false, {}, {0, 20}, QStringLiteral("路径错误：") + missing},
+            {"missing, repeat", QStringLiteral("路径错误：") + missing, 1, true, {QString()}, {20},
              QStringLiteral("路径错误：路径错误：") + missing},
-            {"empty", QString(), 1, {QString()}, {20}, QString()},
-            {"existing, repeat", existing, 1, {}, {}, existing},
+            {"empty", QString(), 1, true, {QString()}, {20}, QString()},
+            {"existing, repeat", existing, 1, true, {}, {}, existing},
         };
         for (const Case &t : cases) {
             Console c;
             speechRepeatDone = t.repeat;
             c.window.txtBG_path->setText(t.path);
+            if (t.sounding)
+                c.background.drivePlayState(MediaPlayer::Playing);
             c.window.SpeakBtn_Click(Caller::Scheduler);
             QVERIFY2(c.background.urls == t.urls, t.name);
             QVERIFY2(c.volumes == t.mainVolumes, t.name);

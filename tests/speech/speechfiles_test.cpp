@@ -81,27 +81,26 @@ private Q_SLOTS:
         QVERIFY(!c.window.menuFileSaveToWave->isEnabled());
         QVERIFY(c.boxes.messages().isEmpty());
 
-        const QByteArray wav = QByteArray("RIFF") + QByteArray(60, 'x');
-        Q_EMIT c.voice.waveReady(wav, QString());
-        QCOMPARE(c.folder.readBytes(QStringLiteral("speech")), wav);
+        QCOMPARE(c.voice.wavePath, path);
+        Q_EMIT c.voice.waveWritten(QString());
         QCOMPARE(c.boxes.messages(), QStringList{QStringLiteral("合成语音文件成功保存!")});
         QVERIFY(!speechBusy(c.window));
         QVERIFY(c.window.cmdToSaveFile->isEnabled());
         QVERIFY(c.debugLog().contains(QStringLiteral("Save to .wav file")));
     }
 
-    void aSaveThatFailsSaysSoAndWritesNothing()
+    void aSaveThatFailsSaysSo()
     {
         Console c;
-        // The engine fails.
+        // The writing fails.
         c.boxes.answerFile(c.folder.file(QStringLiteral("a.wav")));
         c.window.cmdToSaveFile->click();
-        Q_EMIT c.voice.waveReady(QByteArray(), QStringLiteral("语音合成没有声音"));
-        QVERIFY(!c.folder.exists(QStringLiteral("a.wav")));
-        // The file cannot be written.
-        c.boxes.answerFile(c.folder.file(QStringLiteral("no/such/folder/b.wav")));
+        Q_EMIT c.voice.waveWritten(QStringLiteral("磁盘已满"));
+        // The voice cannot begin.
+        c.voice.speakFailure = QStringLiteral("没有可用的语音");
+        c.boxes.answerFile(c.folder.file(QStringLiteral("b.wav")));
         c.window.cmdToSaveFile->click();
-        Q_EMIT c.voice.waveReady(QByteArray(100, 'x'), QString());
+        c.voice.speakFailure.clear();
         const QStringList messages = c.boxes.messages();
         QCOMPARE(messages.size(), 2);
         for (const QString &message : messages)
