@@ -32,6 +32,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -353,7 +354,7 @@ void TTSAppMain::buildModePanel()
     lblMaxRowsTips->setStyleSheet(QStringLiteral("color: red;"));
     lblMaxRowsTips->setGeometry(280, 86, 70, 22);
     lblMaxRowsTips->hide();
-    HF_WaitList = named(new QTableWidget(page), "HF_WaitList");
+    HF_WaitList = named(new QTableView(page), "HF_WaitList");
     HF_WaitList->setGeometry(4, 112, 352, 270);
     new WheelPager(HF_WaitList);
 }
@@ -367,7 +368,7 @@ void TTSAppMain::buildTabs()
     TTS_Tab->addTab(tasks, QStringLiteral("播音任务"));
     TTS_Tab->addTab(scripts, QStringLiteral("播音文稿"));
 
-    TTS_HFGD_M = named(new QTableWidget(tasks), "TTS_HFGD_M");
+    TTS_HFGD_M = named(new QTableView(tasks), "TTS_HFGD_M");
     TTS_HFGD_M->setGeometry(4, 76, 610, 270);
     new WheelPager(TTS_HFGD_M);
     const QStringList taskButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
@@ -567,13 +568,12 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     // The window's own default, set like any change: it is not stored while the console loads.
     selectText(cboTimeCountplayTTS, QStringLiteral("300"));
     selectText(cboM_mscVlm, QStringLiteral("0"));
-    HF_WaitList->setRowCount(2);
     resize(15250 / twips, 10160 / twips);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
-    for (QTableWidget *grid : {HFGd_Presentation, TTS_HFGD_M})
-        grid->resize(grid->width(), HF_WaitList->height());
+    HFGd_Presentation->resize(HFGd_Presentation->width(), HF_WaitList->height());
+    TTS_HFGD_M->resize(TTS_HFGD_M->width(), HF_WaitList->height());
     TTS_Tab->setCurrentIndex(0);
     TTS_ShowTitle();
     Label15->setText(context.ttsOn ? QStringLiteral("（待播任务：0条）") : QStringLiteral("未开启播音功能"));
@@ -663,7 +663,8 @@ void TTSAppMain::getTTS_ini()
 
 void TTSAppMain::loadSpeechTasks()
 {
-    // Filled by the speech task list: reads 【TTS】.ini and builds today's waiting list.
+    if (loadSpeechLists)
+        loadSpeechLists();
 }
 
 void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
@@ -966,8 +967,16 @@ void TTSAppMain::AudioOutputCB_Click()
 
 void TTSAppMain::HFGD_MColsColor()
 {
-    paintGrid(TTS_HFGD_M, {});
-    paintGrid(HF_WaitList, {});
+    if (paintSpeechLists)
+        paintSpeechLists();
+}
+
+void TTSAppMain::WHF_flag(const QString &strCap)
+{
+    if (emptySpeechList)
+        emptySpeechList(strCap);
+    else
+        Label15->setText(strCap);
 }
 
 void TTSAppMain::HFPnColsColor()

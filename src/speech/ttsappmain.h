@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTimer;
 class SpeechFiles;
@@ -70,6 +71,12 @@ public:
     std::function<void()> endProgram;
     // The station's exit question, which Quit goes through.
     std::function<void()> askToQuit;
+    // The speech task grid and the waiting list, which the station's speech
+    // task lists fill: reads 【TTS】.ini and shows today's list; paints both
+    // grids; empties the waiting list under a status text.
+    std::function<void()> loadSpeechLists;
+    std::function<void()> paintSpeechLists;
+    std::function<void(const QString &strCap)> emptySpeechList;
 
     // The window's load: the lists, the voice, its formats and outputs, the
     // speak flags, and the start delay of the speech list.
@@ -93,6 +100,8 @@ public:
 
     void HFGD_MColsColor();
     void HFPnColsColor();
+    // Empties the waiting list to one blank row and shows strCap in Label15.
+    void WHF_flag(const QString &strCap);
 
     // Voices: the catalogue's display names against the engine voice list.
     // Mode -1 fills the display list; any other maps its choice onto the
@@ -163,10 +172,10 @@ public:
     QCheckBox *chkChangeSongToSpeak;
     QLabel *Label15;
     QLabel *lblMaxRowsTips;
-    QTableWidget *HF_WaitList;
+    QTableView *HF_WaitList;
 
     QTabWidget *TTS_Tab;
-    QTableWidget *TTS_HFGD_M;
+    QTableView *TTS_HFGD_M;
     std::array<QPushButton *, 7> cmdTTSTask;
     QPushButton *cmdttsSort;
     QPushButton *cmdFindDate;

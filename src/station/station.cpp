@@ -48,7 +48,9 @@
 #include "speech/frmpresentation.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtasklists.h"
 #include "station/housekeeping.h"
+#include "station/speechdayreading.h"
 #include "station/speechmodecontrols.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
@@ -449,6 +451,7 @@ TTSAppMain &Station::speechWindow()
         // The load may run before the event loop does, where an exit would be lost.
         m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
         wireSpeechWindow(*m_speech);
+        wireSpeechLists(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -461,6 +464,22 @@ TTSAppMain &Station::speechWindow()
         m_speech->Form_Load(context);
     }
     return *m_speech;
+}
+
+void Station::wireSpeechLists(TTSAppMain &speech)
+{
+    m_speechLists = std::make_unique<SpeechTaskLists>();
+    m_speechLists->store().log = [](const QString &line) { logLine(line); };
+    m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
+    const auto listColour = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+    speech.loadSpeechLists = [this, listColour] {
+        SpeechDay day;
+        if (m_optionPage)
+            day = speechDayReading(*m_optionPage, m_tasks && m_tasks->clock().isRunning(), appClock().now());
+        m_speechLists->getTTS_ini(day, listColour());
+    };
+    speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
+    speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
 }
 
 frmMoveFont &Station::captionWindow()

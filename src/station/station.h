@@ -26,6 +26,7 @@ class Housekeeping;
 class MainForm1;
 class ShutdownService;
 class SingleInstance;
+class SpeechTaskLists;
 class TTSAppMain;
 class TerminationWatcher;
 class frmBGmusic;
@@ -105,6 +106,8 @@ private:
     void wireTasks();
     void wireHousekeeping();
     void wireSpeechWindow(TTSAppMain &speech);
+    // The speech task grid and today's waiting list on the speech window.
+    void wireSpeechLists(TTSAppMain &speech);
     // The day's renewal (day gate, the task list for today, network time), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
@@ -176,6 +179,8 @@ private:
     std::unique_ptr<SplashAsideDialogs> m_boxes;
     std::unique_ptr<FrmTips> m_splash;
     std::unique_ptr<MainForm1> m_mainForm;
+    // Before the speech window, whose grids show its models.
+    std::unique_ptr<SpeechTaskLists> m_speechLists;
     std::unique_ptr<TTSAppMain> m_speech;
     std::unique_ptr<frmMoveFont> m_captions;
     std::unique_ptr<OverlayCaptions> m_overlayCaptions;

@@ -1,0 +1,77 @@
+#include "speechtasks/gridcolumnlayout.h"
+
+#include "common/storedcolour.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+QString GridColumnLayout::title(int column) const
+{
+    return QString::fromUtf16(m_columns[size_t(column)].title);
+}
+
+int GridColumnLayout::widthTwips(int column) const
+{
+    return m_columns[size_t(column)].twips;
+}
+
+std::optional<Qt::Alignment> GridColumnLayout::alignment(int column) const
+{
+    const GridColumn &c = m_columns[size_t(column)];
+    if (c.leftTop)
+        return Qt::AlignLeft | Qt::AlignTop;
+    if (c.centred)
+        return Qt::AlignCenter;
+    return std::nullopt;
+}
+
+std::optional<quint32> GridColumnLayout::columnColourBgr(int column) const
+{
+    const quint32 bgr = m_columns[size_t(column)].bgr;
+    return bgr ? std::optional<quint32>(bgr) : std::nullopt;
+}
+
+QVariant GridColumnLayout::cellData(int column, int role, bool listColour) const
+{
+    if (column < 0 || column >= count())
+        return {};
+    if (role == Qt::TextAlignmentRole) {
+        if (const std::optional<Qt::Alignment> a = alignment(column))
+            return QVariant::fromValue(*a);
+        return {};
+    }
+    if (role == Qt::BackgroundRole) {
+        const std::optional<quint32> bgr = columnColourBgr(column);
+        if (bgr && listColour)
+            return QBrush(QColor(QRgb(StoredColour::rgb(qint32(*bgr)).value_or(0xFFFFFF))));
+        return QBrush(Qt::white);
+    }
+    return {};
+}
+
+QVariant GridColumnLayout::headerData(int column, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && column >= 0 && column < count())
+        return title(column);
+    return {};
+}
+
+void GridColumnLayout::applyTo(QTableView *view) const
+{
+    // Column 0 numbers the rows already.
+    view->verticalHeader()->hide();
+    for (int column = 0; column < count(); ++column) {
+        const int twips = widthTwips(column);
+        view->setColumnHidden(column, twips == 0);
+        // Never narrower than its title and a cell's margins, so a state such
+        // as "待播" is read whole in the station's font.
+        constexpr int cellMargins = 8;
+        if (twips > 0)
+            view->setColumnWidth(column, std::max(qRound(twips / 15.0),
+                                                  view->horizontalHeader()->sectionSizeHint(column) + cellMargins));
+    }
+}
