@@ -176,7 +176,6 @@ void SpeakNow::endCycle()
     w.updateSpeakControls(false, false);
     m_cycle = false;
     w.wmpPlayBG->stop();
-    w.wmpPlayBG->setUrl(QString());
     speechRepeatDone = 0;
     if (m_hooks.setMainVolume)
         m_hooks.setMainVolume(savedMusicVolume);
