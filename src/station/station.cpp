@@ -52,6 +52,7 @@
 #include "station/housekeeping.h"
 #include "station/speechdayreading.h"
 #include "station/speechmodecontrols.h"
+#include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
@@ -480,6 +481,7 @@ void Station::wireSpeechLists(TTSAppMain &speech)
     };
     speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
     speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
+    m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
 }
 
 frmMoveFont &Station::captionWindow()

@@ -26,6 +26,7 @@ class Housekeeping;
 class MainForm1;
 class ShutdownService;
 class SingleInstance;
+class SpeechTaskWiring;
 class SpeechTaskLists;
 class TTSAppMain;
 class TerminationWatcher;
@@ -188,6 +189,7 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    std::unique_ptr<SpeechTaskWiring> m_speechTaskWiring; // uses the editor and the lists
     std::unique_ptr<ClockSetter> m_clockSetter;
     std::unique_ptr<netTime> m_netTime;
     QPointer<frmFileBak> m_fileBackup;
