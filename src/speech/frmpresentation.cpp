@@ -2,15 +2,13 @@
 
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
+#include "common/importedtext.h"
 #include "common/modalbusyscope.h"
 #include "platform/dialogservice.h"
-#include "platform/filebytes.h"
-#include "platform/textcodec.h"
 #include "speech/scripteditortarget.h"
 #include "speech/scriptlibrary.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,12 +152,13 @@ void frmPresentation::cmdImportText_Click()
         const ModalBusyScope busy;
         paths = dialogs().openFiles(QStringLiteral("导入文本内容"), filter.filter, filter.selectedFilter);
     }
-    const QString path = paths.value(0);
-    const auto bytes = FileBytes::read(path);
-    txtPnPttnContent->setPlainText(bytes ? TextCodec::decode(*bytes) : QString());
-    const QString name = QFileInfo(path).fileName();
-    if (name.size() >= 4)
-        txtP_topics->setText(name.chopped(4));
+    // A cancelled dialog or an unreadable file leaves the script as it was.
+    const auto imported = ImportedText::read(paths.value(0));
+    if (!imported)
+        return;
+    txtPnPttnContent->setPlainText(imported->text);
+    if (!imported->topic.isEmpty())
+        txtP_topics->setText(imported->topic);
 }
 
 void frmPresentation::cmdListen_Click()

@@ -11,6 +11,7 @@
 #include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
 #include "speech/scriptlisttab.h"
+#include "speech/speechfiles.h"
 #include "store/messagelog.h"
 
 #include <QAction>
@@ -204,15 +205,17 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     if (m_voice) {
         Voice = m_voice.get();
         m_voice->setParent(this);
-        m_speakNow = new SpeakNow(*m_voice, this);
+        m_speakNow = new SpeakNow(*this, *m_voice, this);
         m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
-        m_speakNow->setConsoleHooks({[this](bool on) { updateSpeakControls(on, on ? false : paused); },
-                                     [this](const QString &m, const QString &d) { addDebugText(m, d); },
-                                     [this] { return speakFlags; }});
-        connect(m_speakNow, &SpeakNow::speakingChanged, this, [this](bool on) {
-            if (on)
-                m_lastSpeechFailure.clear();
-        });
+        m_files = new SpeechFiles(*this, this);
+        m_files->setLogger([this](const QString &line) { logLine(line); });
+        connect(menuFileOpenText, &QAction::triggered, m_files, &SpeechFiles::menuFileOpenText_Click);
+        connect(menuFileSpeakWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(menuFileSaveToWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdOpenWavFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(cmdToSaveFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdImportTXT, &QPushButton::clicked, m_files, &SpeechFiles::cmdImportTXT_Click);
+        connect(cmdNone, &QPushButton::clicked, m_files, &SpeechFiles::cmdNone_Click);
         connectVoice();
     }
     resize(15250 / twips, 10160 / twips);
@@ -305,7 +308,11 @@ void TTSAppMain::buildConsole()
     const std::array<QPushButton *, 6> row{SpeakBtn, StopBtn, cmdToSaveFile, cmdOpenWavFile, cmdImportTXT, cmdNone};
     for (int i = 0; i < 6; ++i)
         row[i]->move(x + i * 70, 150);
-    connect(SpeakBtn, &QPushButton::clicked, this, &TTSAppMain::SpeakBtn_Click);
+    // A click, by mouse or by keyboard, speaks the box's text once.
+    connect(SpeakBtn, &QPushButton::clicked, this, [this] {
+        speechRepeatTotal = 1;
+        SpeakBtn_Click(SpeakNow::Caller::Operator);
+    });
     connect(StopBtn, &QPushButton::clicked, this, &TTSAppMain::StopBtn_Click);
     connect(cmdCHvoiceEditer, &QPushButton::clicked, this, &TTSAppMain::cmdCHvoiceEditer_Click);
 }
@@ -504,7 +511,6 @@ void TTSAppMain::connectVoice()
                        QStringLiteral("StreamPos=") + number(p)});
         selectSpokenText(0, int(MainTxtBox->toPlainText().size()));
         updateSpeakControls(false, paused);
-        m_speakNow->streamEnded();
     });
     connect(&voice, &SpeechVoice::Word, this, [this](int n, qint64 p, int position, int length) {
         logVoiceEvent({QStringLiteral("Word"), QStringLiteral("StreamNum=") + number(n),
@@ -665,20 +671,15 @@ void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
         m_speakNow->setMusicHooks(std::move(hooks));
 }
 
-void TTSAppMain::SpeakBtn_Click()
+bool TTSAppMain::SpeakBtn_Click(SpeakNow::Caller caller)
 {
-    if (!m_speakNow)
-        return;
-    m_speakNow->setText(MainTxtBox->toPlainText());
-    m_speakNow->setBackgroundVolume(cboM_mscVlm->currentText().toInt());
-    m_speakNow->SpeakBtn_Click();
+    return m_speakNow && m_speakNow->SpeakBtn_Click(caller);
 }
 
 void TTSAppMain::StopBtn_Click()
 {
     if (m_speakNow)
         m_speakNow->StopBtn_Click();
-    updateSpeakControls(false, false);
 }
 
 void TTSAppMain::logSpeechFailure(const QString &line)
@@ -705,6 +706,11 @@ bool TTSAppMain::backgroundPlaying() const
     return wmpPlayBG->playState() == MediaPlayer::Playing;
 }
 
+bool TTSAppMain::speechWorkRunning() const
+{
+    return (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+}
+
 void TTSAppMain::tmrTTScheck_Timer()
 {
     // Filled by the speech scheduler: marks this minute's occurrences as due.
@@ -712,7 +718,9 @@ void TTSAppMain::tmrTTScheck_Timer()
 
 void TTSAppMain::tmrMscControl_Timer()
 {
-    // Filled by the speech scheduler: repeats, then restores the main music.
+    // The least after-speech control: the cycle ends once nothing is spoken.
+    if (m_speakNow)
+        m_speakNow->afterSpeechTick();
 }
 
 QString TTSAppMain::voiceNameMap(QComboBox *display, QComboBox *engine, int mode)
@@ -776,14 +784,21 @@ void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
 {
     for (QAction *item : {menuFileOpenText, menuFileSpeakWave, menuFileSaveToWave})
         item->setEnabled(!isSpeaking);
-    for (QPushButton *button : {SpeakBtn, cmdOpenWavFile, cmdToSaveFile, cmdImportTXT, cmdNone})
+    for (QPushButton *button : {cmdOpenWavFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
+    // Speaking and saving wait for the whole cycle, its tone and repeats included.
+    const bool held = (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+    for (QPushButton *button : {SpeakBtn, cmdToSaveFile})
+        button->setEnabled(!isSpeaking && !held);
+    menuFileSaveToWave->setEnabled(!isSpeaking && !held);
     StopBtn->setEnabled(isSpeaking);
     SkipBtn->setEnabled(isSpeaking && !isPaused);
     PauseBtn->setEnabled(isSpeaking);
     PauseBtn->setText(isPaused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
     speaking = isSpeaking;
     paused = isPaused;
+    if (isSpeaking)
+        m_lastSpeechFailure.clear();
 }
 
 int TTSAppMain::setFlagBit(int boxValue, int flags, int bit)

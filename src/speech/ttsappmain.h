@@ -29,6 +29,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class ScriptListTab;
+class SpeechFiles;
 class SpeechVoice;
 
 // The speech window: the voice console, the speech-mode panel with today's
@@ -88,12 +89,14 @@ public:
     void setMusicHooks(SpeakNow::MusicHooks hooks);
 
     // The speak-now sequence every speech passes through.
-    void SpeakBtn_Click();
+    bool SpeakBtn_Click(SpeakNow::Caller caller);
+    SpeakNow *speakNow() const { return m_speakNow; }
     void StopBtn_Click();
 
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
+    bool speechWorkRunning() const override;
 
     void HFGD_MColsColor();
     void HFPnColsColor();
@@ -248,6 +251,7 @@ private:
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_voiceError;
     SpeakNow *m_speakNow = nullptr;
+    SpeechFiles *m_files = nullptr;
     QString m_lastSpeechFailure;
     bool dragOn = false;
     QPoint dragStart;

@@ -36,7 +36,7 @@ void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
     speech.chkMTone->setChecked(form.tone);
     speech.cboM_mscVlm->setCurrentText(form.bgVolume);
     speechRepeatTotal = 1;
-    speech.SpeakBtn_Click();
+    speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
 }
 } // namespace
 

@@ -378,3 +378,8 @@ bool StationTasks::backgroundPlaying() const
 {
     return m_speechWindow().backgroundPlaying();
 }
+
+bool StationTasks::speechWorkRunning() const
+{
+    return m_speechWindow().speechWorkRunning();
+}

@@ -146,8 +146,9 @@ private Q_SLOTS:
         editor.cmdImportText->click();
         QCOMPARE(editor.txtPnPttnContent->toPlainText(), QStringLiteral("放学\n"));
         QCOMPARE(editor.txtP_topics->text(), QStringLiteral("放学"));
-        editor.cmdImportText->click(); // cancelled
-        QCOMPARE(editor.txtPnPttnContent->toPlainText(), QString());
+        editor.cmdImportText->click(); // cancelled: the script stays
+        QCOMPARE(editor.txtPnPttnContent->toPlainText(), QStringLiteral("放学\n"));
+        QCOMPARE(editor.txtP_topics->text(), QStringLiteral("放学"));
     }
 };
 
