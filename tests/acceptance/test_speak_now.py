@@ -60,7 +60,7 @@ class SpeakNowTest(StationTestCase):
         # The cycle ends on its own (the after-speech control); then the save.
         self.assertTrue(wait_until(lambda: not self.voice_files(), 30), "the speech did not end")
         time.sleep(4)  # the after-speech control's tick
-        target = st.path("说话.wav")
+        target = st.path("greeting.wav")  # ASCII: xdotool can lose characters outside the keymap
         self.click(origin, SAVE)
         self.window("Save to a Wave File")
         self.xdo("type", "--delay", "20", target)
