@@ -168,8 +168,9 @@ void frmTTSModify::build()
             mapVoices(cboSpeaker_name, cboSpeaker, 0);
     });
     connect(cmdAddTTSPath, &QPushButton::clicked, this, [this] {
-        const QString path = openWave ? openWave(QStringLiteral("添加合成语音文件"), QStringLiteral("WAV Files (*.WAV)"))
-                                      : QString();
+        // File names are case-sensitive here: the filter lists both spellings.
+        const QString filter = QStringLiteral("WAV Files (*.WAV *.wav)");
+        const QString path = openWave ? openWave(QStringLiteral("添加合成语音文件"), filter) : QString();
         if (!path.isEmpty())
             txtTTSContent->setPlainText(path);
         waveLock();
