@@ -3,6 +3,7 @@
 #include "common/speechbusysigns.h"
 #include "common/stationglobals.h"
 #include "platform/dialogservice.h"
+#include "speech/speechfiles.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
@@ -62,6 +63,11 @@ SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, f
     editor.showSpeechWindow = [&speech] {
         speech.setEnabled(true);
         speech.show();
+    };
+    editor.importText = []() -> std::optional<QString> {
+        if (const std::optional<ImportedText> imported = SpeechFiles::importTextFile())
+            return imported->text;
+        return std::nullopt;
     };
     editor.openWave = [](const QString &title, const QString &filter) {
         const QStringList files = dialogs().openFiles(title, filter, filter);
