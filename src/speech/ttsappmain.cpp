@@ -396,6 +396,12 @@ void TTSAppMain::buildTabs()
     DTFindMax->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DTFindMax->setToolTip(QStringLiteral("查找从开始日期到结束日期之间范围内的任务"));
     DTFindMax->setGeometry(510, 6, 100, 24);
+    txtFind = named(new QLineEdit(tasks), "txtFind");
+    txtFind->setGeometry(4, 40, 150, 24);
+    txtFind->hide();
+    cmdFindTTSTask = named(new QPushButton(QStringLiteral("查找"), tasks), "cmdFindTTSTask");
+    cmdFindTTSTask->setGeometry(158, 40, 44, 24);
+    cmdFindTTSTask->hide();
 
     HFGd_Presentation = named(new QTableView(scripts), "HFGd_Presentation");
     HFGd_Presentation->setGeometry(4, 76, 610, 270);

@@ -181,6 +181,9 @@ public:
     QPushButton *cmdFindDate;
     QDateEdit *DTFindMin;
     QDateEdit *DTFindMax;
+    // The name search, kept hidden: its text also guards the last task's delete.
+    QLineEdit *txtFind;
+    QPushButton *cmdFindTTSTask;
     QTableView *HFGd_Presentation;
     std::array<QPushButton *, 6> cmdPresentation;
     QLineEdit *txtKeyword;

@@ -40,6 +40,24 @@ void SpeechTaskViews::FindDate(const QDate &from, const QDate &to)
         m_lists.taskGrid().setTasks(matches);
 }
 
+void SpeechTaskViews::cmdFindTTSTask_Click(const QString &find)
+{
+    if (find.isEmpty()) {
+        dialogs().showMessage(QStringLiteral("关键字不允许为空"), QString());
+        return;
+    }
+    QList<SpeechTask> matches;
+    for (const SpeechTask &task : m_lists.store().tasks())
+        if (task.value(SpeechTask::Name).toLower().contains(find.toLower()))
+            matches.append(task);
+    if (matches.isEmpty())
+        dialogs().showMessage(QStringLiteral("没有查找到任务"), QString());
+    else
+        m_lists.taskGrid().setTasks(matches);
+    if (paint)
+        paint();
+}
+
 void SpeechTaskViews::TTS_listTimeOrder()
 {
     if (msgYesNo(QStringLiteral("是否按开始时间排序及保存列表"), QStringLiteral("提示"))

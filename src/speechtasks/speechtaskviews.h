@@ -27,6 +27,9 @@ public:
     // Shows the tasks whose date range covers the range; with no match the
     // grid stays as it was.
     void FindDate(const QDate &from, const QDate &to);
+    // Click of 查找: shows the tasks whose name contains find, letter case
+    // ignored; refuses an empty find, and with no match the grid stays.
+    void cmdFindTTSTask_Click(const QString &find);
     // Asks whether to sort by start time and save, and does it.
     void TTS_listTimeOrder();
     // 立即播放: speaks the grid's selected task at once, the editor unseen.

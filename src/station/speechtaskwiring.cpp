@@ -79,6 +79,7 @@ SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, f
     m_commands.reload = reload;
     m_commands.showSpeechWindow = show;
     m_commands.startChecker = [&speech] { speech.tmrTTScheck->start(); };
+    m_commands.searchText = [&speech] { return speech.txtFind->text(); };
     for (int i = 0; i < int(speech.cmdTTSTask.size()); ++i)
         QObject::connect(speech.cmdTTSTask[size_t(i)], &QPushButton::clicked, speech.cmdTTSTask[size_t(i)],
                          [this, i] { m_commands.cmdTTSTask_Click(i); });
@@ -89,5 +90,7 @@ SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, f
     m_views.bind(speech.TTS_HFGD_M, speech.HF_WaitList);
     QObject::connect(speech.cmdFindDate, &QPushButton::clicked, speech.cmdFindDate,
                      [this, &speech] { m_views.cmdFindDate_Click(speech.DTFindMin->date(), speech.DTFindMax->date()); });
+    QObject::connect(speech.cmdFindTTSTask, &QPushButton::clicked, speech.cmdFindTTSTask,
+                     [this, &speech] { m_views.cmdFindTTSTask_Click(speech.txtFind->text()); });
     QObject::connect(speech.cmdttsSort, &QPushButton::clicked, speech.cmdttsSort, [this] { m_views.TTS_listTimeOrder(); });
 }

@@ -163,6 +163,67 @@ private Q_SLOTS:
         QCOMPARE(w.editor.txtTTSName->text(), QStringLiteral("乙"));
     }
 
+    void nameSearchMatchesWithoutLetterCase_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList all{QStringLiteral("Morning News"), QStringLiteral("晚间新闻"), QStringLiteral("news2")};
+        QTest::newRow("empty") << QString() << all << QStringList{QStringLiteral("关键字不允许为空")};
+        QTest::newRow("lower") << QStringLiteral("news") << QStringList{all.at(0), all.at(2)} << QStringList();
+        QTest::newRow("upper") << QStringLiteral("NEWS") << QStringList{all.at(0), all.at(2)} << QStringList();
+        QTest::newRow("chinese") << QStringLiteral("新闻") << QStringList{all.at(1)} << QStringList();
+        QTest::newRow("none") << QStringLiteral("xyz") << all << QStringList{QStringLiteral("没有查找到任务")};
+    }
+
+    void nameSearchMatchesWithoutLetterCase()
+    {
+        QFETCH(QString, find);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, messages);
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("Morning News"), QStringLiteral("晚间新闻"), QStringLiteral("news2")});
+        ScriptedDialogs dialogs;
+        Window w;
+        int painted = 0;
+        w.views.paint = [&painted] { ++painted; };
+        w.views.cmdFindTTSTask_Click(find);
+        QStringList names;
+        for (const SpeechTask &task : w.lists.taskGrid().tasks())
+            names.append(task.name());
+        QCOMPARE(names, shown);
+        QCOMPARE(dialogs.messages(), messages);
+        QCOMPARE(painted, find.isEmpty() ? 0 : 1);
+    }
+
+    // A search that leaves one row lets its delete through only when the
+    // row's name holds the search text exactly, letter case included.
+    void deleteOfTheOnlySearchedRowReadsTheSearchText()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("Morning News"), QStringLiteral("Evening")});
+        ScriptedDialogs dialogs;
+        Window w;
+        QString find = QStringLiteral("MORNING");
+        w.commands.searchText = [&find] { return find; };
+        w.views.cmdFindTTSTask_Click(find);
+        QCOMPARE(w.lists.taskGrid().tasks().size(), 1);
+        w.select(0);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("至少保留一条任务")});
+        QVERIFY(folder.exists(QStringLiteral("Morning News.ini")));
+
+        find = QStringLiteral("Morning");
+        w.views.cmdFindTTSTask_Click(find);
+        w.select(0);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
+        QVERIFY(!folder.exists(QStringLiteral("Morning News.ini")));
+        QCOMPARE(w.lists.store().tasks().size(), 1);
+        QCOMPARE(w.lists.store().tasks().first().name(), QStringLiteral("Evening"));
+    }
+
     void sortAsksAndReportsOnlyASoundRewrite()
     {
         TempProgramFolder folder;
