@@ -114,6 +114,29 @@ class Display:
                              capture_output=True, text=True).stdout
         return [tuple(int(v) for v in m) for m in re.findall(r"^\d+,\d+: \((\d+),(\d+),(\d+)", out, re.M)]
 
+    def coloured_rows(self, path, x, y, width, height, colour, dark=90, min_height=10):
+        """The cells of one grid column painted in colour inside a rectangle of a screenshot, top down, each
+        as whether it holds text (a pixel darker than dark); runs lower than min_height (cut-off rows) are
+        left out."""
+        pixels = self.pixels(path, x, y, width, height)
+        painted = [(i % width, i // width) for i, p in enumerate(pixels) if p == tuple(colour)]
+        if not painted:
+            return []
+        left, right = min(px for px, _ in painted), max(px for px, _ in painted)
+        runs, start, last = [], None, None
+        for row in sorted({py for _, py in painted}):
+            if start is None or row != last + 1:
+                if start is not None:
+                    runs.append((start, last))
+                start = row
+            last = row
+        runs.append((start, last))
+
+        def has_text(top, bottom):
+            return any(max(pixels[r * width + c]) < dark for r in range(top, bottom + 1)
+                       for c in range(left, right + 1))
+        return [has_text(top, bottom) for top, bottom in runs if bottom - top + 1 >= min_height]
+
     def top_level_windows(self):
         """(id, name, x, y, width, height, mapped) of every child of the root window."""
         out = subprocess.run(["xwininfo", "-display", self.name, "-root", "-children"],

@@ -16,11 +16,24 @@ NEW_TASK = (403, 278)
 NAME_BOX = (200, 24)
 TEXT_BOX = (200, 110)
 SAVE = (295, 470)
+# With 列表填色 the waiting list's 状态 column is this green and the task grid's 任务名称 column this orange;
+# the waiting list takes the left of the speech window, the task grid its right.
+STATE_GREEN = (0xC0, 0xFF, 0xC0)
+NAME_ORANGE = (0xFF, 0xE0, 0xC0)
+SPLIT = 380
 
 
 class SpeechTaskEditorTest(StationTestCase):
     display_size = (1366, 768)
     window_manager = True
+
+    def lists_on_screen(self, window_id):
+        """What the speech window shows: the task grid's name cells and the waiting list's state cells,
+        top down, each as whether it holds text."""
+        x, y, width, height = self.display.window_geometry(window_id)
+        shot = self.display.screenshot(self.station.path("speech.png"))
+        return (self.display.coloured_rows(shot, x + SPLIT, y, width - SPLIT, height, NAME_ORANGE),
+                self.display.coloured_rows(shot, x, y, SPLIT, height, STATE_GREEN))
 
     def test_a_new_task_is_stored_with_its_text_and_listed(self):
         st = self.station
@@ -38,6 +51,9 @@ class SpeechTaskEditorTest(StationTestCase):
 
         self.click(console, CONSOLE_SPEECH_BUTTON)
         speech = self.window(SPEECH_WINDOW)
+        speech_id = st.windows_named(SPEECH_WINDOW)[0]
+        self.assertEqual(self.lists_on_screen(speech_id), ([False], [False]),
+                         "a station without speech tasks should show one empty row in each list")
         self.click(speech, NEW_TASK)
         editor = self.window(EDITOR)
         self.click(editor, NAME_BOX)
@@ -54,12 +70,24 @@ class SpeechTaskEditorTest(StationTestCase):
         self.assertEqual(task["TTS_TimeStart"], "08:00:05")
         self.assertEqual(task["TTS_TimeEnd"], "23:10:00")
         self.assertEqual(task["TTS_DateStart"], f"{now:%Y-%m-%d}")
+        self.assertEqual(task["TTS_Interval"], "10")
         self.assertEqual(task["TTS_Index"], "1")
         content = st.path("Morning news.ini")
         self.assertTrue(wait_until(lambda: os.path.exists(content), 5), "no content file")
         with open(content, "rb") as f:
             self.assertEqual(f.read(), b"good morning everyone\r\n")
         self.assertTrue(wait_until(lambda: not st.windows_named(EDITOR), 10), "the editor stayed open")
+
+        # The speech window lists the task in its grid and its occurrences still to come today, every ten
+        # minutes up to 23:10.
+        self.assertTrue(wait_until(lambda: st.windows_named(SPEECH_WINDOW), 10), "the speech window is not shown")
+        speech_id = st.windows_named(SPEECH_WINDOW)[0]
+
+        def listed():
+            grid, waiting = self.lists_on_screen(speech_id)
+            return grid == [True] and len(waiting) >= (2 if now < now.replace(hour=22, minute=45) else 1) \
+                and all(waiting)
+        self.assertTrue(wait_until(listed, 10), f"the lists do not show the new task: {self.lists_on_screen(speech_id)}")
         self.assertTrue(st.alive())
 
 

@@ -64,28 +64,10 @@ class SpeechTaskFileTest(StationTestCase):
         return self.display.window_geometry(windows[0])
 
     def waiting_rows(self, geometry):
-        """The state cells of the waiting list on the screen, top down, each as
-        whether it holds text (dark pixels on the column's green)."""
+        """The state cells of the waiting list on the screen, top down, each as whether it holds text."""
         x, y, _, height = geometry
         shot = self.display.screenshot(self.station.path("speech.png"))
-        width = 380  # the waiting list's side of the window
-        pixels = self.display.pixels(shot, x, y, width, height)
-        green = [(i % width, i // width) for i, p in enumerate(pixels) if tuple(p) == STATE_GREEN]
-        if not green:
-            return []
-        left, right = min(px for px, _ in green), max(px for px, _ in green)
-        runs, start, last = [], None, None
-        for row in sorted({py for _, py in green}):
-            if start is None or row != last + 1:
-                if start is not None:
-                    runs.append((start, last))
-                start = row
-            last = row
-        runs.append((start, last))
-
-        def has_text(top, bottom):
-            return any(max(pixels[r * width + c]) < 90 for r in range(top, bottom + 1) for c in range(left, right + 1))
-        return [has_text(top, bottom) for top, bottom in runs if bottom - top > 8]
+        return self.display.coloured_rows(shot, x, y, 380, height, STATE_GREEN)  # the list's side of the window
 
     def test_a_gap_is_closed_in_start_order(self):
         self.start_with(section(1, 1, "早间播音", "23:58:05", EDITOR_ORDER)
