@@ -28,16 +28,24 @@ void SpeechTaskViews::cmdFindDate_Click(const QDate &from, const QDate &to)
 
 void SpeechTaskViews::FindDate(const QDate &from, const QDate &to)
 {
-    QList<SpeechTask> matches;
-    for (const SpeechTask &task : m_lists.store().tasks()) {
+    showMatching([&from, &to](const SpeechTask &task) {
         // A date that cannot be read matches nothing.
         const auto first = task.firstDate();
         const auto last = task.lastDate();
-        if (first && last && *first <= from && to <= *last)
-            matches.append(task);
-    }
-    if (!matches.isEmpty())
-        m_lists.taskGrid().setTasks(matches);
+        return first && last && *first <= from && to <= *last;
+    });
+}
+
+bool SpeechTaskViews::showMatching(const std::function<bool(const SpeechTask &task)> &matches)
+{
+    QList<SpeechTask> shown;
+    for (const SpeechTask &task : m_lists.store().tasks())
+        if (matches(task))
+            shown.append(task);
+    if (shown.isEmpty())
+        return false;
+    m_lists.taskGrid().setTasks(shown);
+    return true;
 }
 
 void SpeechTaskViews::cmdFindTTSTask_Click(const QString &find)
@@ -46,14 +54,12 @@ void SpeechTaskViews::cmdFindTTSTask_Click(const QString &find)
         dialogs().showMessage(QStringLiteral("关键字不允许为空"), QString());
         return;
     }
-    QList<SpeechTask> matches;
-    for (const SpeechTask &task : m_lists.store().tasks())
-        if (task.value(SpeechTask::Name).toLower().contains(find.toLower()))
-            matches.append(task);
-    if (matches.isEmpty())
+    const QString lower = find.toLower();
+    const auto named = [&lower](const SpeechTask &task) {
+        return task.value(SpeechTask::Name).toLower().contains(lower);
+    };
+    if (!showMatching(named))
         dialogs().showMessage(QStringLiteral("没有查找到任务"), QString());
-    else
-        m_lists.taskGrid().setTasks(matches);
     if (paint)
         paint();
 }

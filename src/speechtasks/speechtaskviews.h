@@ -10,6 +10,7 @@ class QTableView;
 class SpeechTaskCommands;
 class SpeechTaskLists;
 class frmTTSModify;
+struct SpeechTask;
 
 // What the operator does with the speech task grid besides its seven
 // buttons: the date search, the start-time sort, the double clicks of the
@@ -42,6 +43,9 @@ public:
     void bind(QTableView *grid, QTableView *waitingList);
 
 private:
+    // Shows the tasks that match in the grid; false, the grid as it was, when none does.
+    bool showMatching(const std::function<bool(const SpeechTask &task)> &matches);
+
     SpeechTaskLists &m_lists;
     SpeechTaskCommands &m_commands;
     frmTTSModify &m_editor;
