@@ -46,6 +46,15 @@ def wait_until(predicate, timeout, step=0.1):
         time.sleep(step)
 
 
+def lock_pid(number):
+    """The process id the lock of X display number holds, None without one."""
+    try:
+        with open(f"/tmp/.X{number}-lock") as f:
+            return int(f.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
 class Display:
     """An Xvfb of its own, optionally with the openbox window manager."""
 
@@ -61,8 +70,10 @@ class Display:
                 continue
             proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
                                      "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}") or proc.poll() is not None, 10) \
-                    and proc.poll() is None:
+            # Ours once its lock names it: a display another test started at the same moment has a
+            # socket too, and this server then leaves.
+            if wait_until(lambda: (os.path.exists(f"/tmp/.X11-unix/X{number}") and lock_pid(number) == proc.pid)
+                          or proc.poll() is not None, 10) and proc.poll() is None:
                 self.name = f":{number}"
                 self._procs.append(proc)
                 break
@@ -75,6 +86,7 @@ class Display:
             self._procs.append(wm)
             # Ready once it names the window it activates among its features.
             if not wait_until(lambda: "_NET_ACTIVE_WINDOW" in self._root_props(), 30):
+                self.__exit__(None, None, None)  # the display goes with it: no test owns it
                 raise RuntimeError("openbox did not start")
         return self
 
