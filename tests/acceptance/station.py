@@ -388,12 +388,19 @@ class StationTestCase(unittest.TestCase):
     def xdo(self, *args):
         subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
 
-    def click(self, origin, place):
-        """A click at place inside the window whose top left is origin."""
+    def click(self, origin, place, pause=0):
+        """A click at place inside the window whose top left is origin, then pause seconds. origin may
+        also be a window's id: that window is activated first (a dialog that just closed can hand
+        activation to another window) and its top left read then."""
+        if isinstance(origin, str):
+            self.xdo("windowactivate", "--sync", origin)
+            origin = self.display.window_geometry(origin)[:2]
         self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
+        time.sleep(pause)
 
-    def window(self, title, timeout=15):
-        """The top left of the station's window of that title, once shown and activated."""
+    def window(self, title, timeout=15, settle=False, as_id=False):
+        """The top left of the station's window of that title, once shown and activated; its id instead
+        with as_id. With settle it is waited for until the window manager stops moving it."""
         found = wait_until(lambda: self.station.windows_named(title), timeout)
         self.assertTrue(found, f"no window {title!r}")
         # A window just mapped may not be managed yet: activating it is retried.
@@ -401,8 +408,14 @@ class StationTestCase(unittest.TestCase):
         self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
                                                           capture_output=True).returncode == 0, 15),
                         f"window {title!r} could not be activated")
-        time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
-        return self.display.window_geometry(found[0])[:2]
+        if settle:
+            places = [None]
+            settled = wait_until(lambda: places.append(self.display.window_geometry(found[0])[:2]) or
+                                 places[-1] == places[-2], 10, step=0.3)
+            self.assertTrue(settled, f"window {title!r} kept moving")
+        else:
+            time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
+        return found[0] if as_id else self.display.window_geometry(found[0])[:2]
 
     def tearDown(self):
         # The outcome's own flag still says success here; the result already holds the failure.

@@ -69,16 +69,6 @@ class NetworkTimeAndBackupTest(StationTestCase):
         super().setUp()
         self.station.control["播放窗口尺寸"] = {"PlayLeft": 1250, "PlayTop": 650, "PlayWidth": 100, "PlayHeight": 80}
 
-    def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env=self.display.env(), check=True)
-
-    def click(self, window, place):
-        # Raised first: a dialog that just closed can hand activation to another window of the station.
-        self.xdo("windowactivate", "--sync", window)
-        x, y, _, _ = self.display.window_geometry(window)
-        self.xdo("mousemove", "--sync", str(x + place[0]), str(y + place[1]), "click", "1")
-        time.sleep(1)
-
     def show_console(self, station):
         self.assertTrue(wait_until(lambda: station.windows_named(PRODUCT, only_visible=False), 30), "no console")
         second = station.launch()
@@ -86,7 +76,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         consoles = wait_until(lambda: station.windows_named(PRODUCT), 15)
         self.assertTrue(consoles, "the console did not come up")
         time.sleep(6)  # the splash of the start delay goes first
-        self.click(consoles[0], OPTION_TAB)
+        self.click(consoles[0], OPTION_TAB, pause=1)
         return consoles[0]
 
     def new_boxes(self, station, known):
@@ -95,7 +85,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
     def click_for_box(self, window, place, station, known):
         """Clicks a button that opens a box; a click lost on a loaded machine is given once more."""
         for _ in range(2):
-            self.click(window, place)
+            self.click(window, place, pause=1)
             if wait_until(lambda: self.new_boxes(station, known), 8):
                 return
         self.fail("no box came up")
@@ -176,8 +166,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
 
         # Ticking the box again shows the window with its result, without a second synchronisation.
         console = self.show_console(self.station)
-        self.click(console, NET_TIME_BOX)  # unticks
-        self.click(console, NET_TIME_BOX)  # ticks: shows the window
+        self.click(console, NET_TIME_BOX, pause=1)  # unticks
+        self.click(console, NET_TIME_BOX, pause=1)  # ticks: shows the window
         self.assertTrue(wait_until(lambda: self.station.windows_named("网络校时"), 10), "the window did not show")
         time.sleep(1)
         self.assertEqual(len(read_calls()), 1)
@@ -186,8 +176,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.xdo("windowactivate", "--sync", window)
         self.xdo("key", "alt+F4")
         self.assertTrue(wait_until(lambda: not self.station.windows_named("网络校时"), 10), "the window stayed")
-        self.click(console, NET_TIME_BOX)
-        self.click(console, NET_TIME_BOX)
+        self.click(console, NET_TIME_BOX, pause=1)
+        self.click(console, NET_TIME_BOX, pause=1)
         self.assertTrue(wait_until(lambda: len(read_calls()) == 2, 15), "no new synchronisation")
         self.assertTrue(self.station.alive())
 
@@ -207,7 +197,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
 
         console = self.show_console(self.station)
         known = self.unnamed_dialogs(self.station)
-        self.click(console, BACKUP_BUTTON)
+        self.click(console, BACKUP_BUTTON, pause=1)
         window = wait_until(lambda: self.station.windows_named("任务备份与还原"), 10)
         self.assertTrue(window, "the backup window did not open")
         known = self.unnamed_dialogs(self.station)
@@ -226,7 +216,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         fresh.start()
         console = self.show_console(fresh)
         known = self.unnamed_dialogs(fresh)
-        self.click(console, RESTORE_BUTTON)
+        self.click(console, RESTORE_BUTTON, pause=1)
         window = wait_until(lambda: fresh.windows_named("任务备份与还原"), 10)
         self.assertTrue(window, "the restore window did not open")
         known = self.unnamed_dialogs(fresh)

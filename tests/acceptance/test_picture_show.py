@@ -1,7 +1,6 @@
 """The picture show as an operator sees it: a task's pictures one after another over its music, and the
 advert saved in its editor, shown again after a restart."""
 
-import subprocess
 import time
 import unittest
 
@@ -73,26 +72,6 @@ class AdvertEditorTest(PictureShowCase):
     display_size = (1366, 768)
     window_manager = True
 
-    def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
-
-    def click(self, origin, place):
-        self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
-
-    def window(self, title, timeout=15):
-        found = wait_until(lambda: self.station.windows_named(title), timeout)
-        self.assertTrue(found, f"no window {title!r}")
-        activate = ["xdotool", "windowactivate", "--sync", found[0]]
-        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
-                                                          capture_output=True).returncode == 0, 15),
-                        f"window {title!r} could not be activated")
-        # A window the window manager still places is clicked only where it settles.
-        places = [None]
-        settled = wait_until(lambda: places.append(self.display.window_geometry(found[0])[:2]) or
-                             places[-1] == places[-2], 10, step=0.3)
-        self.assertTrue(settled, f"window {title!r} kept moving")
-        return places[-1]
-
     def gone(self, title):
         return wait_until(lambda: not self.station.windows_named(title), 10)
 
@@ -106,7 +85,7 @@ class AdvertEditorTest(PictureShowCase):
 
     def add_file(self, editor, button, path):
         self.click_until(editor, button, lambda: self.station.windows_named("打开多个文件"), "no open dialog came")
-        self.window("打开多个文件")
+        self.window("打开多个文件", settle=True)
         self.xdo("type", "--delay", "20", path)
         self.xdo("key", "Return")
         self.assertTrue(self.gone("打开多个文件"), "the open dialog stayed")
@@ -122,11 +101,11 @@ class AdvertEditorTest(PictureShowCase):
         self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
         second = st.launch()  # brings up the console, as no tray is there
         self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
+        console = self.window(PRODUCT, settle=True)
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
 
         self.click(console, ADVERT_BUTTON)
-        editor = self.window("媒体广告")
+        editor = self.window("媒体广告", settle=True)
         self.click(editor, SWITCH_TIME)
         self.xdo("key", "ctrl+a")
         self.xdo("type", "--delay", "40", "5")

@@ -18,9 +18,6 @@ class SpeakNowTest(StationTestCase):
     display_size = speech_window.SCREEN
     window_manager = True
 
-    xdo = speech_window.SpeechWindowTest.xdo
-    click = speech_window.SpeechWindowTest.click
-    window = speech_window.SpeechWindowTest.window
     voice_files = speech_window.SpeechWindowTest.voice_files
 
     def open_speech_window(self):
@@ -29,10 +26,10 @@ class SpeakNowTest(StationTestCase):
         self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
         second = st.launch()  # brings up the console, as no tray is there
         self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.display.window_geometry(self.window(PRODUCT))[:2]
+        console = self.window(PRODUCT)
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
         self.click(console, speech_window.CONSOLE_SPEECH_BUTTON)
-        return self.display.window_geometry(self.window("播音任务"))[:2]
+        return self.window("播音任务")
 
     def test_the_tone_comes_first_and_the_speech_saves_as_a_wav_of_its_format(self):
         st = self.station

@@ -1,6 +1,5 @@
 """The speech window as an operator opens it, and a sentence spoken through it."""
 
-import glob
 import os
 import struct
 import subprocess
@@ -33,21 +32,6 @@ class SpeechWindowTest(StationTestCase):
     display_size = SCREEN
     window_manager = True
 
-    def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
-
-    def click(self, origin, place):
-        self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
-
-    def window(self, title, timeout=15):
-        found = wait_until(lambda: self.station.windows_named(title), timeout)
-        self.assertTrue(found, f"no window {title!r}")
-        activate = ["xdotool", "windowactivate", "--sync", found[0]]
-        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
-                                                          capture_output=True).returncode == 0, 15),
-                        f"window {title!r} could not be activated")
-        return found[0]
-
     def crop(self, origin, box):
         shot = self.display.screenshot(self.station.path("speech.png"))
         x, y, width, height = box
@@ -72,11 +56,11 @@ class SpeechWindowTest(StationTestCase):
         self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
         second = st.launch()  # brings up the console, as no tray is there
         self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.display.window_geometry(self.window(PRODUCT))[:2]
+        console = self.window(PRODUCT)
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
 
         self.click(console, CONSOLE_SPEECH_BUTTON)
-        speech = self.window("播音任务")
+        speech = self.window("播音任务", as_id=True)
         x, y, width, height = self.display.window_geometry(speech)
         self.assertEqual((width, height), (1016, 677))
         self.assertLessEqual(abs(2 * x + width - SCREEN[0]), 2, "not centred across")
