@@ -42,7 +42,8 @@ class TaskEditorTest(StationTestCase):
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
 
         self.click(console, NEW)
-        editor = self.window(" 新建定时播放任务")
+        # Clicked by its id, so raised first: the closing file dialog can hand activation to the console.
+        editor = self.window(" 新建定时播放任务", as_id=True)
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=40)
         end = start + datetime.timedelta(seconds=30)
         self.click(editor, EDITOR_NAME)
