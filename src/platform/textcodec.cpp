@@ -65,7 +65,55 @@ QString decodeText(QByteArrayView bytes, bool utf8, bool lineBreaksAllowed, bool
         *readable = !error && !holdsControl(text, lineBreaksAllowed);
     return text;
 }
+
+// Whether the bytes are valid UTF-8 (no overlong form, no surrogate, nothing
+// past U+10FFFF) holding a sequence of three or four bytes.
+bool utf8WithLongSequence(QByteArrayView bytes)
+{
+    bool longSequence = false;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const uchar lead = uchar(bytes[i]);
+        int tail = 0;
+        uchar low = 0x80, high = 0xBF; // range of the first continuation byte
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            tail = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            tail = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            tail = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + tail >= size)
+            return false;
+        for (int k = 1; k <= tail; ++k) {
+            const uchar c = uchar(bytes[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        longSequence = longSequence || tail > 1;
+        i += tail + 1;
+    }
+    return longSequence;
+}
 } // namespace
+
+QString decodeImported(QByteArrayView bytes)
+{
+    if (hasUtf8Bom(bytes))
+        return decode(bytes);
+    // Every two-byte UTF-8 sequence is also a code-page character's pair.
+    return decodeText(bytes, utf8WithLongSequence(bytes), true, nullptr);
+}
 
 bool hasUtf8Bom(QByteArrayView bytes)
 {

@@ -26,4 +26,12 @@ QString truncateToBytes(const QString &text, qsizetype maxBytes);
 
 bool hasUtf8Bom(QByteArrayView bytes);
 
+// An imported text file's bytes as text: UTF-8 when they start with a
+// byte-order mark, or when they are valid UTF-8 and hold a sequence that is
+// not also code-page text: a character of three or four bytes, as Chinese
+// takes in UTF-8 (every two-byte sequence is also a code-page pair); else
+// the code page. So a code-page file holding only "联通" or "同学", which
+// fits UTF-8's two-byte pattern, stays code page.
+QString decodeImported(QByteArrayView bytes);
+
 } // namespace TextCodec

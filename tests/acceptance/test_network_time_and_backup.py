@@ -73,6 +73,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
         subprocess.run(["xdotool", *args], env=self.display.env(), check=True)
 
     def click(self, window, place):
+        # Raised first: a dialog that just closed can hand activation to another window of the station.
+        self.xdo("windowactivate", "--sync", window)
         x, y, _, _ = self.display.window_geometry(window)
         self.xdo("mousemove", str(x + place[0]), str(y + place[1]), "click", "1")
         time.sleep(1)

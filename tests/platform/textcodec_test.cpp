@@ -89,6 +89,29 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(TextCodec::truncateToBytes(text, maxBytes), expected);
     }
+
+    void importedTextIsUtf8OnlyWhereTheCodePageCannotBeMeant_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString speech = QStringLiteral("开业致辞\r\n欢迎");
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + speech.toUtf8() << speech;
+        QTest::newRow("UTF-8 without a mark") << speech.toUtf8() << speech;
+        QTest::newRow("code page") << TextCodec::encode(speech) << speech;
+        QTest::newRow("ASCII") << QByteArray("9:00\r\n") << QStringLiteral("9:00\r\n");
+        // Both are code-page pairs that also fit UTF-8's two-byte pattern.
+        QTest::newRow("code page 联通") << TextCodec::encode(u"联通") << QStringLiteral("联通");
+        QTest::newRow("code page 同学, valid UTF-8") << TextCodec::encode(u"同学") << QStringLiteral("同学");
+        // The last two bytes are no UTF-8, so the whole file is code page.
+        QTest::newRow("UTF-8 mixed with code page")
+            << QStringLiteral("你好").toUtf8() + TextCodec::encode(u"开") << QStringLiteral("浣犲ソ开");
+    }
+    void importedTextIsUtf8OnlyWhereTheCodePageCannotBeMeant()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TextCodec::decodeImported(bytes), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TextCodecTest)
