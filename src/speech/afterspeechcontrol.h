@@ -36,9 +36,11 @@ public:
     // savedMusicVolume: only when no cycle is under way.
     bool savesVolume() const { return m_state == State::Idle; }
 
-    // The speak-now sequence speaks (every speaking, repeats included): the
-    // cycle is busy until its end. A handed-over row's speech is spoken
-    // speechRepeatTotal times, like any other.
+    // The speak-now sequence begins a speaking (every speaking, repeats
+    // included; called once it has read firstSpeaking() and savesVolume()):
+    // the cycle is busy until its end, and a ramp under way stops. A
+    // handed-over row's speech is spoken speechRepeatTotal times, like any
+    // other.
     void speechStarted();
     // The Timer event of tmrMscControl.
     void tmrMscControl_Timer();

@@ -6,7 +6,7 @@
 class AfterSpeechTarget {
 public:
     virtual ~AfterSpeechTarget() = default;
-    // The voice is still speaking.
+    // The speaking is not over: its prompt tone plays or the voice speaks.
     virtual bool speaking() const = 0;
     // Speaks MainTxtBox again through the speak-now sequence: a repeat.
     virtual void speakAgain() = 0;
