@@ -93,8 +93,11 @@ bool TimedSpeechScheduler::TTSstats(WaitingRow::State strStats, int minute, cons
     return false;
 }
 
-void TimedSpeechScheduler::tmrDelay(const QDateTime &now, bool mayStart)
+void TimedSpeechScheduler::tmrDelay(const QDateTime &now, bool mayStart, bool marking)
 {
+    // The day's rebuild is the checker's; a list of another day is left alone.
+    if (marking && now.date() == m_list.date())
+        handleMinutes(now);
     if (mayStart && !m_list.rows().empty())
         findDelayTask(now);
 }
@@ -112,7 +115,9 @@ void TimedSpeechScheduler::findDelayTask(const QDateTime &now)
             m_target.WL_CellForeColor(row.number, WaitingRow::State::Expired);
             continue;
         }
-        if (row.occurrence.second >= second || second >= end)
+        // Spoken from its own second on, so the dispatcher's next tick after
+        // that second starts it (not one tick later).
+        if (row.occurrence.second > second || second >= end)
             continue;
         const SpeechScheduleTarget::Start start =
             row.speakable ? m_target.iniToSpeek(row) : SpeechScheduleTarget::Start::Unspeakable;

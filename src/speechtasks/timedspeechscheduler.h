@@ -34,9 +34,12 @@ public:
     // handling goes on from the current minute.
     void listRebuilt(const QDateTime &now);
 
-    // The Timer event of tmrDelay: findDelayTask when the speech side may
-    // start a speech (idle, or waiting for a hand-over).
-    void tmrDelay(const QDateTime &now, bool mayStart);
+    // The Timer event of tmrDelay. marking (timed mode with speech tasks
+    // on): the minutes not handled yet are handled first, so a row is
+    // spoken within one dispatcher tick of its second, not only after the
+    // checker's next tick. Then findDelayTask when the speech side may start
+    // a speech (idle, or waiting for a hand-over).
+    void tmrDelay(const QDateTime &now, bool mayStart, bool marking);
     void findDelayTask(const QDateTime &now);
 
     // Marks the first 待播 row of the task and name at the minute of

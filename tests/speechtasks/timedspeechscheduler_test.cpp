@@ -40,7 +40,7 @@ struct Timed {
         list = TodaySpeechList::build(tasks, day, [](const QString &) { return QStringLiteral("words"); });
     }
     void check(const QString &time, int days = 0) { scheduler.tmrTTScheck(at(time, days), true, true); }
-    void dispatch(const QString &time, int days = 0) { scheduler.tmrDelay(at(time, days), true); }
+    void dispatch(const QString &time, int days = 0) { scheduler.tmrDelay(at(time, days), true, false); }
 
     QList<SpeechTask> tasks;
     TodaySpeechList list;
@@ -71,9 +71,9 @@ private Q_SLOTS:
         QCOMPARE(s.target.spoken, QStringList({QStringLiteral("课间@08:10:00")}));
         QCOMPARE(s.target.panel, QStringLiteral("播音任务 08:10,课间"));
         QCOMPARE(s.target.waitingStatus, QStringLiteral("（待播任务:2条）"));
-        s.dispatch(QStringLiteral("08:10:05"));
+        s.dispatch(QStringLiteral("08:10:04"));
         QCOMPARE(s.target.spoken.size(), 1);
-        s.dispatch(QStringLiteral("08:10:07"));
+        s.dispatch(QStringLiteral("08:10:05"));
         QCOMPARE(s.target.spoken.last(), QStringLiteral("早操@08:10:05"));
         QCOMPARE(s.target.stateOf(QStringLiteral("早操"), QStringLiteral("08:10:05")), State::Spoken);
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, closed);
         Timed s({once(QStringLiteral("铃"), QStringLiteral("08:10:00"), delay, 1)});
         s.check(QStringLiteral("08:10:01"));
-        s.scheduler.tmrDelay(at(QStringLiteral("08:10:04")), false);
+        s.scheduler.tmrDelay(at(QStringLiteral("08:10:04")), false, true);
         QVERIFY(s.target.spoken.isEmpty());
 
         s.dispatch(stillOpen);
@@ -200,6 +200,17 @@ private Q_SLOTS:
         QCOMPARE(s.target.logLines.size(), 1);
         QVERIFY(s.target.logLines[0].contains(QStringLiteral("坏")));
         s.dispatch(QStringLiteral("08:10:06"));
+        QCOMPARE(s.target.spoken.size(), 1);
+    }
+
+    void theDispatcherMarksTheMinuteBeforeTheCheckerComes()
+    {
+        Timed s({once(QStringLiteral("铃"), QStringLiteral("08:10:00"), QStringLiteral("0"), 1)});
+        s.check(QStringLiteral("08:09:58"));
+        s.scheduler.tmrDelay(at(QStringLiteral("08:10:01")), true, true);
+        QCOMPARE(s.target.spoken, QStringList({QStringLiteral("铃@08:10:00")}));
+        s.check(QStringLiteral("08:10:08"));
+        s.scheduler.tmrDelay(at(QStringLiteral("08:10:10")), true, true);
         QCOMPARE(s.target.spoken.size(), 1);
     }
 

@@ -75,7 +75,7 @@ struct SimulatedDay final : AfterSpeechTarget {
     void rowSpoken(const WaitingRow &row)
     {
         const int s = second();
-        if (!(row.occurrence.second < s && s < TimedSpeechScheduler::windowEnd(row)))
+        if (!(row.occurrence.second <= s && s < TimedSpeechScheduler::windowEnd(row)))
             faults.append(QStringLiteral("%1 spoken outside its window").arg(row.occurrence.name));
         ++spokenCount[row.number];
         speechRepeatTotal = frequencyOf.value(row.occurrence.name);
@@ -122,7 +122,7 @@ struct SimulatedDay final : AfterSpeechTarget {
                 timed.tmrTTScheck(now(), true, true);
             }
             if (fire(delay))
-                timed.tmrDelay(now(), busy.openForHandOver());
+                timed.tmrDelay(now(), busy.openForHandOver(), true);
             const AfterSpeechControl::State before = control.state();
             if (control.checkTimerOn() ? fire(afterSpeech) : (afterSpeech.dueMs = ms + afterSpeech.intervalMs, false))
                 control.tmrMscControl_Timer();
