@@ -42,7 +42,8 @@ void TimedSpeechScheduler::tmrTTScheck(const QDateTime &now, bool timedMode, boo
         // is due and kept until its window closes.
         if (marking)
             handleMinutes(now);
-        if (openDueRowLeft(now))
+        // A clock set back to an earlier day gets that day's list at once.
+        if (now.date() > m_list.date() && openDueRowLeft(now))
             return;
         m_getTTS_ini(now.date() > m_list.date());
         listRebuilt(now);

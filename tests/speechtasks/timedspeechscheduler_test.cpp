@@ -171,6 +171,16 @@ private Q_SLOTS:
         QCOMPARE(s.rebuilds.size(), 1);
     }
 
+    void aClockSetBackToAnEarlierDayRebuildsAtOnce()
+    {
+        Timed s({once(QStringLiteral("甲"), QStringLiteral("08:10:00"), QStringLiteral("120"), 1)});
+        s.check(QStringLiteral("08:10:02"));
+        s.clockNow = at(QStringLiteral("08:10:12"), -1);
+        s.check(QStringLiteral("08:10:12"), -1);
+        QCOMPARE(s.rebuilds, QList<bool>({false}));
+        QCOMPARE(s.list.date(), saturday.addDays(-1));
+    }
+
     void aRowWithNothingToSpeakEndsAtOnceAndTheNextRowSpeaks_data()
     {
         QTest::addColumn<int>("answer");
