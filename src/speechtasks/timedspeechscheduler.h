@@ -14,9 +14,9 @@ class SpeechScheduleTarget;
 // it remembers the last minute it handled and handles every minute since in
 // order, so a minute on which no tick fell is handled late, and none twice.
 // The dispatcher (tmrDelay, every 3 s) speaks the first due row whose wait
-// window is open while no speech is busy, and expires due rows whose window
-// has closed. Times count in seconds from the midnight that began the list's
-// day, so a window may reach past midnight.
+// window is open (from its own second up to W) while no speech is busy, and
+// expires due rows whose window has closed. Times count in seconds from the
+// midnight that began the list's day, so a window may reach past midnight.
 class TimedSpeechScheduler {
 public:
     // getTTS_ini rebuilds today's list; newDay: the list of a new date is
@@ -25,13 +25,14 @@ public:
 
     TimedSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target, Rebuild getTTS_ini);
 
-    // The Timer event of tmrTTScheck. A list of an earlier date is rebuilt
-    // first, in every mode, once no row of it is due with its window open;
-    // then, in timed mode with speech tasks on, the minutes not handled yet
-    // are handled.
+    // The Timer event of tmrTTScheck. A list of another date is rebuilt
+    // first, in every mode (a list of the day before once no row of it is
+    // due with its window open); then, in timed mode with speech tasks on,
+    // the minutes not handled yet are handled.
     void tmrTTScheck(const QDateTime &now, bool timedMode, bool speechOn);
     // Call after every rebuild of the list (by whoever asked for it):
-    // handling goes on from the current minute.
+    // handling goes on from the current minute, or from midnight for a list
+    // of a new date. Calling it twice changes nothing.
     void listRebuilt(const QDateTime &now);
 
     // The Timer event of tmrDelay. marking (timed mode with speech tasks
@@ -42,8 +43,8 @@ public:
     void tmrDelay(const QDateTime &now, bool mayStart, bool marking);
     void findDelayTask(const QDateTime &now);
 
-    // Marks the first 待播 row of the task and name at the minute of
-    // strStartTime; false when none is.
+    // Marks the first 待播 row of the task and name at the minute (minutes
+    // from the list day's midnight) with strStats; false when none is.
     bool TTSstats(WaitingRow::State strStats, int minute, const QString &strWtName, int strindex);
 
     // A due row's wait window is open: the hand-over's test.
