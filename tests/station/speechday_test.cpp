@@ -54,6 +54,7 @@ struct SimulatedDay final : AfterSpeechTarget {
             if (control.savesVolume())
                 savedMusicVolume = slider;
             mainVolume = 0;
+            ++tones;
             toneEndMs = ms + 1500;
             busy.setBackgroundPlaying(true);
         } else {
@@ -131,6 +132,8 @@ struct SimulatedDay final : AfterSpeechTarget {
                 if (control.rampTimerOn() && random.bounded(100) == 0)
                     savedMusicVolume = slider = 20 + random.bounded(80);
             }
+            if (before != AfterSpeechControl::State::HandOver && control.state() == AfterSpeechControl::State::HandOver)
+                ++handOvers;
             if (before != AfterSpeechControl::State::Idle && control.state() == AfterSpeechControl::State::Idle) {
                 ++cycles;
                 if (mainVolume != savedMusicVolume || slider != savedMusicVolume)
@@ -176,6 +179,8 @@ struct SimulatedDay final : AfterSpeechTarget {
     int mainVolume = 60;
     int slider = 60;
     int cycles = 0;
+    int tones = 0;
+    int handOvers = 0;
     int rebuilds = 0;
     Timer check{10000, 0};
     Timer delay{3000, 0};
@@ -236,6 +241,8 @@ private Q_SLOTS:
         // Most rows find the speech side idle; the cycles include every hand-over's end.
         QVERIFY2(spoken > 150, qPrintable(QString::number(spoken)));
         QVERIFY(d.cycles > 100);
+        QVERIFY(d.handOvers > 5);
+        QCOMPARE(d.tones, d.cycles); // one prompt tone a cycle, none for repeats and hand-overs
         QCOMPARE(d.control.state(), AfterSpeechControl::State::Idle);
         QCOMPARE(d.rebuilds, 1);
     }
