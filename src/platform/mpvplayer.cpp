@@ -414,6 +414,17 @@ QString MpvPlayer::audioFilters() const
     return result;
 }
 
+qint64 MpvPlayer::droppedFrames() const
+{
+    qint64 total = 0;
+    for (const char *name : {"frame-drop-count", "decoder-frame-drop-count"}) {
+        int64_t count = 0;
+        if (m_mpv && mpv_get_property(m_mpv, name, MPV_FORMAT_INT64, &count) >= 0)
+            total += count;
+    }
+    return total;
+}
+
 void MpvPlayer::setPlayState(int state)
 {
     if (state == m_playState)

@@ -75,6 +75,8 @@ public:
 
     // mpv's current audio filter list, as text (for checks).
     QString audioFilters() const;
+    // Video frames dropped so far by the decoder and the output (for measurements).
+    qint64 droppedFrames() const;
 
 private:
     bool startCore();

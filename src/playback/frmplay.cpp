@@ -55,8 +55,15 @@ QRect frmPlay::storedRect()
     const int width = leadingInt(ini.ReadString(section, QStringLiteral("PlayWidth")));
     const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
     const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
-    // A window without a size could never be seen or reached again.
     return PlaySizeRules::rectInForce(QRect(left, top, width, height));
+}
+
+QRect frmPlay::desktopRect(const QRect &stored)
+{
+    // A window without a size could never be seen or reached again.
+    const QRect inForce = PlaySizeRules::rectInForce(stored);
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? desktopRectFromStored(inForce, primary->geometry()) : inForce;
 }
 
 void frmPlay::Form_Load()
@@ -77,8 +84,7 @@ void frmPlay::Form_Load()
 
 void frmPlay::windowSize()
 {
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    setGeometry(primary ? desktopRectFromStored(storedRect(), primary->geometry()) : storedRect());
+    setGeometry(desktopRect(storedRect()));
     windowSizeTwo();
 }
 
@@ -99,11 +105,16 @@ void frmPlay::parkPointer(int y)
     QCursor::setPos(qRound(0.005 * width() * 15), y);
 }
 
+void frmPlay::parkPointerAtBottom()
+{
+    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+}
+
 bool frmPlay::lockViewer()
 {
     if (!hook(m_hooks.lockViewer))
         return false;
-    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+    parkPointerAtBottom();
     return true;
 }
 
@@ -123,26 +134,34 @@ frmPlay::Source frmPlay::sourceAt(const QPoint &pos) const
     return Source::Background;
 }
 
+void frmPlay::showEvent(QShowEvent *event)
+{
+    m_hiddenBySaverClick = false;
+    QWidget::showEvent(event);
+}
+
+void frmPlay::hideBySaverClick()
+{
+    if (m_hooks.hideToTray)
+        m_hooks.hideToTray();
+    m_player.pause();
+    m_hiddenBySaverClick = !isVisible();
+}
+
 void frmPlay::click(Source source, Qt::MouseButton button)
 {
     const bool saver = hook(m_hooks.screenSaverMode);
     if (source == Source::Video) {
         if (hook(m_hooks.lockViewer))
             return;
-        if (saver) {
-            if (m_hooks.hideToTray)
-                m_hooks.hideToTray();
-            m_player.pause();
-        } else if (button == Qt::RightButton) {
+        if (saver)
+            hideBySaverClick();
+        else if (button == Qt::RightButton)
             ExitWindows();
-        }
         return;
     }
-    if (saver) {
-        if (m_hooks.hideToTray)
-            m_hooks.hideToTray();
-        m_player.pause();
-    }
+    if (saver)
+        hideBySaverClick();
 }
 
 void frmPlay::buttonDown(Source, QMouseEvent *event)

@@ -38,6 +38,9 @@ public:
     // The rectangle stored under [播放窗口尺寸] of 【CONTROL】.ini, in pixels;
     // 1024 × 768 at 0, 0 when the section is missing or gives no size.
     static QRect storedRect();
+    // A stored rectangle (pixels from the primary screen's corner) on the
+    // desktop; one without a size gives the default, so the window stays reachable.
+    static QRect desktopRect(const QRect &stored);
 
     void Form_Load();
     void windowSize();
@@ -46,6 +49,10 @@ public:
     bool lockViewer();
     // Opens the play window's menu.
     void ExitWindows();
+    // Puts the pointer on the desktop's bottom edge, below the play window's height box.
+    void parkPointerAtBottom();
+    // The window was hidden by a click in screen-saver mode and has not been shown since.
+    bool hiddenBySaverClick() const { return m_hiddenBySaverClick; }
 
     VideoSurface *wmp1;
     QLabel *Image1;
@@ -62,6 +69,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -74,6 +82,7 @@ private:
     void pointerMove(QMouseEvent *event);
     void buttonUp(Source source, QMouseEvent *event);
     void click(Source source, Qt::MouseButton button);
+    void hideBySaverClick();
     void parkPointer(int y);
     bool hook(const std::function<bool()> &f) const { return f && f(); }
 
@@ -84,4 +93,5 @@ private:
     QPoint m_anchor;
     QPoint m_pressAt;
     bool m_pressed = false;
+    bool m_hiddenBySaverClick = false;
 };

@@ -24,6 +24,7 @@
 #include "platform/filebytes.h"
 #include "platform/clocksetter.h"
 #include "platform/mpvplayer.h"
+#include "platform/x11idletime.h"
 #include "platform/programfolder.h"
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
@@ -32,12 +33,14 @@
 #include "playback/framewindowsettings.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
+#include "playback/idlewatcher.h"
 #include "playback/logooption.h"
 #include "playback/mainvolume.h"
 #include "playback/playbacklog.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "playback/playwindowplacement.h"
+#include "playback/previewmirror.h"
 #include "playback/seekbar.h"
 #include "playback/videowindowmenu.h"
 #include "speech/frmbgmusic.h"
@@ -49,6 +52,7 @@
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
+#include "tasks/daygate.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/noplaydatespanel.h"
 #include "tasks/taskclock.h"
@@ -250,6 +254,7 @@ void Station::wirePlayback()
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
         mainForm().SSTab2->setCurrentIndex(1);
+        m_preview->startSync();
     });
 
     playback.playList().label2 = form->Label2;
@@ -257,6 +262,7 @@ void Station::wirePlayback()
     listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
     listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
     listHooks.currentTaskName = [this] { return currentTaskName(); };
+    listHooks.restartIdleWatcher = [this] { m_idleWatcher->restart(); };
     playback.playList().setHooks(listHooks);
 
     frmPlay::Hooks windowHooks;
@@ -273,6 +279,72 @@ void Station::wirePlayback()
     windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
     playback.playWindow().setHooks(windowHooks);
     connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
+    wireMirrors();
+}
+
+void Station::wireMirrors()
+{
+    MainForm1 *form = m_mainForm.get();
+    PlaybackStation &playback = *m_playback;
+    MirrorSources sources;
+    sources.main = &playback.player();
+    sources.currentItem = [&playback] {
+        const QListWidgetItem *item = playback.playList().ListManualPlayFile->currentItem();
+        return item ? item->text() : QString();
+    };
+    sources.picture = playback.playWindow().Image1;
+    sources.caption = overlay().lblScrollText();
+    sources.captionOn = [this] { return m_optionPage->chkScrollOpen->isChecked(); };
+    m_preview = new PreviewMirror(std::move(sources));
+    form->nowPlayingPlace->layout()->addWidget(m_preview);
+    connect(form->SSTab2, &QTabWidget::currentChanged, m_preview, &PreviewMirror::SSTab2_Click);
+    connect(&playback.playWindow(), &frmPlay::backgroundLoaded, m_preview, &PreviewMirror::setBackground);
+
+    m_idleTime = std::make_unique<X11IdleTime>();
+    m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), this);
+    IdleWatcher::Hooks hooks;
+    hooks.autoBackList = [this] { return m_optionPage->chkAutoBackList->isChecked(); };
+    hooks.hideWindows = [this] { return m_optionPage->chkHideFormAll->isChecked(); };
+    hooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
+    hooks.dayStopped = [this] { return dayStopped(); };
+    hooks.showFirstTaskTab = [form] { form->SSTab2->setCurrentIndex(0); };
+    hooks.showFirstListTab = [form] { form->SSTab1->setCurrentIndex(0); };
+    hooks.hideManagementWindows = [this] { hideManagementWindows(); };
+    hooks.placeCaptionTop = [&playback] { playback.placeCaptionTop(); };
+    hooks.savedRect = [&playback] {
+        const FrameWindowSettings &boxes = playback.windowSettings();
+        return QRect(leadingInt(boxes.txtPlayLeft()->text()), leadingInt(boxes.txtPlayTop()->text()),
+                     leadingInt(boxes.txtPlayWidth()->text()), leadingInt(boxes.txtPlayHeight()->text()));
+    };
+    hooks.showOverlay = [this] { overlay().show(); };
+    m_idleWatcher->setHooks(hooks);
+    m_idleWatcher->start();
+}
+
+void Station::hideManagementWindows()
+{
+    // Only windows already made: making one here would run its load (the
+    // network-time window's synchronises the clock).
+    const auto hideIfMade = [](QWidget *window) {
+        if (window)
+            window->hide();
+    };
+    hideIfMade(m_speech.get());
+    mainForm().hideToTray();
+    hideIfMade(m_captions.get());
+    hideIfMade(m_speechTaskEditor.get());
+    hideIfMade(m_netTime.get());
+    hideIfMade(m_presentation.get());
+    hideIfMade(m_clockFont.get());
+    hideIfMade(m_splash.get());
+    hideIfMade(m_fileBackup.data());
+    m_tasks->hideEditor();
+}
+
+bool Station::dayStopped()
+{
+    // The task clock is off from the day gate's stop until the next day's start.
+    return !m_tasks->clock().isRunning() || !DayGate::isWorkTime(appClock().now(), m_tasks->dayGateSettings());
 }
 
 void Station::wireHousekeeping()
@@ -523,7 +595,8 @@ void Station::loadMessageLog()
 
 void Station::preparePreviewPlayer()
 {
-    // Filled by the preview mirror: wmpView silent, without controls or menu, not interactive.
+    // The preview's player is silent and takes no input from its making.
+    m_preview->prepare();
 }
 
 void Station::fillStartDelayList()

@@ -37,6 +37,9 @@ class frmTimeShow;
 class netTime;
 class frmFileBak;
 class ClockSetter;
+class IdleTime;
+class IdleWatcher;
+class PreviewMirror;
 
 // The composition root: creates the station's long-lived windows on their
 // first use, wires them together and runs the console's load. The splash
@@ -95,6 +98,10 @@ private:
     void loadMainForm();
     void wireMainForm();
     void wirePlayback();
+    // The preview on 正在播放 with its full-screen mirror, and the idle watcher.
+    void wireMirrors();
+    void hideManagementWindows();
+    bool dayStopped();
     void wireTasks();
     void wireHousekeeping();
     void wireSpeechWindow(TTSAppMain &speech);
@@ -157,6 +164,9 @@ private:
     std::unique_ptr<FrmTopMost> m_overlay;
     std::unique_ptr<PlaybackStation> m_playback;
     std::unique_ptr<StationTasks> m_tasks;
+    PreviewMirror *m_preview = nullptr;
+    std::unique_ptr<IdleTime> m_idleTime;
+    IdleWatcher *m_idleWatcher = nullptr;
     QDate m_renewedFor;
     AutoRunEntry m_autoRun;
     std::unique_ptr<StationOptionEffects> m_optionEffects;

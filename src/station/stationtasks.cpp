@@ -60,6 +60,12 @@ FormAddTask &StationTasks::editor()
     return *m_editor;
 }
 
+void StationTasks::hideEditor()
+{
+    if (m_editor)
+        m_editor->hide();
+}
+
 // Play window, console and player.
 
 bool StationTasks::playWindowVisible() const

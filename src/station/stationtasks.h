@@ -47,6 +47,8 @@ public:
     TaskCommands &commands() { return *m_commands; }
     TaskPreviewLists &previewLists() { return *m_preview; }
     FormAddTask &editor();
+    // Hides the task editor when it has been made.
+    void hideEditor();
     NoPlayDatesPanel &noPlayDates() { return *m_noPlayDates; }
     TaskClock &clock() { return *m_clock; }
     DayGateControl &gate() { return *m_gate; }

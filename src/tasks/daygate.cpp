@@ -18,6 +18,11 @@ std::optional<DayStopCause> stopCause(const QDateTime &now, const DayGateSetting
     return std::nullopt;
 }
 
+bool isWorkTime(const QDateTime &now, const DayGateSettings &settings)
+{
+    return !stopCause(now, settings) && settings.period.contains(TimeOfDay::ofTime(now.time()));
+}
+
 DayGateDecision decide(const QDateTime &now, const DayGateSettings &settings)
 {
     DayGateDecision d;

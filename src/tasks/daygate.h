@@ -49,6 +49,10 @@ std::optional<DayStopCause> stopCause(const QDateTime &now, const DayGateSetting
 
 DayGateDecision decide(const QDateTime &now, const DayGateSettings &settings);
 
+// A time of work: the day is not stopped and the working period holds now
+// (before the period starts the day is not stopped, but no media are due).
+bool isWorkTime(const QDateTime &now, const DayGateSettings &settings);
+
 // The picture show's time: it is on and the working period is off or holds
 // the second (both ends included for the gate and the task clock, both
 // excluded after the start delay).

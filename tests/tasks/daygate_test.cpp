@@ -38,6 +38,21 @@ private Q_SLOTS:
         QCOMPARE(DayGate::stopCause(at(monday.addDays(7), 9, 0, 0), s), DayStopCause::NoPlayWeekday);
     }
 
+    void workTimeIsThePeriodOfAnUnstoppedDay()
+    {
+        DayGateSettings s = workingDay();
+        QVERIFY(!DayGate::isWorkTime(at(monday, 7, 59, 59), s));
+        QVERIFY(DayGate::isWorkTime(at(monday, 8, 0, 0), s));
+        QVERIFY(DayGate::isWorkTime(at(monday, 18, 0, 0), s));
+        QVERIFY(!DayGate::isWorkTime(at(monday, 18, 0, 1), s));
+        s.noPlayDates = {QStringLiteral("2026-05-04")};
+        QVERIFY(!DayGate::isWorkTime(at(monday, 9, 0, 0), s));
+        s = DayGateSettings();
+        QVERIFY(DayGate::isWorkTime(at(monday, 0, 0, 0), s));
+        s.noPlayWeekdays[0] = true;
+        QVERIFY(!DayGate::isWorkTime(at(monday, 12, 0, 0), s));
+    }
+
     void periodOffNeverStopsForTheTimeOfDay()
     {
         DayGateSettings s;

@@ -1,0 +1,199 @@
+#include "fakes/fakeplayer.h"
+#include "fakes/xvfbdisplay.h"
+#include "platform/videosurface.h"
+#include "playback/frmfullmv.h"
+#include "playback/previewmirror.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString video = QStringLiteral("/media/a.mp4");
+
+// A preview on a fake main player; the mirror players it makes are fakes too.
+struct Rig {
+    FakePlayer main;
+    QLabel picture;
+    QLabel caption{QStringLiteral("欢迎光临")};
+    bool captionOn = false;
+    QString item = video;
+    QList<FakePlayer *> made; // the preview's player first, then one per full-screen opening
+    std::unique_ptr<PreviewMirror> preview;
+
+    Rig()
+    {
+        MirrorSources sources;
+        sources.main = &main;
+        sources.currentItem = [this] { return item; };
+        sources.picture = &picture;
+        sources.caption = &caption;
+        sources.captionOn = [this] { return captionOn; };
+        sources.makePlayer = [this](VideoSurface &) {
+            auto player = std::make_unique<FakePlayer>();
+            made.append(player.get());
+            return player;
+        };
+        preview = std::make_unique<PreviewMirror>(sources);
+        preview->resize(664, 430);
+        preview->show();
+        main.setUrl(video);
+        main.drivePlayState(MediaPlayer::Playing);
+    }
+
+    FakePlayer &view() { return *made.first(); }
+
+    frmFullMV *openFullScreen()
+    {
+        preview->chkFullMV->setChecked(true);
+        preview->chkFullMV_MouseUp();
+        return preview->fullMirror();
+    }
+};
+} // namespace
+
+class PreviewMirrorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabChangeStartsAndStopsThePreview()
+    {
+        Rig rig;
+        rig.preview->chkFullMV->setChecked(true);
+        rig.preview->SSTab2_Click(1);
+        QVERIFY(!rig.preview->chkFullMV->isChecked());
+        QVERIFY(rig.preview->Timer2->isActive());
+        QCOMPARE(rig.preview->Timer2->interval(), 1500);
+        QCOMPARE(rig.view().calls, (QStringList{QStringLiteral("volume:0"), QStringLiteral("url:") + video}));
+
+        rig.view().takeCalls();
+        rig.preview->SSTab2_Click(0);
+        QVERIFY(!rig.preview->Timer2->isActive());
+        QCOMPARE(rig.view().calls, QStringList{QStringLiteral("stop")});
+    }
+
+    void syncShowsWhatTheMainPlayerShowsAndCopiesTheCaption()
+    {
+        Rig rig;
+        rig.preview->SSTab2_Click(1);
+        rig.view().drivePlayState(MediaPlayer::Playing);
+        rig.preview->Timer2_Timer();
+        QVERIFY(rig.preview->wmpView->isVisible());
+        QVERIFY(!rig.preview->ImgBG->isVisible());
+        QVERIFY(!rig.preview->Label19->isVisible());
+
+        rig.main.pause();
+        rig.captionOn = true;
+        rig.caption.move(123, 5);
+        rig.preview->Timer2_Timer();
+        QVERIFY(!rig.preview->wmpView->isVisible());
+        QVERIFY(rig.preview->ImgBG->isVisible());
+        QCOMPARE(rig.view().playState(), int(MediaPlayer::Paused));
+        QVERIFY(rig.preview->Label19->isVisible());
+        QCOMPARE(rig.preview->Label19->text(), rig.caption.text());
+        QCOMPARE(rig.preview->Label19->x(), 123);
+    }
+
+    void fullScreenMirrorOpensAndClosesOnEachOfItsEvents()
+    {
+        struct Case {
+            const char *name;
+            std::function<void(frmFullMV &)> close;
+        };
+        const QList<Case> cases = {
+            {"click", [](frmFullMV &w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(50, 50)); }},
+            {"click on the picture", [](frmFullMV &w) { QTest::mouseClick(w.imgFull, Qt::LeftButton); }},
+            {"character key", [](frmFullMV &w) { QTest::keyClick(&w, Qt::Key_A); }},
+            {"another window active", [](frmFullMV &w) {
+                 w.tmrFormOnTop->stop(); // ticked by hand
+                 w.activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(&w));
+                 w.tmrFormOnTop_Timer();
+                 QWidget other;
+                 other.show();
+                 other.activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(&other));
+                 w.tmrFormOnTop_Timer();
+             }},
+        };
+        for (const Case &c : cases) {
+            Rig rig;
+            rig.preview->SSTab2_Click(1);
+            frmFullMV *mirror = rig.openFullScreen();
+            QVERIFY2(mirror && mirror->isVisible(), c.name);
+            QVERIFY2(!rig.preview->Timer2->isActive(), c.name);
+            QVERIFY2(!rig.preview->wmpView->isVisible() && !rig.preview->ImgBG->isVisible(), c.name);
+            QCOMPARE(rig.view().calls.last(), QStringLiteral("stop"));
+            QCOMPARE(rig.made.last()->volume(), 0);
+            QCOMPARE(mirror->tmrFullSynch->interval(), 1500);
+
+            const QPointer<frmFullMV> watch(mirror);
+            c.close(*mirror);
+            QVERIFY2(!rig.preview->fullMirror(), c.name);
+            QVERIFY2(!rig.preview->chkFullMV->isChecked(), c.name);
+            QVERIFY2(rig.preview->Timer2->isActive(), c.name);
+            QTRY_VERIFY2(watch.isNull(), c.name);
+        }
+    }
+
+    void fullScreenMirrorStaysWhileNeverActiveAndOnOtherKeys()
+    {
+        Rig rig;
+        frmFullMV *mirror = rig.openFullScreen();
+        mirror->tmrFormOnTop->stop(); // ticked by hand
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        mirror->tmrFormOnTop_Timer();
+        QTest::keyClick(mirror, Qt::Key_Shift);
+        QCOMPARE(rig.preview->fullMirror(), mirror);
+    }
+
+    void tabChangeClosesTheMirrorAndUntickingOpensNothing()
+    {
+        Rig rig;
+        rig.preview->chkFullMV_MouseUp();
+        QVERIFY(!rig.preview->fullMirror());
+
+        rig.preview->SSTab2_Click(1);
+        rig.openFullScreen();
+        rig.preview->SSTab2_Click(0);
+        QVERIFY(!rig.preview->fullMirror());
+        QVERIFY(!rig.preview->Timer2->isActive());
+    }
+
+    void fullScreenMirrorKeepsItsItemWhileTheMainPlayerIsStopped()
+    {
+        Rig rig;
+        frmFullMV *mirror = rig.openFullScreen();
+        auto &full = static_cast<FakePlayer &>(mirror->player());
+        mirror->tmrFullSynch_Timer();
+        QCOMPARE(full.url(), video);
+        QVERIFY(mirror->wmpFull->isVisible());
+
+        rig.main.stop();
+        rig.main.setUrl(QStringLiteral("/media/b.mp4"));
+        full.drivePlayState(MediaPlayer::Playing);
+        mirror->tmrFullSynch_Timer();
+        QCOMPARE(full.url(), video);
+        QCOMPARE(full.playState(), int(MediaPlayer::Stopped));
+        QVERIFY(!mirror->wmpFull->isVisible() && !mirror->imgFull->isVisible());
+    }
+};
+
+// On a real X server: the mirror closes on the activation the window system reports.
+int main(int argc, char **argv)
+{
+    XvfbDisplay xvfb;
+    if (!xvfb.started()) {
+        qInfo("Xvfb is not available: skipped");
+        return XvfbDisplay::SkipCode;
+    }
+    QApplication app(argc, argv);
+    PreviewMirrorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "previewmirror_test.moc"
