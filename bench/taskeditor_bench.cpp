@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     TaskPreviewLists preview(&looking);
     FormAddTask editor([](WId) { return std::unique_ptr<MediaPlayer>(); });
     TaskCommands commands(grid, preview, [&editor]() -> FormAddTask & { return editor; });
-    commands.setHooks({[&grid](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}});
+    commands.setHooks({[&grid](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}, {}, {}});
 
     const MediaTask task = schedule.tasks().first();
     const double open = medianMs(9, [&] { editor.openTask(task, false); });

@@ -4,6 +4,7 @@
 #include "platform/qtscreenservice.h"
 #include "platform/videosurface.h"
 #include "playback/framewindowsettings.h"
+#include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
@@ -22,6 +23,8 @@ PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, QObject 
       m_volume(new MainVolume(*m_player, console)),
       m_seekBar(new SeekBar(*m_player, console)),
       m_playWindow(std::make_unique<frmPlay>(*m_player, *m_playList)),
+      m_pictureShow(std::make_unique<frmPic>(*m_playList, *m_volume, *m_playWindow,
+                                             [](WId window) { return std::make_unique<MpvPlayer>(window); })),
       m_windowSettings(new FrameWindowSettings(console)),
       m_windowMenu(new VideoWindowMenu(this)),
       m_placement(new PlayWindowPlacement(*m_windowSettings, *m_windowMenu, *this, *m_screens, this))
@@ -44,6 +47,7 @@ void PlaybackStation::loadPlayWindow()
 {
     m_playWindow->Form_Load();
     m_playWindow->hide();
+    m_pictureShow->Form_Load();
 }
 
 QRect PlaybackStation::windowRect() const

@@ -17,6 +17,7 @@ class QWidget;
 class ScreenService;
 class SeekBar;
 class VideoWindowMenu;
+class frmPic;
 class frmPlay;
 
 // The station's playback: the main player, the main play list with its
@@ -36,11 +37,13 @@ public:
     SeekBar &seekBar() { return *m_seekBar; }
     frmPlay &playWindow() { return *m_playWindow; }
     FrmTopMost &overlay() { return m_overlay; }
+    frmPic &pictureShow() { return *m_pictureShow; }
     FrameWindowSettings &windowSettings() { return *m_windowSettings; }
     VideoWindowMenu &windowMenu() { return *m_windowMenu; }
     PlayWindowPlacement &placement() { return *m_placement; }
 
-    // The play window loaded hidden at its stored rectangle, the overlay on it.
+    // The play window loaded hidden at its stored rectangle, the overlay on
+    // it, and the picture show loaded hidden from 【IMAGE】.ini.
     void loadPlayWindow();
 
     // Gives the overlay's caption its top (the caption window's top box).
@@ -64,6 +67,7 @@ private:
     MainVolume *m_volume;
     SeekBar *m_seekBar;
     std::unique_ptr<frmPlay> m_playWindow;
+    std::unique_ptr<frmPic> m_pictureShow;
     FrameWindowSettings *m_windowSettings;
     VideoWindowMenu *m_windowMenu;
     PlayWindowPlacement *m_placement;

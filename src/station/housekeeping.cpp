@@ -8,6 +8,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
 #include "platform/secondtimer.h"
+#include "playback/frmpic.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -193,7 +194,8 @@ void Housekeeping::tmrNextTask_Timer()
         setStatusPanel(MediaPanel, *view.mediaStatus);
     setStatusPanel(ShutdownPanel, view.shutdownStatus);
     setStatusPanel(WorkPeriodPanel, view.workPeriodStatus);
-    // The station has no picture show, so there is no slide switching to stop.
+    if (view.stopSlideSwitching)
+        m_parts.playback.pictureShow().runSlideClock(false);
     if (view.startFadeOut)
         m_parts.playback.volume().startFadeOut();
 }

@@ -31,6 +31,7 @@
 #include "platform/terminationwatcher.h"
 #include "platform/timedatedclocksetter.h"
 #include "playback/framewindowsettings.h"
+#include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
 #include "playback/idlewatcher.h"
@@ -204,6 +205,8 @@ void Station::wireTasks()
         if (!box->isChecked())
             box->click();
     };
+    commandHooks.appendMusic = [this] { m_playback->playList().cmdAddMusicAll_Click(); };
+    commandHooks.playNow = [this](const MediaTask &task) { m_tasks->playNow(task); };
     m_tasks->commands().setHooks(commandHooks);
     m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
     m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
@@ -269,7 +272,8 @@ void Station::wirePlayback()
     windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
     windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
     windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
-    windowHooks.pictureCount = [this] { return m_tasks ? m_tasks->pictureCount() : 0; };
+    windowHooks.pictureCount = [&playback] { return playback.pictureShow().pictureCount(); };
+    windowHooks.runSlideClock = [&playback](bool on) { playback.pictureShow().runSlideClock(on); };
     windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
     windowHooks.hideToTray = [this, &playback] {
         playback.hideWindows();
@@ -278,6 +282,7 @@ void Station::wirePlayback()
     windowHooks.showOverlay = [this] { overlay().show(); };
     windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
     playback.playWindow().setHooks(windowHooks);
+    playback.pictureShow().speechBusy = [this] { return m_tasks && speechBusy(*m_tasks); };
     connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
     wireMirrors();
 }
@@ -367,7 +372,7 @@ void Station::wireSpeechWindow(TTSAppMain &speech)
 
 void Station::showPictureShow()
 {
-    // The media-advert picture show is not part of this station: the button opens nothing.
+    m_playback->pictureShow().showNormalState();
 }
 
 void Station::paintPlayLists()

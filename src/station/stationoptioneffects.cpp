@@ -5,7 +5,9 @@
 #include "common/labelfont.h"
 #include "frame/mainform1.h"
 #include "frame/nettime.h"
+#include "playback/frmpic.h"
 #include "playback/frmtopmost.h"
+#include "playback/playbackstation.h"
 #include "speech/ttsappmain.h"
 #include "station/housekeeping.h"
 #include "station/station.h"
@@ -24,7 +26,7 @@ void StationOptionEffects::showPictureShow()
 
 void StationOptionEffects::hidePictureShow()
 {
-    // The media-advert picture show is not part of this station; nothing is open.
+    m_station.playback().pictureShow().hide();
 }
 
 void StationOptionEffects::showCaptionWindow()

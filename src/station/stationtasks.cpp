@@ -4,6 +4,8 @@
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "platform/mpvplayer.h"
+#include "platform/videosurface.h"
+#include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -13,6 +15,7 @@
 #include "tasks/daygatecontrol.h"
 #include "tasks/formaddtask.h"
 #include "tasks/noplaydatespanel.h"
+#include "tasks/playnow.h"
 #include "tasks/taskclock.h"
 #include "tasks/taskcommands.h"
 #include "tasks/taskgrid.h"
@@ -47,9 +50,24 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
     m_clock->setDayGate(m_gate.get());
     m_clock->setRowMarker(m_grid);
     m_noPlayDates->setChangeMarker([this] { m_options.effectColor(); });
+    PlayListPanel &list = m_playback.playList();
+    PlayNow::Hooks hooks;
+    hooks.appendPreviewList = [&list] { list.cmdAddMusicAll_Click(); };
+    hooks.playListCount = [&list] { return list.ListManualPlayFile->count(); };
+    hooks.selectedEntry = [&list] {
+        const QListWidgetItem *item = list.ListManualPlayFile->currentItem();
+        return item ? item->text() : QString();
+    };
+    hooks.showVideoArea = [this](bool shown) { m_playback.playWindow().wmp1->setVisible(shown); };
+    m_playNow = std::make_unique<PlayNow>(*m_clock, *this, *this, std::move(hooks));
 }
 
 StationTasks::~StationTasks() = default;
+
+void StationTasks::playNow(const MediaTask &task)
+{
+    m_playNow->mnuPlayOne_Click(task);
+}
 
 FormAddTask &StationTasks::editor()
 {
@@ -146,51 +164,63 @@ void StationTasks::startFadeOut()
     m_playback.volume().startFadeOut();
 }
 
-// A task's pictures: the first one stands in the play window's picture area.
-// The media-advert picture show that would cycle them is not part of this
-// station, so its other switches have nothing to act on.
+// The picture show: a task's pictures go to its live list only, never to
+// the advert's own lists.
 
 void StationTasks::setTaskPictures(const QStringList &pictures)
 {
-    m_pictures = pictures;
+    m_playback.pictureShow().setTaskPictures(pictures);
 }
 
 int StationTasks::pictureCount() const
 {
-    return int(m_pictures.size());
+    return m_playback.pictureShow().pictureCount();
 }
 
-void StationTasks::setPictureShowSaveEnabled(bool) {}
+void StationTasks::setPictureShowSaveEnabled(bool enabled)
+{
+    m_playback.pictureShow().setSaveEnabled(enabled);
+}
 
 void StationTasks::showFirstPicture()
 {
-    if (m_pictures.isEmpty())
-        return;
-    const QPixmap picture(m_pictures.first());
-    if (!picture.isNull())
-        m_playback.playWindow().Image1->setPixmap(picture);
+    m_playback.pictureShow().showFirstPicture();
 }
 
 void StationTasks::clearPlayWindowPicture()
 {
-    m_playback.playWindow().Image1->clear();
+    m_playback.pictureShow().clearPlayWindowPicture();
 }
 
-void StationTasks::setPictureOrder(int) {}
+void StationTasks::setPictureOrder(int order)
+{
+    m_playback.pictureShow().setPictureOrder(order);
+}
 
-void StationTasks::setPictureSwitchTime(const QString &) {}
+void StationTasks::setPictureSwitchTime(const QString &seconds)
+{
+    m_playback.pictureShow().setPictureSwitchTime(seconds);
+}
 
-void StationTasks::stopPictureSlides() {}
+void StationTasks::stopPictureSlides()
+{
+    m_playback.pictureShow().runSlideClock(false);
+}
 
 void StationTasks::startPictureShow()
 {
-    // As the show's start does: the picture area is shown while it has pictures.
-    m_playback.playWindow().Image1->setVisible(!m_pictures.isEmpty());
+    m_playback.pictureShow().cmdPlay_Click();
 }
 
-void StationTasks::reloadPictureShow() {}
+void StationTasks::reloadPictureShow()
+{
+    m_playback.pictureShow().getPicFile();
+}
 
-void StationTasks::appendPathErrorLog(const QString &) {} // each wrong path is in the message log already
+void StationTasks::appendPathErrorLog(const QString &line)
+{
+    m_playback.pictureShow().appendPathErrorLog(line);
+}
 
 // Day gate.
 
@@ -212,7 +242,10 @@ void StationTasks::showStartDelaySplash()
         startDelaySplash();
 }
 
-void StationTasks::pausePictureShow() {}
+void StationTasks::pausePictureShow()
+{
+    m_playback.pictureShow().pauseSlides();
+}
 
 void StationTasks::pauseMainPlayer()
 {

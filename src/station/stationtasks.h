@@ -4,6 +4,7 @@
 #include "tasks/daygatetarget.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskoptions.h"
+#include "tasks/mediatask.h"
 #include "tasks/taskschedule.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@ class FormAddTask;
 class MainForm1;
 class NoPlayDatesPanel;
 class OptionPage;
+class PlayNow;
 class PlaybackStation;
 class TTSAppMain;
 class TaskClock;
@@ -52,6 +54,8 @@ public:
     NoPlayDatesPanel &noPlayDates() { return *m_noPlayDates; }
     TaskClock &clock() { return *m_clock; }
     DayGateControl &gate() { return *m_gate; }
+    // 立即播放 for a task of the grid.
+    void playNow(const MediaTask &task);
 
     // What the day gate switches beyond these windows: the next-task
     // status timer (on or off), the timed shutdown's countdown, the splash
@@ -135,5 +139,5 @@ private:
     NoPlayDatesPanel *m_noPlayDates;
     std::unique_ptr<TaskClock> m_clock;
     std::unique_ptr<DayGateControl> m_gate;
-    QStringList m_pictures; // the running task's pictures
+    std::unique_ptr<PlayNow> m_playNow;
 };

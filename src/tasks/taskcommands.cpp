@@ -65,6 +65,8 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::funct
     mnuChange = mnuHFG->addAction(QStringLiteral("编辑任务"), this, &TaskCommands::cmd_mainModiOK_Click);
     mnuDelTask = mnuHFG->addAction(QStringLiteral("删除任务"), this, &TaskCommands::cmdDelPlayListOK_Click);
     mnuViewTask = mnuHFG->addAction(QStringLiteral("查看任务"), this, &TaskCommands::cmdView_Click);
+    mnuAddMusic = mnuHFG->addAction(QStringLiteral("追加音乐"), this, &TaskCommands::mnuAddMusic_Click);
+    mnuPlayOne = mnuHFG->addAction(QStringLiteral("立即播放"), this, &TaskCommands::mnuPlayOne_Click);
 
     connect(cmdThis_task, &QPushButton::clicked, this, &TaskCommands::cmdThis_task_Click);
     connect(cmdWeekOK, &QPushButton::clicked, this, &TaskCommands::cmdWeekOK_Click);
@@ -227,6 +229,18 @@ void TaskCommands::newTimeOrder()
         dialogs().showMessage(QStringLiteral("保存已完成"), QString());
     else
         dialogs().showMessage(QStringLiteral("排序保存失败，任务列表保持原样"), QString());
+}
+
+void TaskCommands::mnuAddMusic_Click()
+{
+    if (m_hooks.appendMusic)
+        m_hooks.appendMusic();
+}
+
+void TaskCommands::mnuPlayOne_Click()
+{
+    if (const std::optional<MediaTask> task = currentTask(); task && m_hooks.playNow)
+        m_hooks.playNow(*task);
 }
 
 // The grid's mouse: a right click makes the row under the cursor current and

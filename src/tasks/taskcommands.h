@@ -17,8 +17,10 @@ class TaskPreviewLists;
 
 // The buttons above the task grid and its right-click menu mnuHFG: the
 // views 本日, 本周, 本月 and 全部, and the commands new, edit, view, delete,
-// switch and sort. Also handles the grid's mouse events. Edit, view, delete
-// and switch act on the grid's current row; with none they do nothing.
+// switch and sort, 追加音乐 (the task's media appended to the play list) and
+// 立即播放 (play now). Also handles the grid's mouse events. Edit, view,
+// delete, switch and play now act on the grid's current row; with none they
+// do nothing.
 class TaskCommands : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
         std::function<bool()> previewListTicked; // the option 预览列表
         std::function<void(int)> showListTab;    // SSTab1: 0 the play list, 1 the preview lists
         std::function<void()> previewOpened;     // Check2 ticked (restarts the idle watcher's count)
+        std::function<void()> appendMusic;       // 全部插播 of the play list
+        std::function<void(const MediaTask &)> playNow; // 立即播放
     };
 
     // The grid, the preview lists and what editor() gives must outlive this
@@ -53,6 +57,8 @@ public:
     QAction *mnuChange;
     QAction *mnuDelTask;
     QAction *mnuViewTask;
+    QAction *mnuAddMusic;
+    QAction *mnuPlayOne;
 
 public Q_SLOTS:
     void cmdThis_task_Click();
@@ -65,6 +71,8 @@ public Q_SLOTS:
     void cmdDelPlayListOK_Click();
     void cmdTaskSwitch_Click();
     void newTimeOrder();
+    void mnuAddMusic_Click();
+    void mnuPlayOne_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -230,11 +230,12 @@ class Station:
     def path(self, name):
         return os.path.join(self.home, name)
 
-    def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60):
-        """A timed media task of today that starts start_in seconds from now."""
+    def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60, switch_seconds=None):
+        """A timed media task of today that starts start_in seconds from now; switch_seconds, when given,
+        is the time between its pictures."""
         start = (datetime.datetime.now() + datetime.timedelta(seconds=start_in)).replace(microsecond=0)
         end = start + datetime.timedelta(seconds=length)
-        self._tasks.append((name, start, end, list(media), list(pictures), volume))
+        self._tasks.append((name, start, end, list(media), list(pictures), volume, switch_seconds))
         return start
 
     def start(self, *args):
@@ -242,12 +243,14 @@ class Station:
                           for s, keys in self.control.items())
         write_station_file(self.home, "【CONTROL】.ini", control)
         song = ""
-        for i, (name, start, end, media, pictures, volume) in enumerate(self._tasks, 1):
+        for i, (name, start, end, media, pictures, volume, switch_seconds) in enumerate(self._tasks, 1):
             song += (f"[FileInfo{i}]\nName={name}\nTime={start:%H:%M:%S}\nDuration={end:%H:%M:%S}\nType={volume}\n"
                      f"Device=每天\nRecurrence=顺序\nRemind=开\nIndex={i}\n")
             lst = f"[多媒体文件数量]\n数量={len(media)}\n图片总数量={len(pictures)}\n[歌曲]\n"
             lst += "".join(f"歌曲名称{n}={m}\n" for n, m in enumerate(media))
             lst += "[图片]\n" + "".join(f"图片路径{n}={p}\n" for n, p in enumerate(pictures))
+            if switch_seconds is not None:
+                lst += f"[时间]\n图片切换时间={switch_seconds}\n"
             write_station_file(self.home, f"{name}.ini", lst)
         if self._tasks:
             write_station_file(self.home, "【SONG】.ini", song)

@@ -76,7 +76,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         # Raised first: a dialog that just closed can hand activation to another window of the station.
         self.xdo("windowactivate", "--sync", window)
         x, y, _, _ = self.display.window_geometry(window)
-        self.xdo("mousemove", str(x + place[0]), str(y + place[1]), "click", "1")
+        self.xdo("mousemove", "--sync", str(x + place[0]), str(y + place[1]), "click", "1")
         time.sleep(1)
 
     def show_console(self, station):
@@ -89,10 +89,20 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.click(consoles[0], OPTION_TAB)
         return consoles[0]
 
+    def new_boxes(self, station, known):
+        return [w for w in station.windows_named(PRODUCT) + self.unnamed_dialogs(station) if w not in known]
+
+    def click_for_box(self, window, place, station, known):
+        """Clicks a button that opens a box; a click lost on a loaded machine is given once more."""
+        for _ in range(2):
+            self.click(window, place)
+            if wait_until(lambda: self.new_boxes(station, known), 8):
+                return
+        self.fail("no box came up")
+
     def answer_box(self, station, known, key="Return"):
         """Answers the next box or dialog of the station (a window not in known) with a key."""
-        box = wait_until(lambda: [w for w in station.windows_named(PRODUCT) + self.unnamed_dialogs(station)
-                                  if w not in known], 15)
+        box = wait_until(lambda: self.new_boxes(station, known), 15)
         self.assertTrue(box, "no box came up")
         self.xdo("windowactivate", "--sync", box[0])
         time.sleep(0.3)
@@ -104,15 +114,35 @@ class NetworkTimeAndBackupTest(StationTestCase):
                              env=self.display.env(), capture_output=True, text=True).stdout
         return [hex(int(w)) for w in out.split()]
 
-    def choose_folder(self, station, known, folder):
-        dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
-        self.assertTrue(dialog, "no folder dialog came up")
-        self.xdo("windowactivate", "--sync", dialog[0])
-        time.sleep(0.5)
-        self.xdo("key", "ctrl+a")
-        self.xdo("type", "--delay", "20", folder)
-        self.xdo("key", "Return")
-        self.assertTrue(wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 10), "folder not taken")
+    def choose_folder(self, station, window, known, folder, advice):
+        """Chooses the backup folder with 选择路径, typing it into the folder dialog. The choice is
+        read back from the window's settings file: on a loaded machine the dialog can drop keys
+        (its completer pops up while typing), and then the choice is made again."""
+        def chosen():
+            path = station.path("【FILEBAK】.ini")
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().decode("gb18030").split("\r\n")
+            return lines[1] if len(lines) > 1 else None
+        for _ in range(3):
+            self.click_for_box(window, CHOOSE_FOLDER, station, known)
+            if advice:
+                self.answer_box(station, known)  # the advice to choose an empty folder
+            dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
+            self.assertTrue(dialog, "no folder dialog came up")
+            self.xdo("windowactivate", "--sync", dialog[0])
+            time.sleep(0.5)
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "40", folder)
+            time.sleep(0.5)
+            self.xdo("key", "Return")
+            if not wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5):
+                self.xdo("key", "Escape")  # the dialog kept the keys it got: cancelled, and chosen again
+                wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5)
+            if wait_until(lambda: chosen() == folder + "/", 3):
+                return
+        self.fail(f"the folder dialog did not take {folder}")
 
     def test_a_daytime_server_sets_the_clock_through_the_recording_program(self):
         server = DaytimeServer()
@@ -181,10 +211,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
         window = wait_until(lambda: self.station.windows_named("任务备份与还原"), 10)
         self.assertTrue(window, "the backup window did not open")
         known = self.unnamed_dialogs(self.station)
-        self.click(window[0], CHOOSE_FOLDER)
-        self.answer_box(self.station, known)  # the advice to choose an empty folder
-        self.choose_folder(self.station, known, backup)
-        self.click(window[0], BACKUP_FILES)
+        self.choose_folder(self.station, window[0], known, backup, advice=True)
+        self.click_for_box(window[0], BACKUP_FILES, self.station, known)
         self.answer_box(self.station, known)  # 已完成操作！
         for name in files:
             with open(os.path.join(backup, name), "rb") as a, open(self.station.path(name), "rb") as b:
@@ -202,9 +230,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
         window = wait_until(lambda: fresh.windows_named("任务备份与还原"), 10)
         self.assertTrue(window, "the restore window did not open")
         known = self.unnamed_dialogs(fresh)
-        self.click(window[0], CHOOSE_FOLDER)
-        self.choose_folder(fresh, known, backup)
-        self.click(window[0], RESTORE_FILES)
+        self.choose_folder(fresh, window[0], known, backup, advice=False)
+        self.click_for_box(window[0], RESTORE_FILES, fresh, known)
         self.answer_box(fresh, known)  # the warning, answered Yes
         time.sleep(1)
         self.answer_box(fresh, known)  # 已完成操作，退出软件！

@@ -8,6 +8,7 @@
 #include "fakes/tempprogramfolder.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
+#include "playback/frmpic.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -251,6 +252,23 @@ private Q_SLOTS:
         c.housekeeping.tmrNextTask_Timer();
         QVERIFY(c.playback.volume().tmrToMin_M_vol->isActive());
         QVERIFY(!c.playback.volume().tmrToMax_M_vol->isActive());
+    }
+
+    void theSlidesStopFiveSecondsBeforeTheNextTask()
+    {
+        Console c;
+        const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
+        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
+        frmPic &show = c.playback.pictureShow();
+        show.setTaskPictures({c.folder.file(QStringLiteral("a.jpg")), c.folder.file(QStringLiteral("b.jpg"))});
+        show.setPictureSwitchTime(QStringLiteral("5"));
+        show.runSlideClock(true);
+        c.clock.set(at(4, 13, 59, 54));
+        c.housekeeping.tmrNextTask_Timer();
+        QVERIFY(show.tmrSwitching->isActive());
+        c.clock.set(at(4, 13, 59, 55));
+        c.housekeeping.tmrNextTask_Timer();
+        QVERIFY(!show.tmrSwitching->isActive());
     }
 
     void aNewDateRenewsTheDayOnce()

@@ -13,6 +13,7 @@
 #include "platform/textcodec.h"
 #include "platform/videosurface.h"
 #include "playback/framewindowsettings.h"
+#include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -21,6 +22,9 @@
 #include "station/station.h"
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
+#include "tasks/taskcommands.h"
+#include "tasks/taskgrid.h"
+#include "tasks/taskgridmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -189,11 +194,44 @@ private Q_SLOTS:
         const frmPlay &window = playback.playWindow();
         QVERIFY(window.isVisible());
         QVERIFY(window.Image1->isVisible());
+        // Decoded off the user-interface thread, scaled to the picture area.
+        QTRY_COMPARE_WITH_TIMEOUT(window.Image1->pixmap().size(), window.Image1->size(), 5000);
         QCOMPARE(window.Image1->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
         // The sound plays on under the picture.
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
         QVERIFY(window.Image1->isVisible());
         QVERIFY(!window.wmp1->isVisible());
+    }
+
+    void playNowFromTheGridMenuPlaysTheTaskWithItsPicturesAndTheAdvertButtonOpensTheShow()
+    {
+        TempProgramFolder folder;
+        const QString song = folder.file(QStringLiteral("bell.wav"));
+        QVERIFY(TestMedia::writeWav(song, 5.0));
+        const QStringList pictures = {picture(folder, QStringLiteral("a.png"), Qt::red),
+                                      picture(folder, QStringLiteral("b.png"), Qt::blue)};
+        writeTask(folder, song, pictures);
+        LoadedStation s(folder);
+        PlaybackStation &playback = s.station.playback();
+        TaskGrid &grid = s.station.tasks().grid();
+        grid.setCurrentIndex(grid.gridModel().index(0, TaskGridModel::Name)); // fills the preview list
+        taskEndTime = QStringLiteral("08:30:00"); // a timed task runs
+        s.station.tasks().commands().mnuPlayOne->trigger();
+
+        QCOMPARE(entries(playback.playList().ListManualPlayFile), QStringList{song});
+        QCOMPARE(playback.player().url(), song);
+        QCOMPARE(playback.pictureShow().show().pictures(), pictures);
+        QCOMPARE(playback.pictureShow().ListPic->count(), 0); // the advert's own list is untouched
+        QVERIFY(!playback.pictureShow().tmrSwitching->isActive()); // the list file gives no switch time
+        QVERIFY(playback.playWindow().isVisible());
+        QVERIFY(!playback.playWindow().wmp1->isVisible());
+        QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
+        QCOMPARE(taskEndTime, QStringLiteral("08:30:00"));
+        taskEndTime.clear();
+
+        QVERIFY(!playback.pictureShow().isVisible());
+        s.station.mainForm().cmdOpenAdvertising->click();
+        QVERIFY(playback.pictureShow().isVisible());
     }
 
     void failureLineNamesTheRunningTaskAndTheStopClearsTheTitle()

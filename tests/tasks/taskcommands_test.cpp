@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QAction>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +44,7 @@ struct Console {
     {
         installMessageLog(&messages);
         messages.load();
-        commands.setHooks({[this](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}});
+        commands.setHooks({[this](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}, {}, {}});
         QObject::connect(&editor, &FormAddTask::saved, &commands, &TaskCommands::cmd_ShowAllTaskOK_Click);
     }
     ~Console() { installMessageLog(nullptr); }
@@ -92,6 +94,31 @@ struct Console {
 class TaskCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void menuPlaysTheCurrentTaskNowAndAppendsItsMusic()
+    {
+        Console c;
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00"))
+               + section(2, QStringLiteral("午休"), QStringLiteral("12:00:00")));
+        QStringList played;
+        int appended = 0;
+        TaskCommands::Hooks hooks;
+        hooks.appendMusic = [&appended] { ++appended; };
+        hooks.playNow = [&played](const MediaTask &task) { played.append(task.name); };
+        c.commands.setHooks(hooks);
+        QStringList captions;
+        for (const QAction *action : c.commands.mnuHFG->actions())
+            captions.append(action->text());
+        QCOMPARE(captions, (QStringList{QStringLiteral("新增任务"), QStringLiteral("编辑任务"), QStringLiteral("删除任务"),
+                                        QStringLiteral("查看任务"), QStringLiteral("追加音乐"), QStringLiteral("立即播放")}));
+        c.commands.mnuPlayOne->trigger();
+        QVERIFY(played.isEmpty()); // no current row
+        c.select(1);
+        c.commands.mnuPlayOne->trigger();
+        c.commands.mnuAddMusic->trigger();
+        QCOMPARE(played, QStringList{QStringLiteral("午休")});
+        QCOMPARE(appended, 1);
+    }
+
     void deleteKeepsTheLastTaskAsksAndRemovesTheTasksOwnSection()
     {
         Console c;
