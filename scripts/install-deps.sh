@@ -2,12 +2,13 @@
 # Installs the Debian 12 packages the station needs to build, run and test.
 # --bench adds what the benchmarks need besides: mpv's command-line player,
 # which the task-start benchmark times beside the station.
+# --sanitize adds llvm-symbolizer, so the sanitizers' reports name functions.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  libmpv-dev libespeak-ng-dev espeak-ng-data libopencc-dev
+  libmpv-dev libespeak-ng-dev espeak-ng-data libopencc-dev libswresample-dev
   libx11-dev libxext-dev libxss-dev
   xvfb xauth
   python3 ffmpeg imagemagick x11-utils xdotool openbox
@@ -16,6 +17,9 @@ packages=(
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(mpv)
+fi
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(llvm-14)
 fi
 
 missing=()

@@ -39,3 +39,9 @@ inline bool mediaStarted = false;
 
 // Set by play-now; cleared at start-up and by the task grid's next click.
 inline bool playNowMark = false;
+
+// "|" and the description of each installed voice, written by the speech
+// window's load; read by its voice mapping.
+inline QString installedVoices;
+// The last display name the voice mapping gave.
+inline QString mappedVoiceName;

@@ -31,6 +31,9 @@ public:
     // medium. The address stays after stop, so play() plays it again.
     virtual void setUrl(const QString &url) = 0;
     virtual QString url() const = 0;
+    // Plays a file that is still being written: the player reads on at its
+    // end instead of ending there, until it is stopped.
+    virtual void playGrowingFile(const QString &path) { setUrl(path); }
 
     // Resumes a pause, or plays the address from its start after a stop or
     // a failure; does nothing while playing or opening.

@@ -1,6 +1,7 @@
 #include "platform/mpvplayer.h"
 
 #include "platform/audiodevicewatch.h"
+#include "platform/graphicsdriverhold.h"
 #include "platform/mediaurl.h"
 #include "platform/x11errorhandlers.h"
 
@@ -141,7 +142,11 @@ void MpvPlayer::setVideoWindow(WId videoWindow)
 
 void MpvPlayer::wakeup(void *context)
 {
-    // Called on one of mpv's threads: only queue the drain.
+    // Called on one of mpv's threads: only queue the drain. mpv's core
+    // thread calls it for the events of a video output it has just set up,
+    // and closes that output later on the same thread, so a driver the
+    // output loaded is held here before it could be unloaded.
+    GraphicsDriverHold::holdLoadedDrivers();
     auto *self = static_cast<MpvPlayer *>(context);
     if (self->m_drainQueued.exchange(true))
         return;
@@ -302,7 +307,8 @@ void MpvPlayer::load()
     }
     int paused = 0;
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
-    const QByteArray path = m_url.toUtf8();
+    // mpv's appending stream waits at the end of a file that grows.
+    const QByteArray path = (m_growing ? QStringLiteral("appending://") + m_url : m_url).toUtf8();
     const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(m_mpv, argv, &result) < 0) {
@@ -322,9 +328,17 @@ void MpvPlayer::load()
     mpv_free_node_contents(&result);
 }
 
+void MpvPlayer::playGrowingFile(const QString &path)
+{
+    m_url = path;
+    m_growing = true;
+    load();
+}
+
 void MpvPlayer::setUrl(const QString &url)
 {
     m_url = url;
+    m_growing = false;
     if (!url.isEmpty()) {
         load();
         return;

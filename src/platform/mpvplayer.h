@@ -56,6 +56,7 @@ public:
 
     void setUrl(const QString &url) override;
     QString url() const override { return m_url; }
+    void playGrowingFile(const QString &path) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -111,6 +112,7 @@ private:
     qint64 m_activeEntry = -1;
     qint64 m_startingEntry = -1;
     bool m_loaded = false;
+    bool m_growing = false; // the medium is a file still being written
     bool m_pauseWanted = false;
     int m_generation = 0; // counts loads, so a refused address fails only its own load
 };

@@ -1,22 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QAbstractButton;
-class QTemporaryFile;
-class SpeechAudioOutput;
-class SpeechEngine;
+class SpeechVoice;
 
-// The speak-now sequence, for now its least form: it speaks the text of
-// MainTxtBox by synthesising it to a WAV and playing that through the
-// station's player, with the main music lowered to the background volume
-// while it speaks and raised back afterwards. While it speaks SpeakBtn is
-// disabled and StopBtn enabled.
+// The speak-now sequence, for now its least form: it hands the text of
+// MainTxtBox to the voice with the console's speak flags, with the main
+// music lowered to the background volume while it speaks and raised back
+// when the voice's stream ends or the speech is stopped.
 class SpeakNow : public QObject {
     Q_OBJECT
 public:
@@ -26,17 +20,21 @@ public:
         std::function<int()> mainVolume;        // MainForm1.Slider1
         std::function<void(int)> setMainVolume; // the main player's volume
     };
+    // What it needs of the console.
+    struct ConsoleHooks {
+        std::function<void(bool speaking)> updateSpeakControls;
+        std::function<void(const QString &message, const QString &detail)> addDebugText;
+        std::function<int()> speakFlags;
+    };
 
-    SpeakNow(SpeechEngine &engine, SpeechAudioOutput &output, QObject *parent = nullptr);
-    ~SpeakNow() override;
+    explicit SpeakNow(SpeechVoice &voice, QObject *parent = nullptr);
 
     void setMusicHooks(MusicHooks hooks) { m_hooks = std::move(hooks); }
+    void setConsoleHooks(ConsoleHooks hooks) { m_console = std::move(hooks); }
     // The main volume while speaking (txtBG_path empty: the music plays on lowered).
     void setBackgroundVolume(int volume) { m_backgroundVolume = volume; }
-    // Where synthesis failures go (the message log).
+    // Where a failed speak request goes (the message log).
     void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
-    // SpeakBtn and StopBtn, which show the busy signs.
-    void attachButtons(QAbstractButton *speakBtn, QAbstractButton *stopBtn);
 
     // MainTxtBox.
     void setText(const QString &text) { m_text = text; }
@@ -48,8 +46,8 @@ public:
     void SpeakBtn_Click();
     // Stops the speech.
     void StopBtn_Click();
-    // The player reports the end of the speech.
-    void playbackFinished();
+    // The voice's stream has ended.
+    void streamEnded();
 
 Q_SIGNALS:
     void speakingChanged(bool speaking);
@@ -57,17 +55,14 @@ Q_SIGNALS:
 private:
     void setSpeaking(bool speaking);
     void finish();
+    void debug(const QString &message, const QString &detail = QString());
 
-    SpeechEngine &m_engine;
-    SpeechAudioOutput &m_output;
+    SpeechVoice &m_voice;
     MusicHooks m_hooks;
+    ConsoleHooks m_console;
     std::function<void(const QString &)> m_log;
-    QPointer<QAbstractButton> m_speakBtn;
-    QPointer<QAbstractButton> m_stopBtn;
-    std::unique_ptr<QTemporaryFile> m_wav;
     QString m_text;
     int m_backgroundVolume = 0;
     int m_savedVolume = -1;
     bool m_speaking = false;
-    bool m_replacing = false;
 };

@@ -5,42 +5,55 @@
 #include "speech/speaknow.h"
 #include "store/class1.h"
 
+#include <QDateTime>
+#include <QPoint>
+
 #include <array>
 #include <functional>
 #include <memory>
 
 class MediaPlayer;
-class PlayerSpeechOutput;
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTabWidget;
 class QTableWidget;
 class QTimer;
-class SpeechEngine;
+class SpeechVoice;
 
-// The speech window: the voice console, the speech task list and today's
-// waiting list. One long-lived window, created on first use.
+// The speech window: the voice console, the speech-mode panel with today's
+// waiting list, the speech task and script tabs, and a hidden console of
+// flags, event log and operations. One long-lived window, created on first
+// use, without a title bar; closing it only hides it.
 class TTSAppMain : public LongLivedWindow, public SpeechBusySigns {
     Q_OBJECT
 public:
-    // What the window's load reads of the console.
+    // What the window's load reads of the main window.
     struct LoadContext {
-        int startDelaySeconds = 5; // the console's start delay (cboDelayRun)
+        int startDelaySeconds = 5; // cboDelayRun
+        bool ttsOn = true;         // chkTTS
+        bool workTimeOn = false;   // chkWorkTime
+        QTime workEnd{};           // DTPicEndTime
+        QDateTime now{};           // the station's clock
     };
 
-    // The voice and the console's two players; the window takes them.
+    // The voice (null with its reason when it could not be made) and the
+    // background player; the window takes them.
     struct SpeechParts {
-        std::unique_ptr<SpeechEngine> engine;
-        std::unique_ptr<MediaPlayer> voicePlayer;      // sounds the synthesised speech
+        std::unique_ptr<SpeechVoice> voice;
+        QString voiceError;
         std::unique_ptr<MediaPlayer> backgroundPlayer; // wmpPlayBG
     };
-    // espeak-ng's Mandarin voice read through pinyin, and two players on the
-    // station's outputs.
+    // The espeak-ng voice on the player layer's audio devices, and a player.
     static SpeechParts systemSpeechParts();
 
     explicit TTSAppMain(QWidget *parent = nullptr);
@@ -52,75 +65,181 @@ public:
     std::function<void()> hideSplash;
     // Whether the console's 列表填色 option is ticked.
     std::function<bool()> listColorOn;
+    // Ends the station: after the initialisation failure box, and Quit.
+    std::function<void()> endProgram;
+    // The station's exit question, which Quit goes through.
+    std::function<void()> askToQuit;
 
-    // Arms the start delay: the speech list loads the start delay plus two
-    // seconds after the window's load.
+    // The window's load: the lists, the voice, its formats and outputs, the
+    // speak flags, and the start delay of the speech list.
     void Form_Load(const LoadContext &context);
 
     // Reloads 【TTS】.ini and rebuilds today's waiting list behind the
     // splash; the window is hidden first and the splash is hidden at the end.
     void getTTS_ini();
 
-    // What the speak-now sequence does to the main music: the fades stop,
-    // the main volume is saved and lowered while speaking, then restored.
     void setMusicHooks(SpeakNow::MusicHooks hooks);
 
-    // The speak-now sequence every speech passes through: speaks the text of
-    // MainTxtBox at the volume of VolumeSldr; an empty text shows
-    // "朗读内容不能为空". A voice that cannot be loaded is logged once (until a
-    // speech succeeds) and speaks nothing.
+    // The speak-now sequence every speech passes through.
     void SpeakBtn_Click();
     void StopBtn_Click();
 
-    // The signs of a speech run in progress (the station's one busy test,
-    // speechBusy, reads them).
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
 
-    // Repaints the speech task grid and the waiting list (a colour per
-    // column while 列表填色 is ticked, white and black otherwise).
     void HFGD_MColsColor();
-    // Repaints the broadcast-script grid: columns 1 and 3 in colour while
-    // 列表填色 is ticked, plain otherwise.
     void HFPnColsColor();
 
+    // Voices: the catalogue's display names against the engine voice list.
+    // Mode -1 fills the display list; any other maps its choice onto the
+    // engine list. Gives the display list's text.
+    static QString voiceNameMap(QComboBox *display, QComboBox *engine, int mode);
+    void VoicePriorityLevel();
+    bool FindSpeaker(const QString &strSpeaker);
+    // The speech SDK's samples folder: there is none here.
+    QString GetDirectory() const { return QString(); }
+
+    // The speak controls, the flags and the event log.
+    void updateSpeakControls(bool isSpeaking, bool isPaused);
+    static int setFlagBit(int boxValue, int flags, int bit);
+    void addDebugText(const QString &message, const QString &detail);
+    void logVoiceEvent(const QStringList &fields);
+    void selectSpokenText(int start, int length);
+    bool speaking = false;
+    bool paused = false;
+    int speakFlags = 0;
+
+    // Hidden console operations.
+    void PauseBtn_Click();
+    void SkipBtn_Click();
+    void ResetBtn_Click();
+    void menuFileExit_Click();
+    void menuAbout_Click();
+
+    // Audio outputs and output formats.
+    void fillFormatList();
+    void addFormatItem(const QString &name, int code);
+    void FormatCB_Click();
+    void AudioOutputCB_Click();
+
+    SpeechVoice *Voice = nullptr;
+
+    QLabel *Label10;
+    std::array<QLabel *, 4> lblStsBar;
+    QLabel *imgTTSMinfrm;
+    QLabel *imgTTSHidefrm;
+
     QPlainTextEdit *MainTxtBox;
+    QComboBox *cboVoice;
+    QComboBox *VoiceCB;
+    QSlider *RateSldr;
+    QLabel *lblTTS_Rate;
+    QSlider *VolumeSldr;
+    QLabel *lblTTS_Volume;
+    QProgressBar *PrBrVlmShow;
+    QComboBox *cboM_mscVlm;
     QCheckBox *chkMTone;
     QLineEdit *txtBG_path;
-    QSlider *VolumeSldr;
+    QPushButton *cmdAdd_msc;
+    QPushButton *cmdClear_m;
+    QPushButton *cmdCHvoiceEditer;
+    QComboBox *FormatCB;
+    QComboBox *AudioOutputCB;
     QPushButton *SpeakBtn;
     QPushButton *StopBtn;
-    // The hidden player of the prompt tone and the background music.
-    MediaPlayer *wmpPlayBG;
-    QTableWidget *HFGD_M;       // the speech task grid
-    QTableWidget *HF_WaitList;  // today's waiting speech occurrences
-    QLabel *Label15;
-    QTableWidget *HFGd_Presentation; // the broadcast scripts
+    QPushButton *cmdToSaveFile;
+    QPushButton *cmdOpenWavFile;
+    QPushButton *cmdImportTXT;
+    QPushButton *cmdNone;
+
+    QTabWidget *st_tts_palyList;
     std::array<QRadioButton *, 3> OptPlayTTSmode;
     QComboBox *cboTimeCountplayTTS;
-    QCheckBox *chkChangeSongToSpeak;
     QComboBox *cboPlayMusicNum;
+    QCheckBox *chkChangeSongToSpeak;
+    QLabel *Label15;
+    QLabel *lblMaxRowsTips;
+    QTableWidget *HF_WaitList;
 
-    QTimer *tmr_TTS_RunDelay;
+    QTabWidget *TTS_Tab;
+    QTableWidget *TTS_HFGD_M;
+    std::array<QPushButton *, 7> cmdTTSTask;
+    QPushButton *cmdttsSort;
+    QPushButton *cmdFindDate;
+    QDateEdit *DTFindMin;
+    QDateEdit *DTFindMax;
+    QTableWidget *HFGd_Presentation;
+    std::array<QPushButton *, 6> cmdPresentation;
+    QLineEdit *txtKeyword;
+    QPushButton *cmdKeyword;
+
+    // The File and Help menus, never shown; their items act by their keys.
+    QAction *menuFileOpenText;
+    QAction *menuFileSpeakWave;
+    QAction *menuFileSaveToWave;
+    QAction *menuFileExit;
+    QAction *menuAbout;
+
+    QFrame *hiddenPart;
+    QLabel *Label14;
+    QCheckBox *chkSpFlagAync;
+    QCheckBox *chkSpFlagPurgeBeforeSpeak;
+    QCheckBox *chkSpFlagIsXML;
+    QCheckBox *chkSpFlagIsFilename;
+    QCheckBox *chkSpFlagNLPSpeakPunc;
+    QCheckBox *chkSpFlagPersistXML;
+    QCheckBox *chkShowEvents;
+    QPushButton *PauseBtn;
+    QPushButton *SkipBtn;
+    QLineEdit *SkipTxtBox;
+    QPushButton *ResetBtn;
+    QPlainTextEdit *DebugTxtBox;
+
+    // The hidden player of the prompt tone and the background music.
+    MediaPlayer *wmpPlayBG;
+
+    QTimer *tmrNow;
     QTimer *tmrTTScheck;
+    QTimer *tmrDelay;
     QTimer *tmrMscControl;
+    QTimer *tmr_TTS_RunDelay;
 
 public Q_SLOTS:
     void tmr_TTS_RunDelay_Timer();
     void tmrTTScheck_Timer();
     void tmrMscControl_Timer();
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildConsole();
+    void buildModePanel();
+    void buildTabs();
+    void buildHiddenPart();
+    void connectVoice();
+    bool VoiceCB_Click();
+    void cboVoice_Click();
+    void cmdCHvoiceEditer_Click();
+    void flagBox_Click(QCheckBox *box, int bit);
+    void chkSpFlagIsXML_Click();
+    void initialisationFailed(const QString &description);
+    void TTS_ShowTitle();
+    void get_Pstn();
     void loadSpeechTasks();
     void logSpeechFailure(const QString &line);
     void writeSpeechSetting(const QString &key, const QString &value);
     void paintGrid(QTableWidget *grid, const QList<int> &colouredColumns);
 
     Class1 m_ini;
-    std::unique_ptr<SpeechEngine> m_engine;
-    MediaPlayer *m_voicePlayer;
-    std::unique_ptr<PlayerSpeechOutput> m_voiceOutput;
-    SpeakNow *m_speakNow;
+    std::unique_ptr<SpeechVoice> m_voice;
+    QString m_voiceError;
+    SpeakNow *m_speakNow = nullptr;
     QString m_lastSpeechFailure;
+    bool dragOn = false;
+    QPoint dragStart;
 };

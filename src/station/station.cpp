@@ -342,6 +342,8 @@ void Station::hideManagementWindows()
     hideIfMade(m_presentation.get());
     hideIfMade(m_clockFont.get());
     hideIfMade(m_splash.get());
+    if (m_playback)
+        m_playback->pictureShow().hide(); // the advert editor; its show goes on in the play window
     hideIfMade(m_fileBackup.data());
     m_tasks->hideEditor();
 }
@@ -443,10 +445,19 @@ TTSAppMain &Station::speechWindow()
         m_speech->showSplash = [this] { splash().showPleaseWait(); };
         m_speech->hideSplash = [this] { splash().hideTips(); };
         m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        m_speech->askToQuit = [this] { ExitQuestion::ask(*this, dialogs()); };
+        // The load may run before the event loop does, where an exit would be lost.
+        m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
         wireSpeechWindow(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
+        if (m_optionPage) {
+            context.ttsOn = m_optionPage->chkTTS->isChecked();
+            context.workTimeOn = m_optionPage->chkWorkTime->isChecked();
+            context.workEnd = m_optionPage->DTPicEndTime->time();
+        }
+        context.now = appClock().now();
         m_speech->Form_Load(context);
     }
     return *m_speech;

@@ -1,5 +1,6 @@
 // Needs a real X server: starts its own Xvfb, and skips when there is none.
 #include "fakes/testmedia.h"
+#include "platform/graphicsdriverhold.h"
 #include "platform/mpvplayer.h"
 #include "platform/videosurface.h"
 
@@ -257,6 +258,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         TestConnection screen;
         QTRY_VERIFY_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).isEmpty(), 5000);
+        // The GL driver the video output loaded stays for the next video:
+        // unloaded, it would lose what it had allocated each time.
+        QVERIFY(!GraphicsDriverHold::loadedDrivers().empty());
 
         // No output was probed that closes descriptor 0 (a DRM device's probe does).
         QVERIFY(input != decltype(input){});

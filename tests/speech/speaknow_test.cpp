@@ -1,45 +1,28 @@
-#include "fakes/fakespeechengine.h"
+#include "fakes/fakespeechvoice.h"
 #include "fakes/scripteddialogs.h"
 #include "speech/speaknow.h"
-#include "speech/speechaudiooutput.h"
 
-#include <QFile>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
-class FakeAudioOutput final : public SpeechAudioOutput {
-public:
-    void playFile(const QString &path) override
-    {
-        QFile f(path);
-        played.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-        lastPath = path;
-    }
-    void stop() override { ++stops; }
-
-    QList<QByteArray> played;
-    QString lastPath;
-    int stops = 0;
-};
-
 struct Console {
     ScriptedDialogs boxes;
-    FakeSpeechEngine engine;
-    FakeAudioOutput output;
-    QPushButton speakBtn;
-    QPushButton stopBtn;
-    SpeakNow speakNow{engine, output};
+    FakeSpeechVoice voice;
+    SpeakNow speakNow{voice};
+    QStringList controls; // "speaking" / "idle", as updateSpeakControls was called
+    QStringList debug;
+    QStringList logged;
     int mainVolume = 70;
     QList<int> volumes;
-    int fadeStops = 0;
 
     Console()
     {
-        speakNow.attachButtons(&speakBtn, &stopBtn);
         speakNow.setBackgroundVolume(20);
-        speakNow.setMusicHooks({[this] { ++fadeStops; }, [this] { return mainVolume; },
-                                [this](int v) { volumes.append(v); }});
+        speakNow.setMusicHooks({[] {}, [this] { return mainVolume; }, [this](int v) { volumes.append(v); }});
+        speakNow.setConsoleHooks({[this](bool on) { controls.append(on ? "speaking" : "idle"); },
+                                  [this](const QString &m, const QString &d) { debug.append(m + d); },
+                                  [] { return 11; }});
+        speakNow.setLogger([this](const QString &line) { logged.append(line); });
     }
 };
 } // namespace
@@ -52,56 +35,49 @@ private Q_SLOTS:
         Console c;
         c.speakNow.SpeakBtn_Click();
         QCOMPARE(c.boxes.messages(), QStringList{"朗读内容不能为空"});
-        QVERIFY(c.engine.texts.isEmpty());
-        QVERIFY(c.speakBtn.isEnabled());
-        QVERIFY(!c.stopBtn.isEnabled());
+        QVERIFY(c.voice.calls.isEmpty());
+        QVERIFY(c.controls.isEmpty());
     }
 
-    void speaksThroughThePlayerWithTheBusySigns()
+    void speaksWithTheFlagsAndLowersTheMusicUntilTheStreamEnds()
     {
         Console c;
-        c.speakNow.setText(QStringLiteral("现在是北京时间,9:00整"));
+        c.speakNow.setText(QStringLiteral("你好"));
         c.speakNow.SpeakBtn_Click();
-        QCOMPARE(c.engine.texts, QStringList{"现在是北京时间,9:00整"});
-        QCOMPARE(c.output.played, QList<QByteArray>{c.engine.wav});
-        QVERIFY(c.speakNow.isSpeaking());
-        QVERIFY(!c.speakBtn.isEnabled());
-        QVERIFY(c.stopBtn.isEnabled());
-        QCOMPARE(c.fadeStops, 1);
+        QCOMPARE(c.voice.calls, (QStringList{"purge", "speak:11:你好"}));
+        QCOMPARE(c.controls, QStringList{"speaking"});
+        QCOMPARE(c.debug, QStringList{"Speak"});
         QCOMPARE(c.volumes, QList<int>{20});
-
-        c.speakNow.playbackFinished();
-        QVERIFY(!c.speakNow.isSpeaking());
-        QVERIFY(c.speakBtn.isEnabled());
-        QVERIFY(!c.stopBtn.isEnabled());
+        c.speakNow.streamEnded();
         QCOMPARE(c.volumes, (QList<int>{20, 70}));
-        QVERIFY(!QFile::exists(c.output.lastPath));
+        QCOMPARE(c.controls.last(), QStringLiteral("idle"));
     }
 
-    void stopEndsTheSpeechAndRaisesTheMusic()
+    void aFailedRequestIsLoggedAndLeavesTheConsoleIdle()
     {
         Console c;
-        c.speakNow.setText(QStringLiteral("测试"));
+        c.voice.speakFailure = QStringLiteral("没有可用的语音");
+        c.speakNow.setText(QStringLiteral("你好"));
         c.speakNow.SpeakBtn_Click();
-        c.speakNow.StopBtn_Click();
-        QVERIFY(!c.speakNow.isSpeaking());
-        QCOMPARE(c.volumes, (QList<int>{20, 70}));
-        QVERIFY(c.speakBtn.isEnabled());
-    }
-
-    void aSynthesisFailureIsLoggedAndSpeaksNothing()
-    {
-        Console c;
-        QStringList log;
-        c.speakNow.setLogger([&log](const QString &line) { log.append(line); });
-        c.engine.failWith = QStringLiteral("找不到语音");
-        c.speakNow.setText(QStringLiteral("测试"));
-        c.speakNow.SpeakBtn_Click();
-        QVERIFY(c.output.played.isEmpty());
-        QVERIFY(!c.speakNow.isSpeaking());
+        QCOMPARE(c.debug, (QStringList{"Speak", "Speak Error: 没有可用的语音"}));
+        QCOMPARE(c.logged, QStringList{"朗读失败: 没有可用的语音"});
+        QCOMPARE(c.controls, QStringList{"idle"});
         QVERIFY(c.volumes.isEmpty());
-        QCOMPARE(log.size(), 1);
-        QVERIFY(log[0].contains(QStringLiteral("找不到语音")));
+        QVERIFY(!c.speakNow.isSpeaking());
+    }
+
+    void stopPurgesTheVoiceAndBringsTheMusicBack()
+    {
+        Console c;
+        c.speakNow.setText(QStringLiteral("你好"));
+        c.speakNow.SpeakBtn_Click();
+        c.voice.calls.clear();
+        c.speakNow.StopBtn_Click();
+        QCOMPARE(c.voice.calls, QStringList{"purge"});
+        QCOMPARE(c.debug.last(), QStringLiteral("Stop"));
+        QCOMPARE(c.volumes, (QList<int>{20, 70}));
+        c.speakNow.streamEnded(); // a late end changes nothing more
+        QCOMPARE(c.volumes.size(), 2);
     }
 };
 

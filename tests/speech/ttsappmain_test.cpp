@@ -1,4 +1,5 @@
 #include "common/stationglobals.h"
+#include "fakes/fakeplayer.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
@@ -7,10 +8,18 @@
 #include "store/class1.h"
 #include "store/messagelog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QListWidget>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -63,6 +72,7 @@ private Q_SLOTS:
         TempProgramFolder folder;
         FakeSpeechParts fakes;
         TTSAppMain window(fakes.take());
+        window.Form_Load({});
         int mainVolume = 70;
         QList<int> volumes;
         int fadeStops = 0;
@@ -71,8 +81,8 @@ private Q_SLOTS:
         window.VolumeSldr->setValue(80);
         window.SpeakBtn_Click();
 
-        QCOMPARE(fakes.engine->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
-        QCOMPARE(fakes.voice->urls.size(), 1);
+        QCOMPARE(fakes.voice->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
+        QVERIFY(fakes.voice->calls.contains(QStringLiteral("speak:11:现在是北京时间,9:00整")));
         QCOMPARE(fakes.voice->volume(), 80);
         QVERIFY(fakes.background->urls.isEmpty());
         QVERIFY(!window.SpeakBtn->isEnabled());
@@ -81,8 +91,7 @@ private Q_SLOTS:
         QCOMPARE(fadeStops, 1);
         QCOMPARE(volumes, QList<int>{0});
 
-        fakes.voice->drivePlayState(MediaPlayer::Playing);
-        fakes.voice->drivePlayState(MediaPlayer::Stopped);
+        fakes.voice->soundWholeStream();
         QVERIFY(window.SpeakBtn->isEnabled());
         QVERIFY(!window.StopBtn->isEnabled());
         QVERIFY(!speechBusy(window));
@@ -94,35 +103,246 @@ private Q_SLOTS:
         TempProgramFolder folder;
         FakeSpeechParts fakes;
         TTSAppMain window(fakes.take());
+        window.Form_Load({});
         window.MainTxtBox->setPlainText(QStringLiteral("测试"));
         window.SpeakBtn_Click();
-        fakes.voice->drivePlayState(MediaPlayer::Playing);
         window.StopBtn->click();
         QVERIFY(window.SpeakBtn->isEnabled());
         QVERIFY(!window.StopBtn->isEnabled());
-        QCOMPARE(fakes.voice->playState(), int(MediaPlayer::Stopped));
+        QCOMPARE(fakes.voice->calls.last(), QStringLiteral("purge"));
+        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Stop")));
     }
 
-    void aVoiceThatCannotBeLoadedIsLoggedOnceAndSpeaksNothing()
+    void aVoiceThatCannotSpeakIsLoggedOnceAndSpeaksNothing()
     {
         TempProgramFolder folder;
         MessageLog log;
         log.load();
         installMessageLog(&log);
         FakeSpeechParts fakes;
-        fakes.engine->failWith = QStringLiteral("找不到语音: cmn-latn-pinyin");
+        fakes.voice->speakFailure = QStringLiteral("没有可用的语音");
         TTSAppMain window(fakes.take());
+        window.Form_Load({});
         window.MainTxtBox->setPlainText(QStringLiteral("测试"));
         window.SpeakBtn_Click();
         window.SpeakBtn_Click();
         installMessageLog(nullptr);
 
-        QCOMPARE(fakes.engine->texts.size(), 2);
-        QVERIFY(fakes.voice->urls.isEmpty());
+        QCOMPARE(fakes.voice->texts.size(), 2);
         QVERIFY(window.SpeakBtn->isEnabled());
         QVERIFY(!speechBusy(window));
         QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().at(0).contains(QStringLiteral("找不到语音: cmn-latn-pinyin")));
+        QVERIFY(log.lines().at(0).contains(QStringLiteral("没有可用的语音")));
+        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Speak Error: 没有可用的语音")));
+    }
+
+    void loadSetsTheConsoleDefaultsAndLabels()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        fakes.voice->outputList.clear();
+        TTSAppMain window(fakes.take());
+        window.Form_Load({0, true, false, QTime(), QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
+        QCOMPARE(window.tmr_TTS_RunDelay->interval(), 2000);
+        QCOMPARE(window.size(), QSize(15250 / 15, 10160 / 15));
+        QCOMPARE(window.Label15->text(), QStringLiteral("（待播任务：0条）"));
+        QCOMPARE(window.speakFlags, 11);
+        QCOMPARE(window.VoiceCB->currentText(), QStringLiteral("VW Hui"));
+        QCOMPARE(installedVoices, QStringLiteral("|VW Hui|VW Lily|VW Liang|ScanSoft Sin-Ji_Full_22kHz"));
+        QCOMPARE(window.cboVoice->count(), 4);
+        QCOMPARE(window.cboVoice->currentText(), QStringLiteral("中文柔和女声"));
+        QCOMPARE(window.FormatCB->count(), 36);
+        QCOMPARE(window.FormatCB->currentText(), QStringLiteral("SAFT16kHz16BitStereo"));
+        QCOMPARE(window.FormatCB->currentData().toInt(), 19);
+        QCOMPARE(window.AudioOutputCB->currentText(), QStringLiteral("No audio ouput object available"));
+        QVERIFY(!window.AudioOutputCB->isEnabled());
+        QCOMPARE(window.DebugTxtBox->toPlainText().count(QStringLiteral("Set audio output error: ")), 1);
+        QCOMPARE(window.cboM_mscVlm->currentText(), QStringLiteral("0"));
+        QCOMPARE(window.lblTTS_Rate->text(), QStringLiteral("0"));
+        QCOMPARE(window.DTFindMax->date(), QDate(2026, 12, 19));
+        QVERIFY(window.SpeakBtn->isEnabled() && !window.StopBtn->isEnabled() && !window.PauseBtn->isEnabled());
+        QVERIFY(window.menuFileSaveToWave->isEnabled());
+        QCOMPARE(window.SpeakBtn->toolTip(), QStringLiteral("立即朗读当前内容"));
+
+        struct Case {
+            bool tts, workTime;
+            QTime end;
+            const char *label;
+        } cases[] = {{false, false, QTime(), "未开启播音功能"},
+                     {true, true, QTime(8, 0), "不在工作时段内"},
+                     {true, false, QTime(8, 0), "（待播任务：0条）"},
+                     {true, true, QTime(18, 0), "（待播任务：0条）"}};
+        for (const Case &c : cases) {
+            FakeSpeechParts more;
+            TTSAppMain other(more.take());
+            other.Form_Load({60, c.tts, c.workTime, c.end, QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
+            QCOMPARE(other.Label15->text(), QString::fromUtf8(c.label));
+            QCOMPARE(other.tmr_TTS_RunDelay->interval(), 62000);
+        }
+    }
+
+    void defaultVoiceFollowsThePriorityAndCantoneseMapsBack()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        fakes.voice->voiceList = {QStringLiteral("ScanSoft Sin-Ji_Full_22kHz"), QStringLiteral("VW Liang"),
+                                  QStringLiteral("VW Lily")};
+        TTSAppMain window(fakes.take());
+        window.Form_Load({});
+        QCOMPARE(window.VoiceCB->currentText(), QStringLiteral("VW Lily"));
+        QCOMPARE(fakes.voice->voiceIndex(), 2);
+        QCOMPARE(window.cboVoice->count(), 3);
+        QCOMPARE(window.cboVoice->itemText(0), QStringLiteral("中文激励女声"));
+        QCOMPARE(window.cboVoice->currentText(), QStringLiteral("中文激励女声"));
+        window.cboVoice->setCurrentText(QStringLiteral("粤语女声Sin-Ji"));
+        QCOMPARE(TTSAppMain::voiceNameMap(window.cboVoice, window.VoiceCB, 0), QStringLiteral("粤语女声Sin-Ji"));
+        QCOMPARE(fakes.voice->voiceIndex(), 0);
+    }
+
+    void voiceEventsDriveTheConsole()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        window.Form_Load({});
+        window.chkShowEvents->setChecked(true);
+        window.DebugTxtBox->clear();
+        window.MainTxtBox->setPlainText(QStringLiteral("你好世界"));
+        FakeSpeechVoice &voice = *fakes.voice;
+
+        Q_EMIT voice.StartStream(1, 0);
+        QVERIFY(window.speaking && window.StopBtn->isEnabled() && window.SkipBtn->isEnabled());
+        QVERIFY(!window.menuFileOpenText->isEnabled() && !window.cmdNone->isEnabled());
+        Q_EMIT voice.Word(1, 44, 2, 2);
+        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("世界"));
+        Q_EMIT voice.Word(1, 88, 3, 5); // past the text: the speech goes on
+        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("世界"));
+        Q_EMIT voice.Viseme(1, 90, 40, 3, 0, 0);
+        QCOMPARE(window.PrBrVlmShow->value(), 1);
+        Q_EMIT voice.EndStream(1, 100);
+        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("你好世界"));
+        QVERIFY(!window.speaking && window.SpeakBtn->isEnabled());
+
+        const QStringList lines = window.DebugTxtBox->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("  Event: StartStream, StreamNum=1, StreamPos=0"));
+        QCOMPARE(lines.value(1), QStringLiteral("  Event: Word, StreamNum=1, StreamPos=44, Pos=2, Length=2"));
+        QVERIFY(lines.value(3).startsWith(QStringLiteral("Failed to high light words.")));
+        QCOMPARE(lines.value(4), QStringLiteral("  Event: Viseme, StreamNum=1, StreamPos=90, Duration=40, "
+                                                "VisemeType=3, Feature=0, VisemeId=0"));
+        QCOMPARE(lines.value(5), QStringLiteral("  Event: EndStream, StreamNum=1, StreamPos=100"));
+
+        // With IsFilename ticked nothing is selected.
+        window.chkSpFlagIsFilename->setChecked(true);
+        QCOMPARE(window.speakFlags, 15);
+        window.MainTxtBox->moveCursor(QTextCursor::Start);
+        Q_EMIT voice.EndStream(2, 0);
+        QVERIFY(window.MainTxtBox->textCursor().selectedText().isEmpty());
+    }
+
+    void flagsEventLogAndTheHiddenOperations()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        window.Form_Load({});
+        QCOMPARE(TTSAppMain::setFlagBit(1, 8, 64), 72);
+        QCOMPARE(TTSAppMain::setFlagBit(0, 72, 64), 8);
+        window.chkSpFlagIsXML->setChecked(false);
+        QCOMPARE(window.speakFlags, 19);
+        window.chkSpFlagIsXML->setChecked(true);
+        QCOMPARE(window.speakFlags, 11);
+
+        window.DebugTxtBox->setPlainText(QString(64001, QLatin1Char('x')));
+        window.addDebugText(QStringLiteral("Skip"), QString());
+        QCOMPARE(window.DebugTxtBox->toPlainText().size(), 64001 - 10240 + 5);
+
+        window.updateSpeakControls(true, false);
+        window.PauseBtn_Click();
+        QVERIFY(window.paused);
+        QCOMPARE(window.PauseBtn->text(), QStringLiteral("Resume"));
+        QVERIFY(!window.SkipBtn->isEnabled());
+        window.PauseBtn_Click();
+        QVERIFY(!window.paused);
+        QVERIFY(fakes.voice->calls.contains(QStringLiteral("pause")));
+        QVERIFY(fakes.voice->calls.contains(QStringLiteral("resume")));
+
+        window.SkipTxtBox->setText(QStringLiteral("x"));
+        window.SkipBtn_Click();
+        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Skip Error: ")));
+        window.SkipTxtBox->setText(QStringLiteral("2"));
+        window.SkipBtn_Click();
+        QCOMPARE(fakes.voice->calls.last(), QStringLiteral("skip:2"));
+
+        window.MainTxtBox->setPlainText(QStringLiteral("x"));
+        window.chkSpFlagNLPSpeakPunc->setChecked(true);
+        window.ResetBtn_Click();
+        QCOMPARE(window.VolumeSldr->value(), 80);
+        QCOMPARE(window.RateSldr->value(), -4);
+        QCOMPARE(window.lblTTS_Rate->text(), QStringLiteral("-4"));
+        QCOMPARE(fakes.voice->rate(), -4);
+        QCOMPARE(fakes.voice->volume(), 80);
+        QCOMPARE(window.speakFlags, 11);
+        QVERIFY(window.MainTxtBox->toPlainText().isEmpty());
+        QVERIFY(window.DebugTxtBox->toPlainText().isEmpty());
+    }
+
+    void aVoiceThatCannotBeMadeEndsTheStationAfterItsBox()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs boxes;
+        TTSAppMain::SpeechParts parts;
+        parts.voiceError = QStringLiteral("语音引擎无法启动");
+        parts.backgroundPlayer = std::make_unique<FakePlayer>();
+        TTSAppMain window(std::move(parts));
+        int ended = 0;
+        window.endProgram = [&] { ++ended; };
+        window.Form_Load({});
+        QCOMPARE(boxes.messages(),
+                 QStringList{QStringLiteral("Error in initialization: \n\n语音引擎无法启动\n\nShutting down.")});
+        QCOMPARE(ended, 1);
+        window.SpeakBtn_Click(); // no voice: nothing happens
+    }
+
+    void quitAsksTheStationsExitQuestionAndTheEditorButtonExplains()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs boxes;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        int asked = 0;
+        int ended = 0;
+        window.askToQuit = [&] { ++asked; };
+        window.endProgram = [&] { ++ended; };
+        window.menuFileExit_Click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(ended, 0);
+        window.cmdCHvoiceEditer->click();
+        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("该库没有发音编辑器")});
+    }
+
+    void aLeftButtonDragsTheWindowAndAnyReleaseEndsIt()
+    {
+        TempProgramFolder folder;
+        FakeSpeechParts fakes;
+        TTSAppMain window(fakes.take());
+        window.move(100, 100);
+        window.show();
+        QTest::mousePress(&window, Qt::RightButton, {}, QPoint(300, 20));
+        QTest::mouseMove(&window, QPoint(340, 50));
+        QCOMPARE(window.pos(), QPoint(100, 100));
+        QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(340, 50));
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(300, 20));
+        QMouseEvent moved(QEvent::MouseMove, QPointF(340, 50), window.mapToGlobal(QPointF(340, 50)), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &moved);
+        QCOMPARE(window.pos(), QPoint(140, 130));
+        QTest::mouseRelease(&window, Qt::MiddleButton, {}, QPoint(0, 0));
+        const QPoint after = window.pos();
+        QMouseEvent again(QEvent::MouseMove, QPointF(0, 0), window.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(&window, &again);
+        QCOMPARE(window.pos(), after);
     }
 
     void speechIsBusyWhileStopIsEnabledOrTheAfterSpeechControlRuns()

@@ -81,8 +81,7 @@ struct Console {
 
     void endSpeech()
     {
-        voice.voice->drivePlayState(MediaPlayer::Playing);
-        voice.voice->drivePlayState(MediaPlayer::Stopped);
+        voice.voice->soundWholeStream();
     }
 };
 } // namespace
@@ -155,10 +154,10 @@ private Q_SLOTS:
         c.tickAt(at(4, 9, 0, 0, 400));
         QCOMPARE(c.voice.background->urls, QStringList{c.folder.file(QStringLiteral("TONE.wav"))});
         QCOMPARE(c.voice.background->volume(), 60);
-        QVERIFY(c.voice.engine->texts.isEmpty());
+        QVERIFY(c.voice.voice->texts.isEmpty());
 
         c.tickAt(at(4, 9, 0, 3, 100));
-        QCOMPARE(c.voice.engine->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
+        QCOMPARE(c.voice.voice->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
         QCOMPARE(c.speech.MainTxtBox->toPlainText(), QStringLiteral("现在是北京时间,9:00整"));
         QVERIFY(c.speech.txtBG_path->text().isEmpty());
         QVERIFY(c.speech.chkMTone->isChecked());
@@ -168,12 +167,12 @@ private Q_SLOTS:
 
         c.tickAt(at(4, 9, 1, 0));
         c.tickAt(at(4, 9, 2, 59));
-        QCOMPARE(c.voice.engine->texts.size(), 1);
+        QCOMPARE(c.voice.voice->texts.size(), 1);
         QCOMPARE(c.voice.background->urls.size(), 1);
 
         // The next day the same hour speaks again.
         c.tickAt(at(5, 9, 0, 3));
-        QCOMPARE(c.voice.engine->texts.size(), 2);
+        QCOMPARE(c.voice.voice->texts.size(), 2);
         QCOMPARE(c.voice.background->urls.size(), 2);
     }
 
@@ -184,13 +183,13 @@ private Q_SLOTS:
         c.speech.chkMTone->setChecked(false);
         c.speech.tmrMscControl->start();
         c.tickAt(at(4, 10, 0, 5));
-        QVERIFY(c.voice.engine->texts.isEmpty());
+        QVERIFY(c.voice.voice->texts.isEmpty());
 
         c.speech.tmrMscControl->stop();
         c.tickAt(at(4, 10, 1, 20));
         // The tone and the speech come in the same tick; the tone box stays as it was.
         QCOMPARE(c.voice.background->urls.size(), 1);
-        QCOMPARE(c.voice.engine->texts, QStringList{QStringLiteral("现在是北京时间,10:00整")});
+        QCOMPARE(c.voice.voice->texts, QStringList{QStringLiteral("现在是北京时间,10:00整")});
         QVERIFY(!c.speech.chkMTone->isChecked());
     }
 
@@ -200,7 +199,7 @@ private Q_SLOTS:
         c.announcementsOn();
         c.housekeeping.taskClockRunning = [] { return false; };
         c.tickAt(at(4, 11, 0, 5));
-        QVERIFY(c.voice.engine->texts.isEmpty());
+        QVERIFY(c.voice.voice->texts.isEmpty());
         QVERIFY(c.voice.background->urls.isEmpty());
     }
 

@@ -1,0 +1,113 @@
+// From 朗读 (no prompt tone) to the first sample played, for a 50-character
+// text and a 5,000-character script, with the longest stall of the
+// user-interface thread meanwhile, and how late EndStream follows the last
+// sample. Runs the speech window offscreen on espeak-ng and mpv's null output.
+#include "platform/espeakengine.h"
+#include "platform/speechvoice.h"
+#include "speech/ttsappmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct Run {
+    qint64 firstSample = -1; // ms from the click
+    qint64 longestStall = 0; // ms between two ticks of a 5 ms timer
+    qint64 endLate = -1;     // ms from the last sample to EndStream
+};
+
+Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate)
+{
+    Run run;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        run.longestStall = std::max(run.longestStall, now - lastTick);
+        lastTick = now;
+    });
+    bool ended = false;
+    const auto started = QObject::connect(window.Voice, &SpeechVoice::StartStream,
+                                          [&] { run.firstSample = clock.elapsed(); });
+    const auto finished = QObject::connect(window.Voice, &SpeechVoice::EndStream, [&](int, qint64 bytes) {
+        const qint64 heard = run.firstSample + bytes / 2 * 1000 / sampleRate;
+        run.endLate = clock.elapsed() - heard;
+        ended = true;
+    });
+    window.MainTxtBox->setPlainText(text);
+    clock.start();
+    probe.start();
+    window.SpeakBtn_Click();
+    while (clock.elapsed() < 120000 && (toTheEnd ? !ended : run.firstSample < 0 || clock.elapsed() < run.firstSample + 1000))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    probe.stop();
+    QObject::disconnect(started);
+    QObject::disconnect(finished);
+    if (!ended)
+        window.StopBtn_Click();
+    return run;
+}
+
+void print(const char *what, std::vector<Run> runs, bool withEnd)
+{
+    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.firstSample < b.firstSample; });
+    qint64 stall = 0;
+    qint64 late = 0;
+    for (const Run &run : runs) {
+        stall = std::max(stall, run.longestStall);
+        late = std::max(late, run.endLate);
+    }
+    std::printf("%s, %zu runs:\n", what, runs.size());
+    std::printf("  click to first sample: min %lld ms, median %lld ms, max %lld ms (target under 300 ms)\n",
+                static_cast<long long>(runs.front().firstSample), static_cast<long long>(runs[runs.size() / 2].firstSample),
+                static_cast<long long>(runs.back().firstSample));
+    std::printf("  longest stall of the window's thread: %lld ms (target under 50 ms)\n", static_cast<long long>(stall));
+    if (withEnd)
+        std::printf("  EndStream after the last sample: at most %lld ms (target at most 200 ms)\n",
+                    static_cast<long long>(late));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TOLLANIX_MPV_AO", "null");
+    QTemporaryDir home;
+    qputenv("TOLLANIX_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    TTSAppMain window;
+    window.Form_Load({});
+    if (!window.Voice) {
+        std::printf("no voice: espeak-ng cannot start here\n");
+        return 1;
+    }
+    const int sampleRate = EspeakEngine::instance().sampleRate();
+    const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。");
+    QString script;
+    while (script.size() < 5000)
+        script += sentence;
+    script.truncate(5000);
+    const QString shortText = script.left(50);
+
+    constexpr int runs = 5;
+    std::vector<Run> shortRuns;
+    std::vector<Run> longRuns;
+    for (int i = 0; i < runs; ++i) {
+        shortRuns.push_back(speak(window, shortText, true, sampleRate));
+        longRuns.push_back(speak(window, script, false, sampleRate));
+    }
+    print("50-character text, spoken to its end", shortRuns, true);
+    print("5,000-character script, its first second", longRuns, false);
+    return 0;
+}

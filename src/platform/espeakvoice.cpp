@@ -1,0 +1,444 @@
+#include "platform/espeakvoice.h"
+
+#include "platform/mediaplayer.h"
+#include "platform/voicecatalogue.h"
+#include "platform/wavfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+#include <cmath>
+
+struct EspeakVoice::Stream {
+    Request request;
+    SpeechInput input;
+    bool file = false; // a WAV file played as it is
+    QString voice;
+    std::shared_ptr<EspeakEngine::Synthesis> synthesis;
+    std::unique_ptr<QTemporaryFile> wav;
+    QByteArray pcm; // all the sound made so far
+    QList<EspeakEngine::Event> events;
+    int nextEvent = 0;
+    bool synthesised = false;
+    bool sounding = false; // handed to the player
+    bool heard = false;    // StartStream fired
+    bool ending = false;   // the end timer runs
+    QElapsedTimer handedOver;
+};
+
+namespace {
+QString deviceOf(const QList<EspeakVoice::AudioOutput> &outputs, int index)
+{
+    return index >= 0 && index < outputs.size() ? outputs[index].name : QStringLiteral("auto");
+}
+
+// 256 KiB a tick: about six seconds of sound every ten milliseconds.
+constexpr qsizetype drainBytes = 256 * 1024;
+
+int visemeOf(int level)
+{
+    return level == 0 ? 0 : qBound(1, level * 21 / 100, 21);
+}
+} // namespace
+
+std::unique_ptr<EspeakVoice> EspeakVoice::create(PlayerFactory players, QList<AudioOutput> outputs, QString *error,
+                                                 QObject *parent)
+{
+    EspeakEngine &engine = EspeakEngine::instance();
+    const int rate = engine.sampleRate(error);
+    if (rate <= 0)
+        return nullptr;
+    return std::unique_ptr<EspeakVoice>(
+        new EspeakVoice(std::move(players), std::move(outputs), rate, engine.voiceNames(), parent));
+}
+
+EspeakVoice::EspeakVoice(PlayerFactory players, QList<AudioOutput> outputs, int sampleRate, QStringList baseVoices,
+                         QObject *parent)
+    : SpeechVoice(parent), m_players(std::move(players)), m_outputs(std::move(outputs)), m_sampleRate(sampleRate)
+{
+    for (const CatalogueVoice &voice : VoiceCatalogue::installed(baseVoices)) {
+        m_descriptions.append(voice.description);
+        m_engineNames.append(voice.engineName());
+    }
+    if (!m_descriptions.isEmpty())
+        m_voice = 0;
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(10);
+    connect(&m_tick, &QTimer::timeout, this, &EspeakVoice::tick);
+    m_endTimer.setSingleShot(true);
+    m_endTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_endTimer, &QTimer::timeout, this, &EspeakVoice::endStream);
+}
+
+EspeakVoice::~EspeakVoice()
+{
+    purge();
+}
+
+QStringList EspeakVoice::voices() const
+{
+    return m_descriptions;
+}
+
+bool EspeakVoice::setVoice(int index, QString *error)
+{
+    if (index < 0 || index >= m_descriptions.size()) {
+        if (error)
+            *error = QStringLiteral("没有这个语音: %1").arg(index);
+        return false;
+    }
+    m_voice = index;
+    return true;
+}
+
+void EspeakVoice::setRate(int rate)
+{
+    m_rate = qBound(-10, rate, 10);
+}
+
+void EspeakVoice::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 100);
+    if (m_player)
+        m_player->setVolume(m_volume);
+}
+
+QStringList EspeakVoice::audioOutputs() const
+{
+    QStringList descriptions;
+    for (const AudioOutput &output : m_outputs)
+        descriptions.append(output.description);
+    return descriptions;
+}
+
+bool EspeakVoice::setAudioOutput(int index, QString *error)
+{
+    if (index < -1 || index >= m_outputs.size()) {
+        if (error)
+            *error = QStringLiteral("没有这个音频输出: %1").arg(index);
+        return false;
+    }
+    m_output = index;
+    if (!m_stream)
+        m_player.reset(); // the next speech opens the new output
+    return true;
+}
+
+MediaPlayer &EspeakVoice::player()
+{
+    if (!m_player) {
+        m_playerDevice = deviceOf(m_outputs, m_output);
+        m_player = m_players(m_playerDevice);
+        m_player->setVolume(m_volume);
+        connect(m_player.get(), &MediaPlayer::playStateChanged, this, &EspeakVoice::playerStateChanged);
+    }
+    return *m_player;
+}
+
+int EspeakVoice::speak(const QString &text, int flags, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return 0;
+    };
+    if (flags & IsFilename) {
+        if (!QFileInfo(text).isFile())
+            return fail(QStringLiteral("找不到文件: ") + text);
+    } else if (m_voice < 0) {
+        return fail(QStringLiteral("没有可用的语音"));
+    }
+    if (flags & PurgeBeforeSpeak)
+        purge();
+    const Request request{text, flags, ++m_lastStream};
+    if (m_stream)
+        m_waiting.push_back(request);
+    else
+        begin(request);
+    return request.number;
+}
+
+void EspeakVoice::begin(const Request &request)
+{
+    m_stream = std::make_unique<Stream>();
+    Stream &stream = *m_stream;
+    stream.request = request;
+    stream.file = request.flags & IsFilename;
+    stream.voice = m_voice >= 0 ? m_descriptions[m_voice] : QString();
+    if (!stream.file) {
+        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML);
+        EspeakEngine::Request synth;
+        synth.utf8 = stream.input.utf8;
+        synth.ssml = stream.input.ssml;
+        synth.punctuation = request.flags & NLPSpeakPunc;
+        synth.voice = m_engineNames[m_voice];
+        synth.wordsPerMinute = espeakWordsPerMinute(m_rate);
+        stream.synthesis = EspeakEngine::instance().start(synth);
+    }
+    if (m_player && m_playerDevice != deviceOf(m_outputs, m_output))
+        m_player.reset();
+    m_tick.start();
+}
+
+void EspeakVoice::tick()
+{
+    if (!m_stream) {
+        m_tick.stop();
+        return;
+    }
+    const int number = m_stream->request.number;
+    const auto alive = [this, number] { return m_stream && m_stream->request.number == number; };
+    if (!m_stream->file)
+        drain();
+    if (!m_stream->sounding && !startSound())
+        return;
+    if (!alive())
+        return;
+    const bool playing = player().playState() == MediaPlayer::Playing;
+    const double position = playing ? player().currentPosition() : 0;
+    if (!m_stream->heard) {
+        if (position <= 0) {
+            if (m_stream->handedOver.elapsed() > m_startTimeout && player().playState() != MediaPlayer::Paused)
+                endStream();
+            return;
+        }
+        m_stream->heard = true;
+        Q_EMIT StartStream(number, 0);
+        if (alive() && !m_stream->file && m_stream->voice != m_lastVoice) {
+            m_lastVoice = m_stream->voice;
+            Q_EMIT VoiceChange(number, 0, m_lastVoice);
+        }
+        if (!alive())
+            return;
+    }
+    if (m_stream->file || !playing)
+        return;
+    fireDueEvents(qint64(position * m_sampleRate));
+    if (!alive() || !m_stream->synthesised || m_stream->ending)
+        return;
+    // The player's position is that of the sound heard: the end is timed from it.
+    const double total = double(m_stream->pcm.size() / 2) / m_sampleRate;
+    if (position >= total - 0.15) {
+        m_stream->ending = true;
+        m_endTimer.start(qMax(0, int(std::lround((total - position) * 1000))));
+    }
+}
+
+void EspeakVoice::drain()
+{
+    Stream &stream = *m_stream;
+    if (stream.synthesised)
+        return;
+    // A bounded share each tick, so a long script never holds up the window.
+    QByteArray pcm;
+    QList<EspeakEngine::Event> events;
+    stream.synthesised = stream.synthesis->take(&pcm, &events, drainBytes);
+    stream.pcm.append(pcm);
+    stream.events.append(events);
+    if (stream.sounding && stream.wav && !pcm.isEmpty()) {
+        stream.wav->write(pcm);
+        stream.wav->flush();
+    }
+}
+
+bool EspeakVoice::startSound()
+{
+    Stream &stream = *m_stream;
+    stream.handedOver.start();
+    if (stream.file) {
+        stream.sounding = true;
+        player().setUrl(stream.request.text);
+        return true;
+    }
+    if (stream.synthesised && stream.pcm.isEmpty()) {
+        endStream(); // nothing to sound: a failed or a silent synthesis
+        return false;
+    }
+    if (!stream.synthesised && stream.pcm.size() / 2 < qint64(startAhead * m_sampleRate))
+        return false;
+    stream.wav = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tollanix-voice-XXXXXX.wav"));
+    if (!stream.wav->open()) {
+        endStream();
+        return false;
+    }
+    QByteArray head = wavFromPcm16(stream.synthesised ? stream.pcm : QByteArray(), m_sampleRate);
+    if (!stream.synthesised) {
+        // Sizes of a stream whose end is not known yet.
+        qToLittleEndian<quint32>(0xFFFFFFFFu, head.data() + 4);
+        qToLittleEndian<quint32>(0xFFFFFFFFu, head.data() + 40);
+        head.append(stream.pcm);
+    }
+    stream.wav->write(head);
+    stream.wav->flush();
+    stream.sounding = true;
+    player().setVolume(m_volume);
+    if (stream.synthesised)
+        player().setUrl(stream.wav->fileName());
+    else
+        player().playGrowingFile(stream.wav->fileName());
+    return true;
+}
+
+void EspeakVoice::fireDueEvents(qint64 heardSample)
+{
+    const int number = m_stream->request.number;
+    while (m_stream && m_stream->request.number == number && m_stream->nextEvent < m_stream->events.size()
+           && m_stream->events[m_stream->nextEvent].sample <= heardSample) {
+        fireEvent(m_stream->nextEvent++);
+    }
+}
+
+void EspeakVoice::fireEvent(int index)
+{
+    const Stream &stream = *m_stream;
+    const EspeakEngine::Event event = stream.events[index];
+    const int number = stream.request.number;
+    const qint64 position = event.sample * 2;
+    const auto following = [&stream, index](EspeakEngine::Event::Type type) {
+        for (int i = index + 1; i < stream.events.size(); ++i) {
+            if (stream.events[i].type == type)
+                return i;
+        }
+        return -1;
+    };
+    switch (event.type) {
+    case EspeakEngine::Event::Word: {
+        const SpeechInput::Range range = stream.input.textRange(event.textPosition, event.length);
+        Q_EMIT Word(number, position, range.start, range.length);
+        break;
+    }
+    case EspeakEngine::Event::Sentence: {
+        const int next = following(EspeakEngine::Event::Sentence);
+        const int end = next >= 0 ? stream.events[next].textPosition : int(stream.input.origin.size());
+        const SpeechInput::Range range = stream.input.textRange(event.textPosition, end - event.textPosition);
+        Q_EMIT Sentence(number, position, range.start, range.length);
+        break;
+    }
+    case EspeakEngine::Event::Mark:
+        Q_EMIT Bookmark(number, position, event.name, event.name.toInt());
+        break;
+    case EspeakEngine::Event::Phoneme: {
+        const int next = following(EspeakEngine::Event::Phoneme);
+        const qint64 nextSample = next >= 0 ? stream.events[next].sample : stream.pcm.size() / 2;
+        const QString nextName = next >= 0 ? stream.events[next].name : QString();
+        const int level = levelAt(event.sample, nextSample);
+        const int nextViseme = next >= 0 ? visemeOf(levelAt(nextSample, nextSample + m_sampleRate / 20)) : 0;
+        const int duration = int((nextSample - event.sample) * 1000 / m_sampleRate);
+        const auto alive = [this, number] { return m_stream && m_stream->request.number == number; };
+        Q_EMIT Phoneme(number, position, nextName, 0, event.name);
+        if (alive())
+            Q_EMIT AudioLevel(number, position, level);
+        if (alive())
+            Q_EMIT Viseme(number, position, duration, nextViseme, 0, visemeOf(level));
+        break;
+    }
+    case EspeakEngine::Event::End:
+        break;
+    }
+}
+
+int EspeakVoice::levelAt(qint64 sample, qint64 end) const
+{
+    // The root mean square of up to a tenth of a second, 0 to 100.
+    const qint64 available = m_stream->pcm.size() / 2;
+    const qint64 from = qBound<qint64>(0, sample, available);
+    const qint64 to = qBound<qint64>(from, qMin(end, sample + m_sampleRate / 10), available);
+    if (to <= from)
+        return 0;
+    const auto *samples = reinterpret_cast<const qint16 *>(m_stream->pcm.constData());
+    double sum = 0;
+    for (qint64 i = from; i < to; ++i)
+        sum += double(samples[i]) * samples[i];
+    const double rms = std::sqrt(sum / double(to - from));
+    return qBound(0, int(rms * 100 / 10000), 100);
+}
+
+void EspeakVoice::playerStateChanged(int state)
+{
+    if (!m_stream || !m_stream->sounding)
+        return;
+    if (state == MediaPlayer::Stopped || state == MediaPlayer::Ready)
+        endStream();
+}
+
+void EspeakVoice::endStream()
+{
+    std::unique_ptr<Stream> stream = std::move(m_stream);
+    if (!stream)
+        return;
+    m_endTimer.stop();
+    if (stream->synthesis)
+        stream->synthesis->cancel();
+    if (stream->sounding && m_player)
+        m_player->stop(); // no stream is current: its report is not taken as an end
+    Q_EMIT EndStream(stream->request.number, stream->pcm.size());
+    if (!m_stream && !m_waiting.empty()) {
+        const Request next = m_waiting.front();
+        m_waiting.pop_front();
+        begin(next);
+    }
+}
+
+void EspeakVoice::dropStream()
+{
+    std::unique_ptr<Stream> stream = std::move(m_stream);
+    m_endTimer.stop();
+    if (!stream)
+        return;
+    if (stream->synthesis)
+        stream->synthesis->cancel();
+    if (stream->sounding && m_player)
+        m_player->stop();
+}
+
+void EspeakVoice::purge()
+{
+    m_waiting.clear();
+    dropStream();
+}
+
+void EspeakVoice::pause()
+{
+    if (m_stream && m_stream->sounding)
+        player().pause();
+}
+
+void EspeakVoice::resume()
+{
+    if (m_stream && m_stream->sounding && player().playState() == MediaPlayer::Paused)
+        player().play();
+}
+
+int EspeakVoice::skipSentences(int count, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return -1;
+    };
+    if (!m_stream || !m_stream->sounding || m_stream->file)
+        return fail(QStringLiteral("没有正在朗读的句子"));
+    Stream &stream = *m_stream;
+    QList<qint64> starts;
+    for (const EspeakEngine::Event &event : std::as_const(stream.events)) {
+        if (event.type == EspeakEngine::Event::Sentence)
+            starts.append(event.sample);
+    }
+    if (starts.isEmpty())
+        return 0;
+    const qint64 heard = qint64(player().currentPosition() * m_sampleRate);
+    int currentSentence = 0;
+    while (currentSentence + 1 < starts.size() && starts[currentSentence + 1] <= heard)
+        ++currentSentence;
+    const int target = qBound(0, currentSentence + count, int(starts.size()) - 1);
+    const qint64 sample = starts[target];
+    stream.nextEvent = 0;
+    while (stream.nextEvent < stream.events.size() && stream.events[stream.nextEvent].sample < sample)
+        ++stream.nextEvent;
+    stream.ending = false;
+    m_endTimer.stop();
+    player().setCurrentPosition(double(sample) / m_sampleRate);
+    return target - currentSentence;
+}
