@@ -2,5 +2,5 @@
 
 bool speechBusy(const SpeechBusySigns &signs)
 {
-    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying();
+    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying() || signs.speechWorkRunning();
 }

@@ -14,6 +14,9 @@ public:
     // The speech window's background player plays (the prompt tone or a
     // speech's background music).
     virtual bool backgroundPlaying() const = 0;
+    // A speak-now cycle is under way (its prompt-tone wait included) or a
+    // speech is being written to a WAV file.
+    virtual bool speechWorkRunning() const { return false; }
 };
 
 // The station's one speech busy test: a speech run counts as in progress

@@ -57,3 +57,13 @@ QString SplashAsideDialogs::chooseFolder(const QString &title)
 {
     return withSplashAside([&] { return m_boxes.chooseFolder(title); });
 }
+
+QString SplashAsideDialogs::openFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    return withSplashAside([&] { return m_boxes.openFile(title, filter, selectedFilter); });
+}
+
+QString SplashAsideDialogs::saveFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    return withSplashAside([&] { return m_boxes.saveFile(title, filter, selectedFilter); });
+}

@@ -20,6 +20,8 @@ public:
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;
     QString chooseFolder(const QString &title) override;
+    QString openFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
 
 private:
     template <typename Open>

@@ -36,6 +36,24 @@ public:
     // Open dialog allowing several files; filter in Qt's form
     // ("Desc (*.a *.b);;Desc2 (*.c)"). Gives the chosen full paths, empty on cancel.
     virtual QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) = 0;
+    // Open dialog for one existing file; its full path, empty on cancel. A
+    // service without one cancels.
+    virtual QString openFile(const QString &title, const QString &filter, const QString &selectedFilter)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(filter)
+        Q_UNUSED(selectedFilter)
+        return {};
+    }
+    // Save dialog that asks before replacing a file; the path as typed (no
+    // extension added), empty on cancel. A service without one cancels.
+    virtual QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(filter)
+        Q_UNUSED(selectedFilter)
+        return {};
+    }
     // The font dialog with its effects and text colour, opened on choice;
     // true with the choice made, false (choice untouched) on cancel. A
     // service without such a dialog cancels.

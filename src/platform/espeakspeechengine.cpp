@@ -18,7 +18,7 @@ QByteArray EspeakSpeechEngine::synthesizeWav(const QString &text, QString *error
         return QByteArray();
     };
     EspeakEngine::Request request;
-    request.utf8 = SpeechInput::prepare(text, false).utf8;
+    request.utf8 = SpeechInput::prepare(text, false, SpeechInput::numeralsOf(m_voice)).utf8;
     request.voice = m_voice;
     request.wordsPerMinute = m_rate;
     const auto synthesis = EspeakEngine::instance().run(request);

@@ -1,11 +1,14 @@
 #include "platform/espeakvoice.h"
 
 #include "platform/mediaplayer.h"
+#include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
 #include "platform/wavfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
 #include <QTemporaryFile>
 #include <QtEndian>
 
@@ -75,6 +78,10 @@ EspeakVoice::EspeakVoice(PlayerFactory players, QList<AudioOutput> outputs, int 
 EspeakVoice::~EspeakVoice()
 {
     purge();
+    if (m_waveWorker) {
+        m_waveSynthesis->cancel();
+        m_waveWorker->wait();
+    }
 }
 
 QStringList EspeakVoice::voices() const
@@ -160,6 +167,79 @@ int EspeakVoice::speak(const QString &text, int flags, QString *error)
     return request.number;
 }
 
+namespace {
+// On the writing thread: waits for the synthesis, converts it to the format
+// and writes the file whole. The reason of a failure, or empty.
+QString writeWave(EspeakEngine::Synthesis &synthesis, int volume, const SpeechAudioFormat &format, const QString &path)
+{
+    while (!synthesis.finished() && !synthesis.cancelled())
+        QThread::msleep(10);
+    if (synthesis.cancelled())
+        return QStringLiteral("已取消");
+    QByteArray pcm;
+    QList<EspeakEngine::Event> events;
+    synthesis.take(&pcm, &events);
+    if (!synthesis.error().isEmpty())
+        return synthesis.error();
+    if (pcm.isEmpty())
+        return QStringLiteral("语音合成没有声音");
+    if (volume < 100) {
+        auto *samples = reinterpret_cast<uchar *>(pcm.data());
+        for (qsizetype i = 0; i + 1 < pcm.size(); i += 2) {
+            const auto value = qint16(qFromLittleEndian<quint16>(samples + i));
+            qToLittleEndian(quint16(qint16(value * volume / 100)), samples + i);
+        }
+    }
+    QString why;
+    const QByteArray wav = wavInFormat(pcm, synthesis.sampleRate(), format, &why);
+    if (wav.isEmpty())
+        return why;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.commit())
+        return QString();
+    return file.errorString();
+}
+} // namespace
+
+bool EspeakVoice::synthesizeWave(const QString &text, int flags, int formatCode, const QString &path, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (m_voice < 0)
+        return fail(QStringLiteral("没有可用的语音"));
+    const SpeechAudioFormat *format = speechAudioFormat(formatCode);
+    if (!format)
+        return fail(QStringLiteral("未知的格式 %1").arg(formatCode));
+    if (m_waveWorker)
+        return fail(QStringLiteral("另一个语音文件正在生成"));
+    const SpeechInput input =
+        SpeechInput::prepare(text, flags & IsXML, SpeechInput::numeralsOf(m_engineNames[m_voice]));
+    EspeakEngine::Request synth;
+    synth.utf8 = input.utf8;
+    synth.ssml = input.ssml;
+    synth.punctuation = flags & NLPSpeakPunc;
+    synth.voice = m_engineNames[m_voice];
+    synth.wordsPerMinute = espeakWordsPerMinute(m_rate);
+    // The engine thread synthesises, a thread of its own converts and writes:
+    // this thread is never held up by a long text.
+    m_waveSynthesis = EspeakEngine::instance().start(synth);
+    auto result = std::make_shared<QString>();
+    m_waveWorker = QThread::create([synthesis = m_waveSynthesis, volume = m_volume, chosen = *format, path, result] {
+        *result = writeWave(*synthesis, volume, chosen, path);
+    });
+    connect(m_waveWorker, &QThread::finished, this, [this, result] {
+        m_waveWorker->deleteLater();
+        m_waveWorker = nullptr;
+        m_waveSynthesis.reset();
+        Q_EMIT waveWritten(*result);
+    });
+    m_waveWorker->start();
+    return true;
+}
+
 void EspeakVoice::begin(const Request &request)
 {
     m_stream = std::make_unique<Stream>();
@@ -168,7 +248,8 @@ void EspeakVoice::begin(const Request &request)
     stream.file = request.flags & IsFilename;
     stream.voice = m_voice >= 0 ? m_descriptions[m_voice] : QString();
     if (!stream.file) {
-        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML);
+        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML,
+                                            SpeechInput::numeralsOf(m_engineNames[m_voice]));
         EspeakEngine::Request synth;
         synth.utf8 = stream.input.utf8;
         synth.ssml = stream.input.ssml;

@@ -13,6 +13,7 @@
 #include <memory>
 
 class MediaPlayer;
+class QThread;
 class QTemporaryFile;
 
 // The console's voice on espeak-ng: the catalogue's voices that espeak-ng
@@ -49,6 +50,7 @@ public:
     void pause() override;
     void resume() override;
     int skipSentences(int count, QString *error) override;
+    bool synthesizeWave(const QString &text, int flags, int formatCode, const QString &path, QString *error) override;
     QStringList audioOutputs() const override;
     bool setAudioOutput(int index, QString *error) override;
 
@@ -96,6 +98,8 @@ private:
     int m_lastStream = 0;
     int m_startTimeout = 10000;
     QString m_lastVoice; // the voice of the last stream that sounded
+    QThread *m_waveWorker = nullptr; // the WAV file being written
+    std::shared_ptr<EspeakEngine::Synthesis> m_waveSynthesis;
     QTimer m_tick;
     QTimer m_endTimer;
 };

@@ -36,6 +36,24 @@ QStringList QtDialogService::openFiles(const QString &title, const QString &filt
     return QFileDialog::getOpenFileNames(m_parent, title, QString(), filter, &chosenFilter);
 }
 
+QString QtDialogService::openFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    QString chosenFilter = selectedFilter;
+    return QFileDialog::getOpenFileName(m_parent, title, QString(), filter, &chosenFilter);
+}
+
+QString QtDialogService::saveFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    QString chosenFilter = selectedFilter;
+    QFileDialog dialog(m_parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectNameFilter(chosenFilter);
+    dialog.setDefaultSuffix(QString()); // the name as typed
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
 bool QtDialogService::chooseFont(FontChoice &choice)
 {
     if (!m_fontDialog)

@@ -18,6 +18,8 @@ public:
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString openFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
     // One font and colour dialog, kept between uses.
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;

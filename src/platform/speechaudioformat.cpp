@@ -47,25 +47,27 @@ void putLe16(QByteArray &bytes, quint16 value)
     bytes.append(raw, 2);
 }
 
-QByteArray wavHeader(const SpeechAudioFormat &format, qsizetype dataBytes)
+} // namespace
+
+QByteArray wavHeader(int sampleRate, int channels, int bits, quint32 dataBytes)
 {
-    const int blockAlign = format.channels * format.bits / 8;
+    const int blockAlign = channels * bits / 8;
     QByteArray header;
+    header.reserve(44);
     header.append("RIFF", 4);
-    putLe32(header, quint32(36 + dataBytes));
+    putLe32(header, 36 + dataBytes);
     header.append("WAVEfmt ", 8);
     putLe32(header, 16);
-    putLe16(header, 1);
-    putLe16(header, quint16(format.channels));
-    putLe32(header, quint32(format.sampleRate));
-    putLe32(header, quint32(format.sampleRate * blockAlign));
+    putLe16(header, 1); // PCM
+    putLe16(header, quint16(channels));
+    putLe32(header, quint32(sampleRate));
+    putLe32(header, quint32(sampleRate * blockAlign));
     putLe16(header, quint16(blockAlign));
-    putLe16(header, quint16(format.bits));
+    putLe16(header, quint16(bits));
     header.append("data", 4);
-    putLe32(header, quint32(dataBytes));
+    putLe32(header, dataBytes);
     return header;
 }
-} // namespace
 
 const QList<SpeechAudioFormat> &speechAudioFormats()
 {
@@ -115,5 +117,5 @@ QByteArray wavInFormat(const QByteArray &pcm16Mono, int sampleRate, const Speech
     if (done < 0)
         return fail(QStringLiteral("无法转换为 ") + format.name);
     data.truncate(qsizetype(done) * frameBytes);
-    return wavHeader(format, data.size()) + data;
+    return wavHeader(format.sampleRate, format.channels, format.bits, quint32(data.size())) + data;
 }

@@ -22,6 +22,9 @@ const QList<SpeechAudioFormat> &speechAudioFormats();
 // The format of a code; null when no format has it.
 const SpeechAudioFormat *speechAudioFormat(int code);
 
+// The 44-byte header of a PCM WAV file whose samples take dataBytes.
+QByteArray wavHeader(int sampleRate, int channels, int bits, quint32 dataBytes);
+
 // A WAV file of 16-bit mono PCM at sampleRate, resampled and converted to
 // the format (8-bit samples are unsigned, as WAV wants). Empty on failure,
 // with the reason in error.

@@ -83,9 +83,21 @@ void appendOriginal(QString &out, QList<int> &origin, const QString &text, int f
 }
 } // namespace
 
-SpeechInput SpeechInput::prepare(const QString &text, bool xml)
+SpeechInput::Numerals SpeechInput::numeralsOf(const QString &engineVoice)
+{
+    if (engineVoice.startsWith(QLatin1String("yue"), Qt::CaseInsensitive))
+        return Numerals::Traditional;
+    if (engineVoice.startsWith(QLatin1String("cmn"), Qt::CaseInsensitive))
+        return Numerals::Chinese;
+    return Numerals::Digits;
+}
+
+SpeechInput SpeechInput::prepare(const QString &written, bool xml, Numerals numerals)
 {
     SpeechInput input;
+    if (numerals != Numerals::Digits)
+        input.numerals.emplace(written, numerals == Numerals::Traditional);
+    const QString &text = input.numerals ? input.numerals->text() : written;
     QString out;
     if (!xml || !text.contains(knownTag())) {
         appendOriginal(out, input.origin, text, 0, int(text.size()));
@@ -117,5 +129,8 @@ SpeechInput::Range SpeechInput::textRange(int espeakPosition, int espeakLength) 
     const int last = int(origin.size()) - 1;
     const int first = qBound(0, espeakPosition - 1, last);
     const int end = qBound(first, first + qMax(0, espeakLength), last);
-    return {origin[first], origin[end] - origin[first]};
+    if (!numerals)
+        return {origin[first], origin[end] - origin[first]};
+    const NumeralReading::Range written = numerals->originalRange(origin[first], origin[end] - origin[first]);
+    return {int(written.start), int(written.length)};
 }

@@ -49,6 +49,22 @@ public:
     // with the reason.
     virtual int skipSentences(int count, QString *error) = 0;
 
+    // Speaks text with the voice, rate, volume and flags into the WAV file at
+    // path in the output format of formatCode, away from the caller's thread;
+    // the file is replaced only by a complete one. waveWritten follows, with
+    // an empty error once every byte is written. False with the reason when
+    // it cannot begin.
+    virtual bool synthesizeWave(const QString &text, int flags, int formatCode, const QString &path, QString *error)
+    {
+        Q_UNUSED(text)
+        Q_UNUSED(flags)
+        Q_UNUSED(formatCode)
+        Q_UNUSED(path)
+        if (error)
+            *error = QStringLiteral("该语音不能写入文件");
+        return false;
+    }
+
     // Descriptions of the audio outputs, in the player layer's order.
     virtual QStringList audioOutputs() const = 0;
     // Speaks to output index from the next speech on; -1 is the default output.
@@ -66,6 +82,7 @@ Q_SIGNALS:
                  const QString &currentPhoneId);
     void Bookmark(int streamNumber, qint64 streamPosition, const QString &bookmark, int bookmarkId);
     void AudioLevel(int streamNumber, qint64 streamPosition, int audioLevel);
+    void waveWritten(const QString &error);
     // espeak-ng has no engine-private data: this one never fires.
     void EnginePrivate(int streamNumber, qint64 streamPosition, qint64 engineData);
 };

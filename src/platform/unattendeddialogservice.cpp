@@ -32,3 +32,15 @@ QString UnattendedDialogService::chooseFolder(const QString &title)
     report(title, QString());
     return {};
 }
+
+QString UnattendedDialogService::openFile(const QString &title, const QString &, const QString &)
+{
+    report(title, QString());
+    return {};
+}
+
+QString UnattendedDialogService::saveFile(const QString &title, const QString &, const QString &)
+{
+    report(title, QString());
+    return {};
+}

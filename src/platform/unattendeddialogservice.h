@@ -11,4 +11,6 @@ public:
     void showMessage(const QString &text, const QString &title) override;
     QStringList openFiles(const QString &title, const QString &filter, const QString &selectedFilter) override;
     QString chooseFolder(const QString &title) override;
+    QString openFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
 };

@@ -1,6 +1,6 @@
 #include "platform/wavfile.h"
 
-#include "platform/waveformat.h"
+#include "platform/speechaudioformat.h"
 
 #include <QtEndian>
 
@@ -9,7 +9,7 @@
 
 QByteArray wavFromPcm16(const QByteArray &pcm, int sampleRate, int channels)
 {
-    return WaveFormat{sampleRate, 16, channels}.header(quint32(pcm.size())) + pcm;
+    return wavHeader(sampleRate, channels, 16, quint32(pcm.size())) + pcm;
 }
 
 QByteArray sinePcm16(double frequency, double seconds, int sampleRate)

@@ -33,9 +33,10 @@ bool X11WindowShape::apply(QWidget *window, const QRegion &region)
     return set(window, region, Drawn | Input);
 }
 
-bool X11WindowShape::set(QWidget *window, const QRegion &region, int kinds)
+namespace {
+bool combineRegion(QWidget *window, const QRegion &region, int kinds, int operation)
 {
-    if (!window || !available())
+    if (!window || !X11WindowShape::available())
         return false;
     Display *display = x11Display();
     const auto id = static_cast<Window>(window->winId());
@@ -47,10 +48,21 @@ bool X11WindowShape::set(QWidget *window, const QRegion &region, int kinds)
         rects.push_back({short(r.x()), short(r.y()), (unsigned short)(r.width()), (unsigned short)(r.height())});
     const int count = int(rects.size());
     // QRegion keeps its rectangles in y-x bands, so the server need not sort them.
-    if (kinds & Drawn)
-        XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rects.data(), count, ShapeSet, YXBanded);
-    if (kinds & Input)
-        XShapeCombineRectangles(display, id, ShapeInput, 0, 0, rects.data(), count, ShapeSet, YXBanded);
+    if (kinds & X11WindowShape::Drawn)
+        XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rects.data(), count, operation, YXBanded);
+    if (kinds & X11WindowShape::Input)
+        XShapeCombineRectangles(display, id, ShapeInput, 0, 0, rects.data(), count, operation, YXBanded);
     XFlush(display);
     return true;
+}
+} // namespace
+
+bool X11WindowShape::set(QWidget *window, const QRegion &region, int kinds)
+{
+    return combineRegion(window, region, kinds, ShapeSet);
+}
+
+bool X11WindowShape::combine(QWidget *window, const QRegion &region, int kinds, Operation operation)
+{
+    return combineRegion(window, region, kinds, operation == Unite ? ShapeUnion : ShapeIntersect);
 }

@@ -20,7 +20,9 @@ public:
     // Sets only the shapes named (Drawn, Input or both).
     enum Kind { Drawn = 1, Input = 2 };
     static bool set(QWidget *window, const QRegion &region, int kinds);
-    // The same with a drawn shape and an input shape of their own; the input
-    // shape is sent only when it differs from the one given last time... 
-    static bool apply(QWidget *window, const QRegion &drawn, const QRegion &input);
+
+    // Changes the shapes named by a region instead of replacing them: a
+    // small change of a shape costs the few rectangles of the change.
+    enum Operation { Unite, Intersect };
+    static bool combine(QWidget *window, const QRegion &region, int kinds, Operation operation);
 };

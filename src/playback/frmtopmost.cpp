@@ -2,12 +2,16 @@
 
 #include "platform/programfolder.h"
 #include "platform/x11windowshape.h"
+#include "playback/captionwindow.h"
 #include "playback/keycolourregion.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+
+#include <utility>
 
 namespace {
 QFont keyedFont(const QString &family, int pointSize)
@@ -31,7 +35,8 @@ FrmTopMost::FrmTopMost(QWidget *parent)
       m_lblTime(new QLabel(QStringLiteral("00:00:00"), this)),
       m_imgLogo(new QLabel(this)),
       m_lblScrollText(new QLabel(this)),
-      m_lblBand(new QLabel(this))
+      m_lblBand(new QLabel(this)),
+      m_captionWindow(new CaptionWindow(this))
 {
     setWindowTitle(QStringLiteral("播放窗口"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -56,6 +61,9 @@ FrmTopMost::FrmTopMost(QWidget *parent)
     m_lblScrollText->move(448, 8);
     m_lblScrollText->adjustSize();
     m_lblScrollText->hide();
+    // The caption shows in its own window; in the overlay it only keeps its
+    // place and look, and moving it draws nothing here.
+    m_lblScrollText->setAttribute(Qt::WA_DontShowOnScreen);
 
     m_lblBand->setGeometry(504, 16, 81, 33);
     m_lblBand->stackUnder(m_lblScrollText);
@@ -111,69 +119,69 @@ bool FrmTopMost::refreshShape()
     if (!X11WindowShape::available())
         return false;
     fitAutoSizedLabels();
-    m_shapeWork = 0;
-    return applyShape(AllParts);
+    m_shapePending = false;
+    return applyShape();
 }
 
 void FrmTopMost::updateShape()
 {
-    const int work = m_shapeWork;
-    m_shapeWork = 0;
-    if (work && X11WindowShape::available())
-        applyShape(work);
+    if (std::exchange(m_shapePending, false) && X11WindowShape::available())
+        applyShape();
 }
 
-bool FrmTopMost::applyShape(int work)
+bool FrmTopMost::applyShape()
 {
-    if (work & StaticParts)
-        cutStaticShape();
-    if (work & CaptionLook)
-        cutCaptionShape();
-    QRegion shape = m_staticShape;
-    if (!m_lblScrollText->isHidden() && !m_captionShape.isEmpty()) {
-        const qreal ratio = devicePixelRatio();
-        const QPoint place = (QPointF(m_lblScrollText->pos()) * ratio).toPoint();
-        const QRect inside(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
-        shape += m_captionShape.translated(place) & inside;
-    }
-    // The caption takes no clicks: the input shape is the static parts'
-    // alone and changes only with them.
-    if (!m_shapeSet || m_staticShape != m_inputShape) {
-        if (!X11WindowShape::set(this, m_staticShape, X11WindowShape::Input))
-            return false;
-        m_inputShape = m_staticShape;
-    }
-    if (!m_shapeSet || shape != m_shape) {
-        if (!X11WindowShape::set(this, shape, X11WindowShape::Drawn))
-            return false;
-        m_shape = shape;
-    }
+    m_grabbing = true;
+    const QImage drawing = grab().toImage();
+    m_grabbing = false;
+    const QRegion shape = opaqueRegion(drawing, KeyColour);
+    m_staticLook = staticLook();
+    if (m_shapeSet && shape == m_shape)
+        return true;
+    if (!X11WindowShape::set(this, shape, X11WindowShape::Drawn | X11WindowShape::Input))
+        return false;
+    m_shape = shape;
     m_shapeSet = true;
     return true;
 }
 
-void FrmTopMost::cutStaticShape()
+void FrmTopMost::placeCaption()
 {
-    // The caption is left out of this drawing (its paint is swallowed).
-    m_grabbing = true;
-    m_leaveOutCaption = true;
-    const QImage drawing = grab().toImage();
-    m_leaveOutCaption = false;
-    m_grabbing = false;
-    m_staticShape = opaqueRegion(drawing, KeyColour);
-    m_staticLook = staticLook();
+    QLabel *caption = m_lblScrollText;
+    const bool shown = isVisible() && !caption->isHidden() && !caption->text().isEmpty();
+    if (shown && captionLook() != m_captionLook)
+        cutCaption();
+    m_captionWindow->place(QRect(mapToGlobal(caption->pos()), caption->size()), captionClip(), shown);
 }
 
-void FrmTopMost::cutCaptionShape()
+QRect FrmTopMost::captionClip() const
+{
+    // A side on the outer edge of the desktop needs no cut, as nothing shows
+    // beyond it: over a full-screen play window a step is a move alone.
+    QRect clip(mapToGlobal(QPoint()), size());
+    const QRect desktop = screen() ? screen()->virtualGeometry() : clip;
+    constexpr int beyond = 1 << 20;
+    if (clip.left() <= desktop.left())
+        clip.setLeft(-beyond);
+    if (clip.top() <= desktop.top())
+        clip.setTop(-beyond);
+    if (clip.right() >= desktop.right())
+        clip.setRight(beyond);
+    if (clip.bottom() >= desktop.bottom())
+        clip.setBottom(beyond);
+    return clip;
+}
+
+void FrmTopMost::cutCaption()
 {
     const qreal ratio = devicePixelRatio();
     QImage glyphs((QSizeF(m_lblScrollText->size()) * ratio).toSize(), QImage::Format_RGB32);
     glyphs.setDevicePixelRatio(ratio);
     glyphs.fill(KeyColour);
-    m_grabbing = true;
+    m_renderingCaption = true;
     m_lblScrollText->render(&glyphs, QPoint(), QRegion(), QWidget::DrawChildren);
-    m_grabbing = false;
-    m_captionShape = opaqueRegion(glyphs, KeyColour);
+    m_renderingCaption = false;
+    m_captionWindow->setLook(glyphs, opaqueRegion(glyphs, KeyColour));
     m_captionLook = captionLook();
 }
 
@@ -211,6 +219,9 @@ void FrmTopMost::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (visible)
         raise();
+    placeCaption();
+    if (visible && m_captionWindow->isVisible())
+        m_captionWindow->raise();
 }
 
 void FrmTopMost::paintEvent(QPaintEvent *)
@@ -224,13 +235,18 @@ void FrmTopMost::paintEvent(QPaintEvent *)
 bool FrmTopMost::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::LayoutRequest: // a label's text changed its size
+    case QEvent::LayoutRequest: // a label's text changed
         fitAutoSizedLabels();
         scheduleShape();
+        placeCaption();
         break;
     case QEvent::Resize:
     case QEvent::Show:
         scheduleShape();
+        placeCaption();
+        break;
+    case QEvent::Move:
+        placeCaption();
         break;
     default:
         break;
@@ -254,19 +270,16 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == m_lblScrollText) {
-        if (m_grabbing)
-            return m_leaveOutCaption && event->type() == QEvent::Paint;
-        const auto look = [this] { return captionLook() != m_captionLook ? int(CaptionLook) : 0; };
         switch (event->type()) {
+        case QEvent::Paint: // drawn only into the caption window's picture
+            return !m_renderingCaption;
         case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
         case QEvent::Show:
         case QEvent::Hide:
-            scheduleShape(CaptionPlace | look());
-            break;
-        case QEvent::Paint:
-        case QEvent::Resize:
-            if (const int changed = look())
-                scheduleShape(changed);
+            placeCaption();
             break;
         default:
             break;
@@ -280,7 +293,7 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
         if (!m_grabbing && staticLook() != m_staticLook)
-            scheduleShape(StaticParts);
+            scheduleShape();
         break;
     default:
         break;
@@ -288,11 +301,11 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void FrmTopMost::scheduleShape(int work)
+void FrmTopMost::scheduleShape()
 {
     if (m_grabbing || !isVisible())
         return;
-    m_shapeWork |= work;
+    m_shapePending = true;
     m_shapeTimer.start();
 }
 

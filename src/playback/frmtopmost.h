@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CaptionWindow;
 class QLabel;
 
 // The always-on-top overlay over the play window: a frameless tool window
@@ -16,9 +17,11 @@ class QLabel;
 // Other windows set its controls directly; after every change of its drawing
 // the see-through shape is cut again from the pixels that are not the key
 // colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
-// The scrolling caption moves many times a second: its own shape is cut once
-// per text or look and only moved with it, united with the shape of the rest;
-// it takes no clicks, so the input shape changes only with the rest.
+// The scrolling caption moves many times a second: it shows in a small
+// window of its own above the overlay, whose picture and shape are cut once
+// per text or look and which a step only moves, so a step neither draws nor
+// re-shapes the overlay. The caption label here keeps the caption's place,
+// text and look, in the overlay's coordinates, and draws nothing itself.
 //
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
 // set the overlay refuses to show and logs why, rather than covering the
@@ -56,8 +59,10 @@ public:
     // be set. The overlay also does this by itself after its drawing changes.
     bool refreshShape();
 
-    // The shape last set, in device pixels (what stays opaque).
+    // The shape last set, in device pixels (what stays opaque), and the
+    // scrolling caption's window.
     QRegion opaqueShape() const { return m_shape; }
+    const CaptionWindow *captionWindow() const { return m_captionWindow; }
 
     void setVisible(bool visible) override;
 
@@ -67,13 +72,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum ShapeWork { StaticParts = 1, CaptionLook = 2, CaptionPlace = 4, AllParts = 7 };
-
-    void scheduleShape(int work = AllParts);
+    void scheduleShape();
     void updateShape();
-    bool applyShape(int work);
-    void cutStaticShape();
-    void cutCaptionShape();
+    bool applyShape();
+    void placeCaption();
+    QRect captionClip() const;
+    void cutCaption();
     QString staticLook() const;
     QString captionLook() const;
     void fitAutoSizedLabels();
@@ -84,18 +88,16 @@ private:
     QLabel *m_imgLogo;
     QLabel *m_lblScrollText;
     QLabel *m_lblBand;
+    CaptionWindow *m_captionWindow;
     QPixmap m_framePicture;
     QTimer m_shapeTimer;
     QRegion m_shape;
-    QRegion m_staticShape;  // every part but the caption
-    QRegion m_inputShape;   // the shape that takes clicks
-    QRegion m_captionShape; // the caption's glyphs, at its own origin
-    QString m_staticLook;   // what the static shape was cut from
-    QString m_captionLook;  // what the caption shape was cut from
-    int m_shapeWork = 0;
+    QString m_staticLook;  // what the shape was cut from
+    QString m_captionLook; // what the caption's picture was cut from
+    bool m_shapePending = false;
     bool m_shapeSet = false;
     bool m_grabbing = false;
-    bool m_leaveOutCaption = false;
+    bool m_renderingCaption = false;
     QPointer<QWidget> m_target;
     std::function<void(const QString &)> m_log;
 };

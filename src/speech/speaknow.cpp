@@ -1,73 +1,202 @@
 #include "speech/speaknow.h"
 
+#include "common/stationglobals.h"
+#include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "platform/mediaplayer.h"
+#include "platform/programfolder.h"
 #include "platform/speechvoice.h"
+#include "speech/speaktext.h"
+#include "speech/ttsappmain.h"
 
-SpeakNow::SpeakNow(SpeechVoice &voice, QObject *parent) : QObject(parent), m_voice(voice) {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
-void SpeakNow::SpeakBtn_Click()
+namespace {
+const QString cantoneseVoice = QStringLiteral("ScanSoft Sin-Ji_Full_22kHz");
+
+// The number at the start of a volume list's text; 0 when there is none.
+int leadingNumber(const QString &text)
 {
-    if (m_text.isEmpty()) {
-        dialogs().showMessage(QStringLiteral("朗读内容不能为空"), QString());
-        return;
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return text.left(digits).toInt();
+}
+} // namespace
+
+SpeakNow::SpeakNow(TTSAppMain &window, SpeechVoice &voice, QObject *parent)
+    : QObject(parent), m_window(window), m_voice(voice)
+{
+    setClock(m_steadyClock);
+    connect(window.wmpPlayBG, &MediaPlayer::playStateChanged, this, &SpeakNow::backgroundStateChanged);
+}
+
+void SpeakNow::setClock(MonotonicClock &clock)
+{
+    delete m_toneWait;
+    m_toneWait = new ToneWait(*m_window.wmpPlayBG, clock, this);
+    connect(m_toneWait, &ToneWait::finished, this, &SpeakNow::afterTone);
+}
+
+bool SpeakNow::SpeakBtn_Click(Caller caller)
+{
+    TTSAppMain &w = m_window;
+    // One cycle at a time: the operator's click and the hourly time wait
+    // for it to end, its repeats and the schedulers' hand-over go on.
+    if ((caller == Caller::Operator || caller == Caller::Hourly) && (m_cycle || speechBusy(w)))
+        return false;
+    if (TTSAppMain::voiceNameMap(w.cboVoice, w.VoiceCB, -1).isEmpty())
+        return false;
+    if (w.MainTxtBox->toPlainText().isEmpty()) {
+        if (caller == Caller::Operator) {
+            dialogs().showMessage(QStringLiteral("朗读内容不能为空"), QString());
+        } else {
+            log(QStringLiteral("朗读内容为空，本次朗读结束"));
+            if (m_cycle)
+                endCycle();
+        }
+        return false;
     }
-    debug(QStringLiteral("Speak"));
-    const int flags = m_console.speakFlags ? m_console.speakFlags() : SpeechVoice::FlagsAsync;
-    QString error;
-    // A new speech replaces the one in progress: its end is not this one's.
-    if (flags & SpeechVoice::PurgeBeforeSpeak)
-        m_voice.purge();
-    if (m_voice.speak(m_text, flags, &error) == 0) {
-        debug(QStringLiteral("Speak Error: "), error);
-        if (m_log)
-            m_log(QStringLiteral("朗读失败: ") + error);
-        if (!m_speaking)
-            setSpeaking(false);
-        return;
-    }
+    const SpeakText::Compose compose = SpeakText::isCompose(w.MainTxtBox->toPlainText());
+    m_isFile = compose.isFile;
+    QString text = compose.text;
+    if (w.VoiceCB->currentText() == cantoneseVoice && !compose.isFile)
+        text = SpeakText::GBtoBig5(text);
     if (m_hooks.stopFades)
         m_hooks.stopFades();
-    if (!m_speaking && m_hooks.mainVolume && m_hooks.setMainVolume) {
-        m_savedVolume = m_hooks.mainVolume();
-        m_hooks.setMainVolume(m_backgroundVolume);
+    if (!w.tmrMscControl->isActive() && !w.speaking && speechRepeatDone == 0 && m_hooks.mainVolume)
+        savedMusicVolume = m_hooks.mainVolume();
+    text = SpeakText::Dt_Check(text, appClock().now());
+    if (text != w.MainTxtBox->toPlainText())
+        w.MainTxtBox->setPlainText(text);
+    m_firstSpeaking = speechRepeatDone == 0;
+    if (m_firstSpeaking && m_hooks.setMainVolume)
+        m_hooks.setMainVolume(0);
+    w.Label14->setText(QStringLiteral(" 字数:") + QString::number(text.size()));
+    m_cycle = true;
+    w.SpeakBtn->setEnabled(false);
+    const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
+    if (m_firstSpeaking && w.chkMTone->isChecked() && !(w.paused && w.speaking) && QFileInfo::exists(tone)) {
+        m_toneWait->start(tone, w.VolumeSldr->value());
+        return true;
     }
-    setSpeaking(true);
+    afterTone();
+    return true;
+}
+
+void SpeakNow::afterTone()
+{
+    TTSAppMain &w = m_window;
+    MediaPlayer &background = *w.wmpPlayBG;
+    const QString path = w.txtBG_path->text();
+    const int backgroundVolume = leadingNumber(w.cboM_mscVlm->currentText());
+    const auto setMain = [this](int volume) {
+        if (m_hooks.setMainVolume)
+            m_hooks.setMainVolume(volume);
+    };
+    // Cuts off what still sounds (a tone, earlier music); closing a medium
+    // that has ended costs the player time and changes nothing.
+    const auto silence = [&background] {
+        const int state = background.playState();
+        if (state == MediaPlayer::Playing || state == MediaPlayer::Paused || state == MediaPlayer::Transitioning)
+            background.setUrl(QString());
+    };
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (m_firstSpeaking) {
+            silence();
+            w.txtBG_path->setStyleSheet(QStringLiteral("color: black;"));
+            setMain(0);
+            m_backgroundFailed = false;
+            background.setVolume(backgroundVolume);
+            background.setUrl(path);
+        }
+    } else {
+        silence();
+        if (!path.isEmpty()) {
+            w.txtBG_path->setStyleSheet(QStringLiteral("color: red;"));
+            w.txtBG_path->setText(QStringLiteral("路径错误：") + path);
+        }
+        setMain(backgroundVolume);
+    }
+    w.chkSpFlagIsFilename->setChecked(false);
+    w.speakFlags &= ~SpeechVoice::IsFilename;
+    w.tmrMscControl->start();
+    const int flags = w.speakFlags | (m_isFile ? int(SpeechVoice::IsFilename) : 0);
+    w.addDebugText(QStringLiteral("Speak"), QString());
+    const QString text = w.MainTxtBox->toPlainText();
+    if (text.isEmpty())
+        return;
+    if (!(w.paused && w.speaking)) {
+        QString error;
+        // A new speech replaces the one in progress: its end is not this one's.
+        if (flags & SpeechVoice::PurgeBeforeSpeak)
+            m_voice.purge();
+        if (m_voice.speak(text, flags, &error) == 0) {
+            w.addDebugText(QStringLiteral("Speak Error: "), error);
+            log(QStringLiteral("朗读失败: ") + error);
+            w.updateSpeakControls(false, w.paused);
+            return;
+        }
+    }
+    if (w.paused)
+        m_voice.resume();
+    w.updateSpeakControls(true, false);
 }
 
 void SpeakNow::StopBtn_Click()
 {
-    debug(QStringLiteral("Stop"));
+    m_window.addDebugText(QStringLiteral("Stop"), QString());
     m_voice.purge();
-    if (m_speaking)
-        finish();
+    if (m_window.paused)
+        m_voice.resume();
+    m_window.updateSpeakControls(false, false);
 }
 
-void SpeakNow::streamEnded()
+void SpeakNow::afterSpeechTick()
 {
-    if (m_speaking)
-        finish();
+    if (!m_cycle || m_window.speaking || m_toneWait->isWaiting())
+        return;
+    endCycle();
 }
 
-void SpeakNow::finish()
+void SpeakNow::endCycle()
 {
-    if (m_savedVolume >= 0 && m_hooks.setMainVolume)
-        m_hooks.setMainVolume(m_savedVolume);
-    m_savedVolume = -1;
-    setSpeaking(false);
+    TTSAppMain &w = m_window;
+    m_toneWait->cancel();
+    w.tmrMscControl->stop();
+    // Stop off first, or the background player would loop on.
+    w.updateSpeakControls(false, false);
+    m_cycle = false;
+    w.wmpPlayBG->stop();
+    speechRepeatDone = 0;
+    if (m_hooks.setMainVolume)
+        m_hooks.setMainVolume(savedMusicVolume);
+    w.updateSpeakControls(false, false);
 }
 
-void SpeakNow::setSpeaking(bool speaking)
+void SpeakNow::backgroundStateChanged(int state)
 {
-    const bool changed = m_speaking != speaking;
-    m_speaking = speaking;
-    if (m_console.updateSpeakControls)
-        m_console.updateSpeakControls(speaking);
-    if (changed)
-        Q_EMIT speakingChanged(speaking);
+    MediaPlayer &background = *m_window.wmpPlayBG;
+    if (state == MediaPlayer::Ready) {
+        // The file could not be played: it stays stopped, and never loops.
+        m_backgroundFailed = true;
+        background.stop();
+    } else if (state == MediaPlayer::Stopped && !m_backgroundFailed && m_window.StopBtn->isEnabled()
+               && !m_toneWait->isWaiting()) {
+        background.play();
+    }
 }
 
-void SpeakNow::debug(const QString &message, const QString &detail)
+void SpeakNow::log(const QString &line)
 {
-    if (m_console.addDebugText)
-        m_console.addDebugText(message, detail);
+    if (m_log)
+        m_log(line);
 }

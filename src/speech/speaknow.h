@@ -1,16 +1,23 @@
 #pragma once
 
+#include "platform/monotonicclock.h"
+#include "speech/tonewait.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 class SpeechVoice;
+class TTSAppMain;
 
-// The speak-now sequence, for now its least form: it hands the text of
-// MainTxtBox to the voice with the console's speak flags, with the main
-// music lowered to the background volume while it speaks and raised back
-// when the voice's stream ends or the speech is stopped.
+// The speak-now sequence every speech passes through, on the live controls
+// of the speech window: the voice and text checks, the Cantonese conversion,
+// the placeholders, the main music lowered, the prompt tone and its wait,
+// the background music, and the text handed to the voice. The call returns
+// at once; after a tone the rest of the sequence runs when the wait ends and
+// reads the controls then. A cycle (the first speaking and its repeats)
+// lasts until the after-speech control ends it.
 class SpeakNow : public QObject {
     Q_OBJECT
 public:
@@ -20,49 +27,44 @@ public:
         std::function<int()> mainVolume;        // MainForm1.Slider1
         std::function<void(int)> setMainVolume; // the main player's volume
     };
-    // What it needs of the console.
-    struct ConsoleHooks {
-        std::function<void(bool speaking)> updateSpeakControls;
-        std::function<void(const QString &message, const QString &detail)> addDebugText;
-        std::function<int()> speakFlags;
-    };
 
-    explicit SpeakNow(SpeechVoice &voice, QObject *parent = nullptr);
+    // Who calls: the operator and the hourly time are refused while a cycle
+    // runs; the repeats and the schedulers' hand-over belong to it.
+    enum class Caller { Operator, Hourly, Scheduler, Repeat };
+
+    SpeakNow(TTSAppMain &window, SpeechVoice &voice, QObject *parent = nullptr);
 
     void setMusicHooks(MusicHooks hooks) { m_hooks = std::move(hooks); }
-    void setConsoleHooks(ConsoleHooks hooks) { m_console = std::move(hooks); }
-    // The main volume while speaking (txtBG_path empty: the music plays on lowered).
-    void setBackgroundVolume(int volume) { m_backgroundVolume = volume; }
-    // Where a failed speak request goes (the message log).
+    // Where a failure of an unattended speech goes (the message log).
     void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
+    void setClock(MonotonicClock &clock);
 
-    // MainTxtBox.
-    void setText(const QString &text) { m_text = text; }
-    QString text() const { return m_text; }
+    // A cycle is in progress, its tone wait included.
+    bool cycleRunning() const { return m_cycle; }
+    bool toneWaiting() const { return m_toneWait->isWaiting(); }
 
-    bool isSpeaking() const { return m_speaking; }
-
-    // Speaks the text; an empty text shows "朗读内容不能为空" and speaks nothing.
-    void SpeakBtn_Click();
-    // Stops the speech.
+    // Runs the sequence once; false when the call was refused or ended
+    // before anything was handed to the voice.
+    bool SpeakBtn_Click(Caller caller);
     void StopBtn_Click();
-    // The voice's stream has ended.
-    void streamEnded();
-
-Q_SIGNALS:
-    void speakingChanged(bool speaking);
+    // The after-speech timer's tick: once nothing is spoken any more the
+    // cycle ends, the background player stops and the main volume returns.
+    void afterSpeechTick();
 
 private:
-    void setSpeaking(bool speaking);
-    void finish();
-    void debug(const QString &message, const QString &detail = QString());
+    void afterTone();
+    void endCycle();
+    void backgroundStateChanged(int state);
+    void log(const QString &line);
 
+    TTSAppMain &m_window;
     SpeechVoice &m_voice;
+    SteadyClock m_steadyClock;
+    ToneWait *m_toneWait = nullptr;
     MusicHooks m_hooks;
-    ConsoleHooks m_console;
     std::function<void(const QString &)> m_log;
-    QString m_text;
-    int m_backgroundVolume = 0;
-    int m_savedVolume = -1;
-    bool m_speaking = false;
+    bool m_cycle = false;
+    bool m_firstSpeaking = false;
+    bool m_isFile = false;
+    bool m_backgroundFailed = false;
 };

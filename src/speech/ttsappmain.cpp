@@ -10,6 +10,8 @@
 #include "platform/programfolder.h"
 #include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
+#include "speech/scriptlisttab.h"
+#include "speech/speechfiles.h"
 #include "store/messagelog.h"
 
 #include <QAction>
@@ -31,7 +33,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -39,10 +41,6 @@ namespace {
 const QString speechSection = QStringLiteral("TTS_SET");
 const QColor windowBack(0x00, 0x80, 0xcc); // &H00CC8000
 const QColor borderColour(0xc2, 0xdd, 0xeb);
-
-// Pale column colours of the coloured lists.
-const QList<QColor> columnColours = {QColor(0xff, 0xf2, 0xcc), QColor(0xe2, 0xef, 0xda), QColor(0xdd, 0xeb, 0xf7),
-                                     QColor(0xfc, 0xe4, 0xd6), QColor(0xed, 0xe2, 0xf6)};
 
 constexpr int twips = 15;
 
@@ -159,6 +157,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     buildModePanel();
     buildTabs();
     buildHiddenPart();
+    scriptList = new ScriptListTab({HFGd_Presentation, cmdPresentation, txtKeyword, cmdKeyword, MainTxtBox}, this);
+    scriptList->listColorOn = [this] { return listColorOn && listColorOn(); };
 
     tmr_TTS_RunDelay->setSingleShot(true);
     connect(tmr_TTS_RunDelay, &QTimer::timeout, this, &TTSAppMain::tmr_TTS_RunDelay_Timer);
@@ -205,15 +205,17 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     if (m_voice) {
         Voice = m_voice.get();
         m_voice->setParent(this);
-        m_speakNow = new SpeakNow(*m_voice, this);
+        m_speakNow = new SpeakNow(*this, *m_voice, this);
         m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
-        m_speakNow->setConsoleHooks({[this](bool on) { updateSpeakControls(on, on ? false : paused); },
-                                     [this](const QString &m, const QString &d) { addDebugText(m, d); },
-                                     [this] { return speakFlags; }});
-        connect(m_speakNow, &SpeakNow::speakingChanged, this, [this](bool on) {
-            if (on)
-                m_lastSpeechFailure.clear();
-        });
+        m_files = new SpeechFiles(*this, this);
+        m_files->setLogger([this](const QString &line) { logLine(line); });
+        connect(menuFileOpenText, &QAction::triggered, m_files, &SpeechFiles::menuFileOpenText_Click);
+        connect(menuFileSpeakWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(menuFileSaveToWave, &QAction::triggered, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdOpenWavFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSpeakWave_Click);
+        connect(cmdToSaveFile, &QPushButton::clicked, m_files, &SpeechFiles::menuFileSaveToWave_Click);
+        connect(cmdImportTXT, &QPushButton::clicked, m_files, &SpeechFiles::cmdImportTXT_Click);
+        connect(cmdNone, &QPushButton::clicked, m_files, &SpeechFiles::cmdNone_Click);
         connectVoice();
     }
     resize(15250 / twips, 10160 / twips);
@@ -306,7 +308,11 @@ void TTSAppMain::buildConsole()
     const std::array<QPushButton *, 6> row{SpeakBtn, StopBtn, cmdToSaveFile, cmdOpenWavFile, cmdImportTXT, cmdNone};
     for (int i = 0; i < 6; ++i)
         row[i]->move(x + i * 70, 150);
-    connect(SpeakBtn, &QPushButton::clicked, this, &TTSAppMain::SpeakBtn_Click);
+    // A click, by mouse or by keyboard, speaks the box's text once.
+    connect(SpeakBtn, &QPushButton::clicked, this, [this] {
+        speechRepeatTotal = 1;
+        SpeakBtn_Click(SpeakNow::Caller::Operator);
+    });
     connect(StopBtn, &QPushButton::clicked, this, &TTSAppMain::StopBtn_Click);
     connect(cmdCHvoiceEditer, &QPushButton::clicked, this, &TTSAppMain::cmdCHvoiceEditer_Click);
 }
@@ -346,7 +352,7 @@ void TTSAppMain::buildModePanel()
     lblMaxRowsTips->setStyleSheet(QStringLiteral("color: red;"));
     lblMaxRowsTips->setGeometry(280, 86, 70, 22);
     lblMaxRowsTips->hide();
-    HF_WaitList = named(new QTableWidget(page), "HF_WaitList");
+    HF_WaitList = named(new QTableView(page), "HF_WaitList");
     HF_WaitList->setGeometry(4, 112, 352, 270);
     new WheelPager(HF_WaitList);
 }
@@ -360,7 +366,7 @@ void TTSAppMain::buildTabs()
     TTS_Tab->addTab(tasks, QStringLiteral("播音任务"));
     TTS_Tab->addTab(scripts, QStringLiteral("播音文稿"));
 
-    TTS_HFGD_M = named(new QTableWidget(tasks), "TTS_HFGD_M");
+    TTS_HFGD_M = named(new QTableView(tasks), "TTS_HFGD_M");
     TTS_HFGD_M->setGeometry(4, 76, 610, 270);
     new WheelPager(TTS_HFGD_M);
     const QStringList taskButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
@@ -391,7 +397,7 @@ void TTSAppMain::buildTabs()
     DTFindMax->setToolTip(QStringLiteral("查找从开始日期到结束日期之间范围内的任务"));
     DTFindMax->setGeometry(510, 6, 100, 24);
 
-    HFGd_Presentation = named(new QTableWidget(scripts), "HFGd_Presentation");
+    HFGd_Presentation = named(new QTableView(scripts), "HFGd_Presentation");
     HFGd_Presentation->setGeometry(4, 76, 610, 270);
     new WheelPager(HFGd_Presentation);
     const QStringList scriptButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
@@ -505,7 +511,6 @@ void TTSAppMain::connectVoice()
                        QStringLiteral("StreamPos=") + number(p)});
         selectSpokenText(0, int(MainTxtBox->toPlainText().size()));
         updateSpeakControls(false, paused);
-        m_speakNow->streamEnded();
     });
     connect(&voice, &SpeechVoice::Word, this, [this](int n, qint64 p, int position, int length) {
         logVoiceEvent({QStringLiteral("Word"), QStringLiteral("StreamNum=") + number(n),
@@ -561,13 +566,12 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     // The window's own default, set like any change: it is not stored while the console loads.
     selectText(cboTimeCountplayTTS, QStringLiteral("300"));
     selectText(cboM_mscVlm, QStringLiteral("0"));
-    HF_WaitList->setRowCount(2);
     resize(15250 / twips, 10160 / twips);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
-    for (QTableWidget *grid : {HFGd_Presentation, TTS_HFGD_M})
-        grid->resize(grid->width(), HF_WaitList->height());
+    HFGd_Presentation->resize(HFGd_Presentation->width(), HF_WaitList->height());
+    TTS_HFGD_M->resize(TTS_HFGD_M->width(), HF_WaitList->height());
     TTS_Tab->setCurrentIndex(0);
     TTS_ShowTitle();
     Label15->setText(context.ttsOn ? QStringLiteral("（待播任务：0条）") : QStringLiteral("未开启播音功能"));
@@ -637,7 +641,7 @@ void TTSAppMain::TTS_ShowTitle()
 
 void TTSAppMain::get_Pstn()
 {
-    // Filled by the broadcast script library: loads the scripts into their grid.
+    scriptList->get_Pstn();
 }
 
 void TTSAppMain::tmr_TTS_RunDelay_Timer()
@@ -657,7 +661,8 @@ void TTSAppMain::getTTS_ini()
 
 void TTSAppMain::loadSpeechTasks()
 {
-    // Filled by the speech task list: reads 【TTS】.ini and builds today's waiting list.
+    if (loadSpeechLists)
+        loadSpeechLists();
 }
 
 void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
@@ -666,20 +671,15 @@ void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
         m_speakNow->setMusicHooks(std::move(hooks));
 }
 
-void TTSAppMain::SpeakBtn_Click()
+bool TTSAppMain::SpeakBtn_Click(SpeakNow::Caller caller)
 {
-    if (!m_speakNow)
-        return;
-    m_speakNow->setText(MainTxtBox->toPlainText());
-    m_speakNow->setBackgroundVolume(cboM_mscVlm->currentText().toInt());
-    m_speakNow->SpeakBtn_Click();
+    return m_speakNow && m_speakNow->SpeakBtn_Click(caller);
 }
 
 void TTSAppMain::StopBtn_Click()
 {
     if (m_speakNow)
         m_speakNow->StopBtn_Click();
-    updateSpeakControls(false, false);
 }
 
 void TTSAppMain::logSpeechFailure(const QString &line)
@@ -706,6 +706,11 @@ bool TTSAppMain::backgroundPlaying() const
     return wmpPlayBG->playState() == MediaPlayer::Playing;
 }
 
+bool TTSAppMain::speechWorkRunning() const
+{
+    return (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+}
+
 void TTSAppMain::tmrTTScheck_Timer()
 {
     // Filled by the speech scheduler: marks this minute's occurrences as due.
@@ -713,7 +718,9 @@ void TTSAppMain::tmrTTScheck_Timer()
 
 void TTSAppMain::tmrMscControl_Timer()
 {
-    // Filled by the speech scheduler: repeats, then restores the main music.
+    // The least after-speech control: the cycle ends once nothing is spoken.
+    if (m_speakNow)
+        m_speakNow->afterSpeechTick();
 }
 
 QString TTSAppMain::voiceNameMap(QComboBox *display, QComboBox *engine, int mode)
@@ -777,14 +784,21 @@ void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
 {
     for (QAction *item : {menuFileOpenText, menuFileSpeakWave, menuFileSaveToWave})
         item->setEnabled(!isSpeaking);
-    for (QPushButton *button : {SpeakBtn, cmdOpenWavFile, cmdToSaveFile, cmdImportTXT, cmdNone})
+    for (QPushButton *button : {cmdOpenWavFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
+    // Speaking and saving wait for the whole cycle, its tone and repeats included.
+    const bool held = (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+    for (QPushButton *button : {SpeakBtn, cmdToSaveFile})
+        button->setEnabled(!isSpeaking && !held);
+    menuFileSaveToWave->setEnabled(!isSpeaking && !held);
     StopBtn->setEnabled(isSpeaking);
     SkipBtn->setEnabled(isSpeaking && !isPaused);
     PauseBtn->setEnabled(isSpeaking);
     PauseBtn->setText(isPaused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
     speaking = isSpeaking;
     paused = isPaused;
+    if (isSpeaking)
+        m_lastSpeechFailure.clear();
 }
 
 int TTSAppMain::setFlagBit(int boxValue, int flags, int bit)
@@ -951,30 +965,21 @@ void TTSAppMain::AudioOutputCB_Click()
 
 void TTSAppMain::HFGD_MColsColor()
 {
-    paintGrid(TTS_HFGD_M, {});
-    paintGrid(HF_WaitList, {});
+    if (paintSpeechLists)
+        paintSpeechLists();
+}
+
+void TTSAppMain::WHF_flag(const QString &strCap)
+{
+    if (emptySpeechList)
+        emptySpeechList(strCap);
+    else
+        Label15->setText(strCap);
 }
 
 void TTSAppMain::HFPnColsColor()
 {
-    paintGrid(HFGd_Presentation, {1, 3});
-}
-
-void TTSAppMain::paintGrid(QTableWidget *grid, const QList<int> &colouredColumns)
-{
-    const bool coloured = listColorOn && listColorOn();
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            QTableWidgetItem *cell = grid->item(row, column);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                grid->setItem(row, column, cell);
-            }
-            const bool paint = coloured && (colouredColumns.isEmpty() || colouredColumns.contains(column));
-            cell->setBackground(paint ? columnColours[column % columnColours.size()] : QColor(Qt::white));
-            cell->setForeground(QColor(Qt::black));
-        }
-    }
+    scriptList->HFPnColsColor();
 }
 
 void TTSAppMain::writeSpeechSetting(const QString &key, const QString &value)

@@ -26,8 +26,10 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QTimer;
+class ScriptListTab;
+class SpeechFiles;
 class SpeechVoice;
 
 // The speech window: the voice console, the speech-mode panel with today's
@@ -69,6 +71,12 @@ public:
     std::function<void()> endProgram;
     // The station's exit question, which Quit goes through.
     std::function<void()> askToQuit;
+    // The speech task grid and the waiting list, which the station's speech
+    // task lists fill: reads 【TTS】.ini and shows today's list; paints both
+    // grids; empties the waiting list under a status text.
+    std::function<void()> loadSpeechLists;
+    std::function<void()> paintSpeechLists;
+    std::function<void(const QString &strCap)> emptySpeechList;
 
     // The window's load: the lists, the voice, its formats and outputs, the
     // speak flags, and the start delay of the speech list.
@@ -81,15 +89,19 @@ public:
     void setMusicHooks(SpeakNow::MusicHooks hooks);
 
     // The speak-now sequence every speech passes through.
-    void SpeakBtn_Click();
+    bool SpeakBtn_Click(SpeakNow::Caller caller);
+    SpeakNow *speakNow() const { return m_speakNow; }
     void StopBtn_Click();
 
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
+    bool speechWorkRunning() const override;
 
     void HFGD_MColsColor();
     void HFPnColsColor();
+    // Empties the waiting list to one blank row and shows strCap in Label15.
+    void WHF_flag(const QString &strCap);
 
     // Voices: the catalogue's display names against the engine voice list.
     // Mode -1 fills the display list; any other maps its choice onto the
@@ -160,19 +172,20 @@ public:
     QCheckBox *chkChangeSongToSpeak;
     QLabel *Label15;
     QLabel *lblMaxRowsTips;
-    QTableWidget *HF_WaitList;
+    QTableView *HF_WaitList;
 
     QTabWidget *TTS_Tab;
-    QTableWidget *TTS_HFGD_M;
+    QTableView *TTS_HFGD_M;
     std::array<QPushButton *, 7> cmdTTSTask;
     QPushButton *cmdttsSort;
     QPushButton *cmdFindDate;
     QDateEdit *DTFindMin;
     QDateEdit *DTFindMax;
-    QTableWidget *HFGd_Presentation;
+    QTableView *HFGd_Presentation;
     std::array<QPushButton *, 6> cmdPresentation;
     QLineEdit *txtKeyword;
     QPushButton *cmdKeyword;
+    ScriptListTab *scriptList;
 
     // The File and Help menus, never shown; their items act by their keys.
     QAction *menuFileOpenText;
@@ -233,12 +246,12 @@ private:
     void loadSpeechTasks();
     void logSpeechFailure(const QString &line);
     void writeSpeechSetting(const QString &key, const QString &value);
-    void paintGrid(QTableWidget *grid, const QList<int> &colouredColumns);
 
     Class1 m_ini;
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_voiceError;
     SpeakNow *m_speakNow = nullptr;
+    SpeechFiles *m_files = nullptr;
     QString m_lastSpeechFailure;
     bool dragOn = false;
     QPoint dragStart;

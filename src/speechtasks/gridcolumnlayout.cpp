@@ -4,7 +4,10 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
 #include <QTableView>
+
+#include <algorithm>
 
 QString GridColumnLayout::title(int column) const
 {
@@ -59,10 +62,16 @@ QVariant GridColumnLayout::headerData(int column, Qt::Orientation orientation, i
 
 void GridColumnLayout::applyTo(QTableView *view) const
 {
+    // Column 0 numbers the rows already.
+    view->verticalHeader()->hide();
     for (int column = 0; column < count(); ++column) {
         const int twips = widthTwips(column);
         view->setColumnHidden(column, twips == 0);
+        // Never narrower than its title and a cell's margins, so a state such
+        // as "待播" is read whole in the station's font.
+        constexpr int cellMargins = 8;
         if (twips > 0)
-            view->setColumnWidth(column, qRound(twips / 15.0));
+            view->setColumnWidth(column, std::max(qRound(twips / 15.0),
+                                                  view->horizontalHeader()->sectionSizeHint(column) + cellMargins));
     }
 }

@@ -35,8 +35,9 @@ public:
     QVariant cellData(int column, int role, bool listColour) const;
     // The title for the horizontal display role; an empty variant otherwise.
     QVariant headerData(int column, Qt::Orientation orientation, int role) const;
-    // Gives the view's columns their widths (pixels = twips / 15) and hides
-    // those of width 0.
+    // Gives the view's columns their widths (pixels = twips / 15, at least
+    // the title's width) and hides those of width 0 and the row headers. The
+    // view must show the model already.
     void applyTo(QTableView *view) const;
 
 private:

@@ -107,8 +107,7 @@ HousekeepingInput Housekeeping::housekeepingInput()
 
 bool Housekeeping::speechIdle()
 {
-    TTSAppMain &speech = m_parts.speechWindow();
-    return speech.SpeakBtn->isEnabled() && !speech.tmrMscControl->isActive();
+    return !speechBusy(m_parts.speechWindow());
 }
 
 void Housekeeping::runclscpt()
@@ -133,7 +132,7 @@ void Housekeeping::announce(const QString &text)
     speech.MainTxtBox->setPlainText(text);
     speech.chkMTone->setChecked(false);
     speech.txtBG_path->clear();
-    speech.SpeakBtn_Click();
+    speech.SpeakBtn_Click(SpeakNow::Caller::Hourly);
     speech.chkMTone->setChecked(toneWanted);
 }
 

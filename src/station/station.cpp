@@ -46,10 +46,16 @@
 #include "playback/videowindowmenu.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
+#include "speech/scriptlisttab.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtasklists.h"
+#include "station/bgmusicboxes.h"
 #include "station/housekeeping.h"
+#include "station/scripteditorlinks.h"
+#include "station/speechdayreading.h"
 #include "station/speechmodecontrols.h"
+#include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
@@ -72,6 +78,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QSessionManager>
@@ -449,6 +456,13 @@ TTSAppMain &Station::speechWindow()
         // The load may run before the event loop does, where an exit would be lost.
         m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
         wireSpeechWindow(*m_speech);
+        wireSpeechLists(*m_speech);
+        connect(m_speech->cmdAdd_msc, &QPushButton::clicked, this,
+                [this] { backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechWindowTag)); });
+        m_speech->scriptList->openEditor = [this](const QString &mode) {
+            const ScriptListTab &scripts = *m_speech->scriptList;
+            presentationEditor().open(mode, scripts.selectedSection(), scripts.selectedTopic());
+        };
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -461,6 +475,23 @@ TTSAppMain &Station::speechWindow()
         m_speech->Form_Load(context);
     }
     return *m_speech;
+}
+
+void Station::wireSpeechLists(TTSAppMain &speech)
+{
+    m_speechLists = std::make_unique<SpeechTaskLists>();
+    m_speechLists->store().log = [](const QString &line) { logLine(line); };
+    m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
+    const auto listColour = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+    speech.loadSpeechLists = [this, listColour] {
+        SpeechDay day;
+        if (m_optionPage)
+            day = speechDayReading(*m_optionPage, m_tasks && m_tasks->clock().isRunning(), appClock().now());
+        m_speechLists->getTTS_ini(day, listColour());
+    };
+    speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
+    speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
+    m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
 }
 
 frmMoveFont &Station::captionWindow()
@@ -530,7 +561,10 @@ frmTimeShow &Station::clockFontWindow()
 frmBGmusic &Station::backgroundMusicWindow()
 {
     if (!m_backgroundMusic) {
+        m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); },
+                                                                [this] { return m_speechTaskEditor.get(); });
         m_backgroundMusic = std::make_unique<frmBGmusic>();
+        m_backgroundMusic->target = m_backgroundMusicBoxes.get();
         m_backgroundMusic->Form_Load();
     }
     return *m_backgroundMusic;
@@ -538,15 +572,23 @@ frmBGmusic &Station::backgroundMusicWindow()
 
 frmPresentation &Station::presentationEditor()
 {
-    if (!m_presentation)
+    if (!m_presentation) {
+        m_scriptEditorLinks = std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
+                                                                  [this]() -> frmTTSModify & { return speechTaskEditor(); });
         m_presentation = std::make_unique<frmPresentation>();
+        m_presentation->target = m_scriptEditorLinks.get();
+    }
     return *m_presentation;
 }
 
 frmTTSModify &Station::speechTaskEditor()
 {
-    if (!m_speechTaskEditor)
+    if (!m_speechTaskEditor) {
         m_speechTaskEditor = std::make_unique<frmTTSModify>();
+        m_speechTaskEditor->pickBackgroundMusic = [this] {
+            backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechTaskEditorTag));
+        };
+    }
     return *m_speechTaskEditor;
 }
 

@@ -26,12 +26,16 @@ class Housekeeping;
 class MainForm1;
 class ShutdownService;
 class SingleInstance;
+class SpeechTaskWiring;
+class SpeechTaskLists;
 class TTSAppMain;
 class TerminationWatcher;
+class BgMusicBoxes;
 class frmBGmusic;
 class frmMoveFont;
 class OverlayCaptions;
 class frmPresentation;
+class ScriptEditorLinks;
 class frmTTSModify;
 class frmTimeShow;
 class netTime;
@@ -105,6 +109,8 @@ private:
     void wireTasks();
     void wireHousekeeping();
     void wireSpeechWindow(TTSAppMain &speech);
+    // The speech task grid and today's waiting list on the speech window.
+    void wireSpeechLists(TTSAppMain &speech);
     // The day's renewal (day gate, the task list for today, network time), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
@@ -176,13 +182,18 @@ private:
     std::unique_ptr<SplashAsideDialogs> m_boxes;
     std::unique_ptr<FrmTips> m_splash;
     std::unique_ptr<MainForm1> m_mainForm;
+    // Before the speech window, whose grids show its models.
+    std::unique_ptr<SpeechTaskLists> m_speechLists;
     std::unique_ptr<TTSAppMain> m_speech;
     std::unique_ptr<frmMoveFont> m_captions;
     std::unique_ptr<OverlayCaptions> m_overlayCaptions;
     std::unique_ptr<frmTimeShow> m_clockFont;
+    std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
+    std::unique_ptr<ScriptEditorLinks> m_scriptEditorLinks;
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
+    std::unique_ptr<SpeechTaskWiring> m_speechTaskWiring; // uses the editor and the lists
     std::unique_ptr<ClockSetter> m_clockSetter;
     std::unique_ptr<netTime> m_netTime;
     QPointer<frmFileBak> m_fileBackup;

@@ -308,10 +308,7 @@ void StationTasks::rebuildSpeechList()
 
 void StationTasks::clearSpeechWaitingList(const QString &label)
 {
-    TTSAppMain &speech = m_speechWindow();
-    speech.HF_WaitList->setRowCount(1);
-    speech.HF_WaitList->clearContents();
-    speech.Label15->setText(label);
+    m_speechWindow().WHF_flag(label);
 }
 
 void StationTasks::repaintSpeechGrids()
@@ -380,4 +377,9 @@ bool StationTasks::afterSpeechTimerActive() const
 bool StationTasks::backgroundPlaying() const
 {
     return m_speechWindow().backgroundPlaying();
+}
+
+bool StationTasks::speechWorkRunning() const
+{
+    return m_speechWindow().speechWorkRunning();
 }

@@ -125,6 +125,7 @@ public:
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
+    bool speechWorkRunning() const override;
 
 private:
     MainForm1 &m_console;

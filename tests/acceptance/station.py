@@ -188,6 +188,20 @@ def write_station_file(folder, name, text):
         f.write(text.replace("\r\n", "\n").replace("\n", "\r\n").encode("gb18030"))
 
 
+def read_station_file(path):
+    """{section: {key: value}} of a station file, with its raw bytes."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    sections, current = {}, None
+    for line in raw.decode("gb18030").split("\r\n"):
+        if line.startswith("["):
+            current = sections.setdefault(line.strip("[]"), {})
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            current[key] = value
+    return sections, raw
+
+
 def make_tone(path, seconds=3.0, rate=16000, freq=440):
     data = b"".join(struct.pack("<h", int(6000 * math.sin(2 * math.pi * freq * i / rate)))
                     for i in range(int(rate * seconds)))
@@ -336,6 +350,28 @@ class StationTestCase(unittest.TestCase):
         self.station = Station(self.display)
         self.addCleanup(self.station.close)
 
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
+
+    def click(self, origin, place):
+        """A click at place inside the window whose top left is origin."""
+        self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
+
+    def window(self, title, timeout=15):
+        """The top left of the station's window of that title, once shown and activated."""
+        found = wait_until(lambda: self.station.windows_named(title), timeout)
+        self.assertTrue(found, f"no window {title!r}")
+        # A window just mapped may not be managed yet: activating it is retried.
+        activate = ["xdotool", "windowactivate", "--sync", found[0]]
+        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
+                                                          capture_output=True).returncode == 0, 15),
+                        f"window {title!r} could not be activated")
+        time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
+        return self.display.window_geometry(found[0])[:2]
+
     def tearDown(self):
-        if not self._outcome.success and self.station.proc is not None:
+        # The outcome's own flag still says success here; the result already holds the failure.
+        result = self._outcome.result
+        failed = any(test is self for test, _ in result.failures + result.errors)
+        if failed and self.station.proc is not None:
             print("\n--- log ---\n" + self.station.log() + "\n--- output ---\n" + self.station.output()[-4000:])

@@ -1,46 +1,90 @@
-"""A caption scrolls across the overlay over a playing video, keeps its style over a restart, and a timed
-caption shows from its start minute to its end minute."""
+"""A caption made in the caption window scrolls across the overlay over a playing video, keeps its style over a
+restart, and, switched to timed mode, shows from its start minute to its end minute."""
 
 import datetime
+import os
 import time
 import unittest
 
-from station import StationTestCase, make_video, wait_until, write_station_file
+from station import StationTestCase, make_video, read_station_file, wait_until
 
-GREEN = (0, 255, 0)
-# The play window lies at (100, 100, 640, 360); the caption's top is 150 on the overlay.
-BAND = (100, 250, 640, 50)
-
-
-def caption_file(start="00:00:00", end="00:00:00"):
-    return (f"[Scroll1]\ncontent=WELCOME 欢迎光临 WELCOME\nstartTime={start}\nendTime={end}\nswicth=开\n")
+PRODUCT = "澜岱多媒体定时播放系统"
+# Places inside the console (1024 x 667) and the caption window (681 x 697), from their layouts.
+CONSOLE_CAPTIONS = (719, 20)
+CAPTION_TEXT = (340, 414)
+START_HOUR, END_HOUR = (140, 513), (379, 513)
+NEW = (90, 542)
+TOP_BOX = (620, 590)
+TIMED_MODE, LOOP_MODE = (40, 646), (546, 646)
+SAVE_SETTINGS = (579, 674)
+HIDE = (629, 21)
+# The play window lies at (100, 100, 640, 360) and the caption's top is 150 on the overlay. The console, centred
+# on the screen, shows through the see-through band from x 448 on: only the band's left part is looked at.
+BAND = (100, 250, 340, 70)
 
 
 class ScrollingCaptionTest(StationTestCase):
+    window_manager = True
+
     def caption_columns(self, name):
-        """The x of every column of the caption band that holds the caption's green."""
+        """The x of every column of the caption band that holds the caption's red."""
         shot = self.display.screenshot(self.station.path(name))
         left, top, width, height = BAND
         pixels = self.display.pixels(shot, left, top, width, height)
-        return sorted({left + i % width for i, p in enumerate(pixels)
-                       if p[1] > 200 and p[0] < 60 and p[2] < 60})
+        return sorted({left + i % width for i, p in enumerate(pixels) if p[0] > 200 and p[1] < 60 and p[2] < 60})
 
-    def test_caption_scrolls_keeps_its_style_and_follows_its_minutes(self):
+    def caption_window(self):
+        """The caption window, opened from the console as an operator opens it."""
+        self.assertTrue(wait_until(lambda: self.station.windows_named(PRODUCT, only_visible=False), 30))
+        second = self.station.launch()  # brings up the console, as no tray is there
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        console = self.window(PRODUCT)
+        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        self.click(console, CONSOLE_CAPTIONS)
+        return self.window("字幕任务")
+
+    def type_at(self, window, place, text):
+        self.click(window, place)
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "40", text)
+
+    def test_caption_made_in_the_editor_scrolls_keeps_its_style_and_follows_its_minutes(self):
         st = self.station
-        video = make_video(st.path("blue.mp4"), "blue", 240, size="640x360")
-        st.add_task("字幕视频", [video], start_in=12, length=220)
+        video = make_video(st.path("blue.mp4"), "blue", 480, size="640x360")
+        st.add_task("字幕视频", [video], start_in=10, length=460)
         st.control["复选控制"] = {"滚动文字": 1}
-        # The style as the caption editor stores it: loop mode, green 黑体 30 bold.
-        st.control["ZM_SET"] = {"ZM_BackColor": -2147483641, "NoLogoTime": 0, "show_ZM_Backcolor": 0, "MOVE": 2,
-                                "JUMP": 20, "Y": 150, "Manner": 1, "titleChangeTime": 0, "Name": "黑体", "Size": 30,
-                                "Bold": "True", "Italic": "False", "Underline": "False", "FontStrikethru": "False",
-                                "ForeColor": 65280}
-        write_station_file(st.home, "【SCROLL】.ini", caption_file())
         st.start()
         self.assertTrue(st.wait_for_log("定时任务开始：字幕视频", 40), "the video task never started")
 
-        self.assertTrue(wait_until(lambda: self.caption_columns("first.png"), 15, step=0.5),
-                        "no green caption in the band over the video")
+        # Loop mode, the caption's top at 150, and one caption with its minutes for the timed part below. Typed
+        # text is ASCII: xdotool can lose a character that needs a new key mapping.
+        editor = self.caption_window()
+        self.click(editor, LOOP_MODE)
+        self.type_at(editor, TOP_BOX, "150")
+        self.type_at(editor, CAPTION_TEXT, "WELCOME TO TOLLANIX")
+        now = datetime.datetime.now()
+        start = (now + datetime.timedelta(seconds=150)).replace(second=0, microsecond=0)
+        end = start + datetime.timedelta(minutes=1)
+        for picker, minute in ((START_HOUR, start), (END_HOUR, end)):
+            # Tab and back again select the hour; a full section moves on to the minutes by itself.
+            self.click(editor, picker)
+            self.xdo("key", "Tab", "shift+Tab")
+            self.xdo("type", "--delay", "40", minute.strftime("%H%M"))
+        self.click(editor, NEW)
+        self.assertTrue(wait_until(lambda: os.path.exists(st.path("【SCROLL】.ini")), 10), "新建 stored no caption")
+        self.click(editor, HIDE)
+
+        captions, _ = read_station_file(st.path("【SCROLL】.ini"))
+        self.assertEqual(captions["Scroll1"]["content"], "WELCOME TO TOLLANIX")
+        # The pickers show minutes; the seconds they held stay as they were.
+        self.assertEqual(captions["Scroll1"]["startTime"][:6], f"{start:%H:%M}:")
+        self.assertEqual(captions["Scroll1"]["endTime"][:6], f"{end:%H:%M}:")
+        style = read_station_file(st.path("【CONTROL】.ini"))[0]["ZM_SET"]
+        self.assertEqual((style["Manner"].strip(), style["Y"]), ("1", "150"))
+
+        self.assertTrue(wait_until(lambda: self.caption_columns("first.png"), 30, step=0.5),
+                        "no caption in the band over the video")
+
         # Two screenshots a second apart: the caption has moved left (a pair that straddles the start of a new
         # pass is taken again).
         def moved_left():
@@ -51,24 +95,29 @@ class ScrollingCaptionTest(StationTestCase):
 
         self.assertTrue(any(moved_left() for _ in range(3)), "the caption does not move left")
 
-        # Timed mode, saved, and a restart: the caption waits for its minute, then shows in its style.
+        # After a restart the caption scrolls in the same mode at the same top.
         self.assertEqual(st.terminate(), 0)
-        now = datetime.datetime.now()
-        start = (now + datetime.timedelta(seconds=30)).replace(second=0, microsecond=0)
-        if start < now + datetime.timedelta(seconds=15):
-            start += datetime.timedelta(minutes=1)
-        end = start + datetime.timedelta(minutes=1)
-        st.control["ZM_SET"]["Manner"] = 0
-        write_station_file(st.home, "【CONTROL】.ini",
-                           "".join(f"[{s}]\n" + "".join(f"{k}={v}\n" for k, v in keys.items())
-                                   for s, keys in st.control.items()))
-        write_station_file(st.home, "【SCROLL】.ini", caption_file(f"{start:%H:%M:%S}", f"{end:%H:%M:%S}"))
         st.proc = st.launch()
-        self.assertTrue(st.wait_for_log("字幕视频", 40))
-        before = start - datetime.datetime.now()
-        if before.total_seconds() > 3:
-            time.sleep(before.total_seconds() - 3)
-            self.assertFalse(self.caption_columns("early.png"), "the timed caption showed before its minute")
+        self.assertTrue(wait_until(lambda: self.caption_columns("restarted.png"), 40, step=0.5),
+                        "the caption lost its style over the restart")
+
+        # Timed mode: the caption waits for its start minute and goes at its end minute.
+        editor = self.caption_window()
+        self.click(editor, TIMED_MODE)
+        self.window("排序提示")  # whether to sort by start time
+        self.xdo("key", "Return")
+        self.assertTrue(wait_until(lambda: not st.windows_named("排序提示"), 10))
+        editor = self.window("字幕任务")
+        self.click(editor, SAVE_SETTINGS)
+        self.assertTrue(wait_until(lambda: read_station_file(st.path("【CONTROL】.ini"))[0]["ZM_SET"]["Manner"].strip()
+                                   == "0", 10), "保存设置 did not store timed mode")
+        self.click(editor, HIDE)
+        before = (start - datetime.datetime.now()).total_seconds()
+        self.assertGreater(before, 5, "the editor steps took too long for the start minute")
+        self.assertTrue(wait_until(lambda: not self.caption_columns("waiting.png"), 5, step=0.5),
+                        "the caption stayed after switching to timed mode")
+        time.sleep(max(before - 3, 0))
+        self.assertFalse(self.caption_columns("early.png"), "the timed caption showed before its minute")
         self.assertTrue(wait_until(lambda: self.caption_columns("timed.png"), 30, step=1),
                         "the timed caption never showed at its start minute")
         wait = (end - datetime.datetime.now()).total_seconds()

@@ -5,7 +5,7 @@ import os
 import subprocess
 import unittest
 
-from station import StationTestCase, make_tone, wait_until
+from station import StationTestCase, make_tone, read_station_file as read_ini, wait_until
 
 PRODUCT = "澜岱多媒体定时播放系统"
 # Places inside the console and the editor, from their fixed layouts.
@@ -14,39 +14,9 @@ GRID_ROW = [(420, 132 + 30 * row) for row in range(3)]
 EDITOR_NAME, EDITOR_SAVE, EDITOR_ADD_MEDIA = (250, 22), (733, 22), (734, 338)
 
 
-def read_ini(path):
-    """{section: {key: value}} of a station file, with its raw bytes."""
-    with open(path, "rb") as f:
-        raw = f.read()
-    sections, current = {}, None
-    for line in raw.decode("gb18030").split("\r\n"):
-        if line.startswith("["):
-            current = sections.setdefault(line.strip("[]"), {})
-        elif "=" in line and current is not None:
-            key, value = line.split("=", 1)
-            current[key] = value
-    return sections, raw
-
-
 class TaskEditorTest(StationTestCase):
     display_size = (1366, 768)
     window_manager = True
-
-    def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
-
-    def click(self, origin, place):
-        self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
-
-    def window(self, title, timeout=15):
-        found = wait_until(lambda: self.station.windows_named(title), timeout)
-        self.assertTrue(found, f"no window {title!r}")
-        # A window just mapped may not be managed yet: activating it is retried.
-        activate = ["xdotool", "windowactivate", "--sync", found[0]]
-        self.assertTrue(wait_until(lambda: subprocess.run(activate, env=self.display.env(), timeout=20,
-                                                          capture_output=True).returncode == 0, 15),
-                        f"window {title!r} could not be activated")
-        return self.display.window_geometry(found[0])[:2]
 
     def gone(self, title):
         return wait_until(lambda: not self.station.windows_named(title), 10)

@@ -54,6 +54,13 @@ public:
         }
         return count;
     }
+    // Records the request; the test answers it through waveWritten.
+    bool synthesizeWave(const QString &text, int flags, int formatCode, const QString &path, QString *error) override
+    {
+        calls.append(QStringLiteral("wave:%1:%2:%3").arg(flags).arg(formatCode).arg(text));
+        wavePath = path;
+        return speakFailure.isEmpty() || fail(speakFailure, error);
+    }
     QStringList audioOutputs() const override { return outputList; }
     bool setAudioOutput(int index, QString *error) override
     {
@@ -70,6 +77,7 @@ public:
     QString skipFailure;
     QStringList calls;
     QStringList texts; // every text given to speak
+    QString wavePath;  // where the last WAV file was asked for
     int streams = 0;
 
     // The sound of the last stream starts and ends.

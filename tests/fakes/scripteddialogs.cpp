@@ -55,6 +55,22 @@ QString ScriptedDialogs::chooseFolder(const QString &title)
     return m_folders.isEmpty() ? QString() : m_folders.dequeue();
 }
 
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    asked.append({QStringLiteral("file"), title, title});
+    lastFilter = filter;
+    lastSelectedFilter = selectedFilter;
+    return m_singleFiles.isEmpty() ? QString() : m_singleFiles.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &selectedFilter)
+{
+    asked.append({QStringLiteral("save"), title, title});
+    lastFilter = filter;
+    lastSelectedFilter = selectedFilter;
+    return m_singleFiles.isEmpty() ? QString() : m_singleFiles.dequeue();
+}
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList texts;

@@ -13,7 +13,7 @@
 class ScriptedDialogs final : public DialogService {
 public:
     struct Asked {
-        QString kind; // "yesno", "message", "files", "folder", "font" or "colour"
+        QString kind; // "yesno", "message", "files", "file", "save", "folder", "font" or "colour"
         QString text;
         QString title;
     };
@@ -28,6 +28,8 @@ public:
     void answerFont(const FontChoice &choice) { m_fonts.enqueue(choice); }
     void answerColour(quint32 rgb) { m_colours.enqueue(rgb); }
     void answerFolder(const QString &path) { m_folders.enqueue(path); }
+    // The next single-file open or save dialog gives path.
+    void answerFile(const QString &path) { m_singleFiles.enqueue(path); }
 
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
@@ -35,6 +37,8 @@ public:
     bool chooseFont(FontChoice &choice) override;
     bool chooseColour(quint32 &rgb) override;
     QString chooseFolder(const QString &title) override;
+    QString openFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
+    QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
 
     QList<Asked> asked;
     QString lastFilter;
@@ -52,4 +56,5 @@ private:
     QQueue<FontChoice> m_fonts;
     QQueue<quint32> m_colours;
     QQueue<QString> m_folders;
+    QQueue<QString> m_singleFiles;
 };

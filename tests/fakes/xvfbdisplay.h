@@ -18,6 +18,7 @@ public:
     // False when Xvfb is missing or did not start; the test then skips.
     bool started() const { return m_display >= 0; }
     QString displayName() const { return QStringLiteral(":%1").arg(m_display); }
+    pid_t pid() const { return m_pid; }
 
     // Exit code by which a test tells CTest it skipped.
     static constexpr int SkipCode = 77;

@@ -5,8 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 // What a voice fired, in order, with the player's position when it fired.
@@ -267,6 +269,36 @@ private Q_SLOTS:
         QVERIFY(!sink.voice->setAudioOutput(0, &error)); // no output listed
         QVERIFY(sink.voice->setAudioOutput(-1, &error));
         QCOMPARE(sink.voice->skipSentences(1, &error), -1);
+    }
+
+    void aWaveIsWrittenInTheChosenFormatWithoutSounding()
+    {
+        FakeSinkVoice sink;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("out.wav"));
+        QSignalSpy written(sink.voice.get(), &SpeechVoice::waveWritten);
+        QString error;
+        QVERIFY(!sink.voice->synthesizeWave(QStringLiteral("你好"), 0, 40, path, &error)); // no such format
+        // SAFT8kHz8BitStereo
+        QVERIFY(sink.voice->synthesizeWave(QStringLiteral("现在是9:05"), 0, 5, path, &error));
+        QVERIFY(written.wait(10000));
+        QCOMPARE(written.at(0).at(0).toString(), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray wav = file.readAll();
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(2));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), 8000u);
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(8));
+        QCOMPARE(qsizetype(qFromLittleEndian<quint32>(wav.constData() + 40)), wav.size() - 44);
+        QVERIFY(wav.size() > 44 + 8000); // more than half a second of sound
+        QVERIFY(sink.player == nullptr || sink.player->urls.isEmpty());
+
+        // A folder that does not exist: said, and nothing is left behind.
+        const QString nowhere = folder.filePath(QStringLiteral("no/such.wav"));
+        QVERIFY(sink.voice->synthesizeWave(QStringLiteral("你好"), 0, 19, nowhere, &error));
+        QVERIFY(written.wait(10000));
+        QVERIFY(!written.at(1).at(0).toString().isEmpty());
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     void realPlaybackOnTheNullOutputEndsAfterTheSound()

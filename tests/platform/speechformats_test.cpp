@@ -82,15 +82,23 @@ private Q_SLOTS:
             int code;
             int frameBytes;
             int rate;
-        } cases[] = {{4, 1, 8000}, {9, 2, 11025}, {19, 4, 16000}, {39, 4, 48000}};
+        } cases[] = {{4, 1, 8000}, {9, 2, 11025}, {19, 4, 16000}, {22, 2, 22050}, {33, 2, 44100}, {39, 4, 48000}};
         for (const Case &c : cases) {
             const SpeechAudioFormat &format = *speechAudioFormat(c.code);
             QString error;
             const QByteArray wav = wavInFormat(pcm, 22050, format, &error);
             QVERIFY2(!wav.isEmpty(), qPrintable(error));
+            QCOMPARE(wav.left(4), QByteArray("RIFF"));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
+            QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 16), 16u);
+            QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1)); // PCM
             QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(format.channels));
             QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(c.rate));
+            QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 28), quint32(c.rate * c.frameBytes));
+            QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 32), quint16(c.frameBytes));
             QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(format.bits));
+            QCOMPARE(wav.mid(36, 4), QByteArray("data"));
             const quint32 data = qFromLittleEndian<quint32>(wav.constData() + 40);
             QCOMPARE(qsizetype(data), wav.size() - 44);
             // One second of sound, give or take the resampler's edge.
@@ -119,6 +127,28 @@ private Q_SLOTS:
         QCOMPARE(input.textRange(3, 3).length, 3);
         QCOMPARE(input.textRange(1, 1).length, 2);
         QCOMPARE(input.textRange(99, 5).start, int(text.size()));
+    }
+
+    void chineseVoicesHearTimesAsNumeralsAtTheWrittenPositions()
+    {
+        using Numerals = SpeechInput::Numerals;
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("cmn-latn-pinyin+f2")), Numerals::Chinese);
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("yue+m3")), Numerals::Traditional);
+        QCOMPARE(SpeechInput::numeralsOf(QStringLiteral("en")), Numerals::Digits);
+
+        const QString text = QStringLiteral("在9:05<silence msec=\"300\"/>出发");
+        const SpeechInput input = SpeechInput::prepare(text, true, Numerals::Chinese);
+        const QString spoken = QString::fromUtf8(input.utf8);
+        QVERIFY2(spoken.contains(QStringLiteral("在九点零五分<break time=\"300ms\"/>出发")), qPrintable(spoken));
+        const auto at = [&](const QString &word) { return int(spoken.indexOf(word)) + 1; };
+        QCOMPARE(input.textRange(at(QStringLiteral("出")), 2).start, int(text.indexOf(QStringLiteral("出"))));
+        // A word inside the numerals stands for the whole time as written.
+        const SpeechInput::Range time = input.textRange(at(QStringLiteral("零五")), 2);
+        QCOMPARE(text.mid(time.start, time.length), QStringLiteral("9:05"));
+
+        QVERIFY(QString::fromUtf8(SpeechInput::prepare(QStringLiteral("9:05"), false, Numerals::Traditional).utf8)
+                    .contains(QStringLiteral("點")));
+        QCOMPARE(SpeechInput::prepare(QStringLiteral("9:05"), false).utf8, QByteArray("9:05"));
     }
 
     void stationTagsBecomeSsmlAndPositionsPointIntoTheOriginal()

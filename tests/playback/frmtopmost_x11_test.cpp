@@ -1,5 +1,6 @@
 #include "fakes/tempprogramfolder.h"
 #include "fakes/xvfbdisplay.h"
+#include "playback/captionwindow.h"
 #include "playback/frmtopmost.h"
 
 #include <QApplication>
@@ -44,13 +45,28 @@ QColor screenPixel(const QPoint &at)
     return shot.pixelColor(at);
 }
 
-// The input shape X keeps for the window: where its clicks stop.
-QRegion inputShape(QWidget *window)
+// The screen's columns left to right in rect that hold a pixel of colour.
+QList<int> columnsOf(const QColor &colour, const QRect &rect)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QList<int> columns;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            if (shot.pixelColor(x, y) == colour) {
+                columns.append(x);
+                break;
+            }
+    return columns;
+}
+
+// A shape X keeps for the window: ShapeInput where its clicks stop,
+// ShapeBounding where it is drawn.
+QRegion xShape(const QWidget *window, int kind)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     int count = 0;
     int ordering = 0;
-    XRectangle *rects = XShapeGetRectangles(x11->display(), static_cast<Window>(window->winId()), ShapeInput, &count,
+    XRectangle *rects = XShapeGetRectangles(x11->display(), static_cast<Window>(window->winId()), kind, &count,
                                             &ordering);
     QRegion region;
     for (int i = 0; i < count; ++i)
@@ -58,6 +74,22 @@ QRegion inputShape(QWidget *window)
     if (rects)
         XFree(rects);
     return region;
+}
+
+QRegion inputShape(const QWidget *window)
+{
+    return xShape(window, ShapeInput);
+}
+
+// Shows the overlay's caption, a line of wide letters, at place.
+QLabel *showCaption(FrmTopMost &overlay, const QPoint &place)
+{
+    QLabel *caption = overlay.lblScrollText();
+    caption->setText(QStringLiteral("WWWWWWWWWWWW"));
+    caption->adjustSize();
+    caption->move(place);
+    caption->show();
+    return caption;
 }
 } // namespace
 
@@ -109,6 +141,73 @@ private Q_SLOTS:
         const QRegion shape = inputShape(&overlay);
         QVERIFY(overlay.lblTime()->geometry().contains(shape.boundingRect()));
         QCOMPARE(shape, overlay.opaqueShape());
+    }
+
+    void captionStepsMoveItsOwnWindowInsideTheOverlay()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QRect(100, 100, 400, 300));
+        play->show();
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+        QLabel *caption = showCaption(overlay, QPoint(20, 100));
+        QVERIFY(caption->width() > 200);
+
+        const QColor red(255, 0, 0);
+        const QRect screenBand(0, 200, 640, caption->height());
+        QTRY_VERIFY(!columnsOf(red, screenBand).isEmpty());
+        QVERIFY(columnsOf(red, screenBand).first() >= 120);
+        // The overlay's own shape holds no caption: a step never re-shapes it.
+        QVERIFY(overlay.opaqueShape().isEmpty());
+        const CaptionWindow *window = overlay.captionWindow();
+        const QRegion glyphs = window->drawnShape();
+        QVERIFY(!glyphs.isEmpty());
+        QCOMPARE(xShape(window, ShapeBounding), glyphs);
+        QVERIFY(inputShape(window).isEmpty());
+
+        // Half past the left edge, then half past the right edge: nothing of
+        // it shows beyond the play window.
+        caption->move(-caption->width() / 2, 100);
+        QTRY_VERIFY(!columnsOf(red, screenBand).isEmpty() && columnsOf(red, screenBand).first() >= 100 &&
+                    columnsOf(red, screenBand).last() < 100 + caption->width() / 2 + 1);
+        caption->move(400 - caption->width() / 2, 100);
+        QTRY_VERIFY(!columnsOf(red, screenBand).isEmpty() && columnsOf(red, screenBand).last() < 500 &&
+                    columnsOf(red, screenBand).first() >= 500 - caption->width() / 2);
+        // Step by step across the right edge and back: the shape X keeps
+        // follows the strips it was sent.
+        for (int x = caption->x(); x > 300 - caption->width(); x -= 7)
+            caption->move(x, 100);
+        QTRY_COMPARE(xShape(window, ShapeBounding), window->drawnShape());
+        caption->move(20, 100);
+        QTRY_COMPARE(xShape(window, ShapeBounding), glyphs);
+
+        caption->hide();
+        QTRY_VERIFY(columnsOf(red, screenBand).isEmpty());
+        QVERIFY(!overlay.captionWindow()->isVisible());
+    }
+
+    void captionOverAFullScreenPlayWindowIsNeverCut()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QGuiApplication::primaryScreen()->virtualGeometry());
+        play->show();
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+        QLabel *caption = showCaption(overlay, QPoint(100, 100));
+        const CaptionWindow *window = overlay.captionWindow();
+        QTRY_VERIFY(window->isVisible());
+        const QRegion glyphs = window->drawnShape();
+        // Past the screen's edges nothing shows anyway: the shape stays whole.
+        for (const int x : {-caption->width() / 2, play->width() - caption->width() / 2}) {
+            caption->move(x, 100);
+            QCOMPARE(window->drawnShape(), glyphs);
+            QCOMPARE(window->pos(), overlay.mapToGlobal(caption->pos()));
+        }
+        QTRY_COMPARE(xShape(window, ShapeBounding), glyphs);
     }
 
     void followsThePlayWindowsRectangleAndVisibility()

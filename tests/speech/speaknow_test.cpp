@@ -1,28 +1,60 @@
-#include "fakes/fakespeechvoice.h"
+#include "common/stationglobals.h"
+#include "fakes/fakemonotonicclock.h"
+#include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
+#include "fakes/tempprogramfolder.h"
 #include "speech/speaknow.h"
+#include "store/messagelog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+using Caller = SpeakNow::Caller;
+
+// The speech window on fake parts, with the main player's volume recorded.
 struct Console {
+    TempProgramFolder folder;
     ScriptedDialogs boxes;
-    FakeSpeechVoice voice;
-    SpeakNow speakNow{voice};
-    QStringList controls; // "speaking" / "idle", as updateSpeakControls was called
-    QStringList debug;
-    QStringList logged;
+    FakeSpeechParts fakes;
+    FakeSpeechVoice &voice = *fakes.voice;
+    FakePlayer &background = *fakes.background;
+    FakeMonotonicClock clock;
+    TTSAppMain window{fakes.take()};
     int mainVolume = 70;
     QList<int> volumes;
+    int fadeStops = 0;
 
-    Console()
+    explicit Console(bool tone = false)
     {
-        speakNow.setBackgroundVolume(20);
-        speakNow.setMusicHooks({[] {}, [this] { return mainVolume; }, [this](int v) { volumes.append(v); }});
-        speakNow.setConsoleHooks({[this](bool on) { controls.append(on ? "speaking" : "idle"); },
-                                  [this](const QString &m, const QString &d) { debug.append(m + d); },
-                                  [] { return 11; }});
-        speakNow.setLogger([this](const QString &line) { logged.append(line); });
+        window.Form_Load({});
+        window.speakNow()->setClock(clock);
+        window.setMusicHooks({[this] { ++fadeStops; }, [this] { return mainVolume; },
+                              [this](int v) { volumes.append(v); }});
+        window.cboM_mscVlm->setCurrentText(QStringLiteral("20"));
+        window.chkMTone->setChecked(tone);
+        if (tone)
+            folder.writeBytes(QStringLiteral("TONE.wav"), QByteArray(100, '\0'));
+        window.MainTxtBox->setPlainText(QStringLiteral("你好"));
+    }
+    QString tonePath() const { return folder.file(QStringLiteral("TONE.wav")); }
+    void toneEnds()
+    {
+        background.drivePlayState(MediaPlayer::Transitioning);
+        background.drivePlayState(MediaPlayer::Playing);
+        background.drivePlayState(MediaPlayer::Stopped);
+    }
+    // The voice finishes and the after-speech control ticks.
+    void speechEnds()
+    {
+        voice.soundWholeStream();
+        window.tmrMscControl_Timer();
     }
 };
 } // namespace
@@ -30,54 +62,184 @@ struct Console {
 class SpeakNowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void emptyTextIsRefused()
+    void init() { speechRepeatDone = 0; }
+    void cleanup() { speechRepeatDone = 0; }
+
+    void anEmptyTextIsRefusedAloudOnlyToTheOperator()
     {
-        Console c;
-        c.speakNow.SpeakBtn_Click();
-        QCOMPARE(c.boxes.messages(), QStringList{"朗读内容不能为空"});
-        QVERIFY(c.voice.calls.isEmpty());
-        QVERIFY(c.controls.isEmpty());
+        TempProgramFolder folder;
+        MessageLog log;
+        log.load();
+        installMessageLog(&log);
+        for (Caller caller : {Caller::Operator, Caller::Hourly, Caller::Scheduler}) {
+            Console c;
+            c.window.MainTxtBox->clear();
+            QVERIFY(!c.window.SpeakBtn_Click(caller));
+            QCOMPARE(c.boxes.messages().size(), caller == Caller::Operator ? 1 : 0);
+            QVERIFY(c.voice.texts.isEmpty());
+            QVERIFY(!speechBusy(c.window));
+            QVERIFY(c.window.SpeakBtn->isEnabled());
+        }
+        installMessageLog(nullptr);
+        QCOMPARE(log.lines().size(), 2); // the hourly time and the scheduler
     }
 
-    void speaksWithTheFlagsAndLowersTheMusicUntilTheStreamEnds()
+    void theFirstSpeakingTonesAndSavesTheVolumeOnceRepeatsDoNot()
     {
-        Console c;
-        c.speakNow.setText(QStringLiteral("你好"));
-        c.speakNow.SpeakBtn_Click();
-        QCOMPARE(c.voice.calls, (QStringList{"purge", "speak:11:你好"}));
-        QCOMPARE(c.controls, QStringList{"speaking"});
-        QCOMPARE(c.debug, QStringList{"Speak"});
-        QCOMPARE(c.volumes, QList<int>{20});
-        c.speakNow.streamEnded();
-        QCOMPARE(c.volumes, (QList<int>{20, 70}));
-        QCOMPARE(c.controls.last(), QStringLiteral("idle"));
+        Console c(true);
+        QVERIFY(c.window.SpeakBtn_Click(Caller::Operator));
+        // The tone plays at the speech volume; nothing is spoken before its end.
+        QCOMPARE(c.background.urls, QStringList{c.tonePath()});
+        QVERIFY(c.voice.texts.isEmpty());
+        QCOMPARE(savedMusicVolume, 70);
+        QCOMPARE(c.volumes, QList<int>{0});
+        QCOMPARE(c.window.Label14->text(), QStringLiteral(" 字数:2"));
+        // The wait already counts as busy: a click and the hourly time are refused.
+        QVERIFY(speechBusy(c.window));
+        QVERIFY(!c.window.SpeakBtn->isEnabled());
+        QVERIFY(!c.window.SpeakBtn_Click(Caller::Operator));
+        QVERIFY(!c.window.SpeakBtn_Click(Caller::Hourly));
+
+        c.window.MainTxtBox->setPlainText(QStringLiteral("改后的"));
+        c.toneEnds();
+        // The rest of the sequence reads the controls when the wait ends.
+        QCOMPARE(c.voice.texts, QStringList{QStringLiteral("改后的")});
+        QCOMPARE(c.volumes, (QList<int>{0, 20})); // no background file: the music plays on lowered
+        QVERIFY(c.window.StopBtn->isEnabled());
+        QVERIFY(c.window.tmrMscControl->isActive());
+
+        c.voice.soundWholeStream();
+        QVERIFY(!c.window.SpeakBtn->isEnabled()); // the cycle is not over yet
+        QVERIFY(speechBusy(c.window));
+        c.mainVolume = 5;
+        speechRepeatDone = 1;
+        QVERIFY(c.window.SpeakBtn_Click(Caller::Repeat));
+        QCOMPARE(c.voice.texts.size(), 2);
+        QCOMPARE(savedMusicVolume, 70);
+        QCOMPARE(c.background.urls.count(c.tonePath()), 1);
+        QCOMPARE(c.volumes, (QList<int>{0, 20, 20}));
+
+        c.speechEnds();
+        QVERIFY(!c.window.tmrMscControl->isActive());
+        QCOMPARE(c.volumes.last(), 70);
+        QCOMPARE(speechRepeatDone, 0);
+        QVERIFY(c.window.SpeakBtn->isEnabled());
+        QVERIFY(!speechBusy(c.window));
+        QCOMPARE(c.fadeStops, 2);
     }
 
-    void aFailedRequestIsLoggedAndLeavesTheConsoleIdle()
+    void aToneThatCannotBeOpenedEndsTheWaitAndTheHourlyTimeHasNone()
     {
-        Console c;
-        c.voice.speakFailure = QStringLiteral("没有可用的语音");
-        c.speakNow.setText(QStringLiteral("你好"));
-        c.speakNow.SpeakBtn_Click();
-        QCOMPARE(c.debug, (QStringList{"Speak", "Speak Error: 没有可用的语音"}));
-        QCOMPARE(c.logged, QStringList{"朗读失败: 没有可用的语音"});
-        QCOMPARE(c.controls, QStringList{"idle"});
-        QVERIFY(c.volumes.isEmpty());
-        QVERIFY(!c.speakNow.isSpeaking());
+        Console c(true);
+        c.window.SpeakBtn_Click(Caller::Operator);
+        c.background.drivePlayState(MediaPlayer::Ready);
+        QCOMPARE(c.voice.texts, QStringList{QStringLiteral("你好")});
+        c.speechEnds();
+
+        c.window.chkMTone->setChecked(false);
+        QVERIFY(c.window.SpeakBtn_Click(Caller::Hourly));
+        QCOMPARE(c.voice.texts.size(), 2); // spoken at once
     }
 
-    void stopPurgesTheVoiceAndBringsTheMusicBack()
+    void theFourBackgroundCases()
+    {
+        TempProgramFolder media;
+        media.writeBytes(QStringLiteral("bg.mp3"), "x");
+        const QString existing = media.file(QStringLiteral("bg.mp3"));
+        const QString missing = media.file(QStringLiteral("gone.mp3"));
+        struct Case {
+            const char *name;
+            QString path;
+            int repeat;
+            bool sounding; // the background player still plays
+            QStringList urls;
+            QList<int> mainVolumes;
+            QString pathAfter;
+        } cases[] = {
+            {"existing, first", existing, 0, false, {existing}, {0, 0}, existing},
+            {"existing, first, over a sound", existing, 0, true, {QString(), existing}, {0, 0}, existing},
+            {"missing", missing, 0, false, {}, {0, 20}, QStringLiteral("路径错误：") + missing},
+            {"missing, repeat", QStringLiteral("路径错误：") + missing, 1, true, {QString()}, {20},
+             QStringLiteral("路径错误：路径错误：") + missing},
+            {"empty", QString(), 1, true, {QString()}, {20}, QString()},
+            {"existing, repeat", existing, 1, true, {}, {}, existing},
+        };
+        for (const Case &t : cases) {
+            Console c;
+            speechRepeatDone = t.repeat;
+            c.window.txtBG_path->setText(t.path);
+            if (t.sounding)
+                c.background.drivePlayState(MediaPlayer::Playing);
+            c.window.SpeakBtn_Click(Caller::Scheduler);
+            QVERIFY2(c.background.urls == t.urls, t.name);
+            QVERIFY2(c.volumes == t.mainVolumes, t.name);
+            QCOMPARE(c.window.txtBG_path->text(), t.pathAfter);
+            QCOMPARE(c.voice.texts.size(), 1);
+            speechRepeatDone = 0;
+        }
+    }
+
+    void backgroundMusicLoopsAfterANormalEndNeverAfterAnError()
+    {
+        TempProgramFolder media;
+        media.writeBytes(QStringLiteral("bg.mp3"), "x");
+        Console c;
+        c.window.txtBG_path->setText(media.file(QStringLiteral("bg.mp3")));
+        c.window.SpeakBtn_Click(Caller::Operator);
+        c.background.drivePlayState(MediaPlayer::Playing);
+        c.background.calls.clear();
+        c.background.drivePlayState(MediaPlayer::Stopped);
+        QCOMPARE(c.background.calls, QStringList{QStringLiteral("play")});
+
+        c.background.calls.clear();
+        c.background.drivePlayState(MediaPlayer::Ready); // the file fails
+        c.background.drivePlayState(MediaPlayer::Stopped);
+        QCOMPARE(c.background.calls, QStringList{QStringLiteral("stop")});
+
+        // The end of the cycle turns stop off before it stops the player.
+        c.background.drivePlayState(MediaPlayer::Playing);
+        c.speechEnds();
+        QVERIFY(!c.background.calls.contains(QStringLiteral("play")));
+    }
+
+    void stopEndsTheSpeakingButNotTheCycle()
     {
         Console c;
-        c.speakNow.setText(QStringLiteral("你好"));
-        c.speakNow.SpeakBtn_Click();
-        c.voice.calls.clear();
-        c.speakNow.StopBtn_Click();
-        QCOMPARE(c.voice.calls, QStringList{"purge"});
-        QCOMPARE(c.debug.last(), QStringLiteral("Stop"));
-        QCOMPARE(c.volumes, (QList<int>{20, 70}));
-        c.speakNow.streamEnded(); // a late end changes nothing more
-        QCOMPARE(c.volumes.size(), 2);
+        c.window.SpeakBtn_Click(Caller::Operator);
+        c.window.StopBtn->click();
+        QCOMPARE(c.voice.calls.last(), QStringLiteral("purge"));
+        QVERIFY(!c.window.StopBtn->isEnabled());
+        QVERIFY(c.window.tmrMscControl->isActive());
+        QVERIFY(!c.window.SpeakBtn->isEnabled());
+        c.window.tmrMscControl_Timer();
+        QVERIFY(c.window.SpeakBtn->isEnabled());
+        QCOMPARE(c.volumes.last(), 70);
+    }
+
+    void cantoneseTextAndWavPathsAreRewrittenBeforeSpeaking()
+    {
+        Console c;
+        c.window.VoiceCB->setCurrentText(QStringLiteral("ScanSoft Sin-Ji_Full_22kHz"));
+        c.window.MainTxtBox->setPlainText(QStringLiteral("你好，世界：欢迎"));
+        c.window.SpeakBtn_Click(Caller::Operator);
+        QCOMPARE(c.voice.texts.last(), QStringLiteral("你好,世界:歡迎"));
+        c.speechEnds();
+
+        c.window.MainTxtBox->setPlainText(QStringLiteral("  /sounds/欢迎.WAV\r\n"));
+        c.window.SpeakBtn_Click(Caller::Operator);
+        QCOMPARE(c.voice.texts.last(), QStringLiteral("/sounds/欢迎.WAV"));
+        QVERIFY(c.voice.calls.last().startsWith(QStringLiteral("speak:15:")));
+        QVERIFY(!c.window.chkSpFlagIsFilename->isChecked());
+    }
+
+    void theSpeakButtonByKeyboardSpeaksOnce()
+    {
+        Console c;
+        speechRepeatTotal = 3;
+        c.window.SpeakBtn->setFocus();
+        QTest::keyClick(c.window.SpeakBtn, Qt::Key_Space);
+        QCOMPARE(speechRepeatTotal, 1);
+        QCOMPARE(c.voice.texts.size(), 1);
     }
 };
 

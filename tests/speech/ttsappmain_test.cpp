@@ -3,7 +3,6 @@
 #include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "speech/frmbgmusic.h"
 #include "speech/ttsappmain.h"
 #include "store/class1.h"
 #include "store/messagelog.h"
@@ -55,85 +54,6 @@ private Q_SLOTS:
         window.tmr_TTS_RunDelay_Timer();
         QVERIFY(!window.isVisible());
         QCOMPARE(order, (QStringList{QStringLiteral("show splash"), QStringLiteral("hide splash")}));
-    }
-
-    void emptyTextIsNotSpoken()
-    {
-        TempProgramFolder folder;
-        ScriptedDialogs boxes;
-        TTSAppMain window;
-        window.SpeakBtn_Click();
-        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("朗读内容不能为空")});
-        QVERIFY(!speechBusy(window));
-    }
-
-    void speakNowSpeaksTheTextWithTheMainMusicLowered()
-    {
-        TempProgramFolder folder;
-        FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
-        window.Form_Load({});
-        int mainVolume = 70;
-        QList<int> volumes;
-        int fadeStops = 0;
-        window.setMusicHooks({[&] { ++fadeStops; }, [&] { return mainVolume; }, [&](int v) { volumes.append(v); }});
-        window.MainTxtBox->setPlainText(QStringLiteral("现在是北京时间,9:00整"));
-        window.VolumeSldr->setValue(80);
-        window.SpeakBtn_Click();
-
-        QCOMPARE(fakes.voice->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
-        QVERIFY(fakes.voice->calls.contains(QStringLiteral("speak:11:现在是北京时间,9:00整")));
-        QCOMPARE(fakes.voice->volume(), 80);
-        QVERIFY(fakes.background->urls.isEmpty());
-        QVERIFY(!window.SpeakBtn->isEnabled());
-        QVERIFY(window.StopBtn->isEnabled());
-        QVERIFY(speechBusy(window));
-        QCOMPARE(fadeStops, 1);
-        QCOMPARE(volumes, QList<int>{0});
-
-        fakes.voice->soundWholeStream();
-        QVERIFY(window.SpeakBtn->isEnabled());
-        QVERIFY(!window.StopBtn->isEnabled());
-        QVERIFY(!speechBusy(window));
-        QCOMPARE(volumes, (QList<int>{0, 70}));
-    }
-
-    void stopEndsTheSpeech()
-    {
-        TempProgramFolder folder;
-        FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
-        window.Form_Load({});
-        window.MainTxtBox->setPlainText(QStringLiteral("测试"));
-        window.SpeakBtn_Click();
-        window.StopBtn->click();
-        QVERIFY(window.SpeakBtn->isEnabled());
-        QVERIFY(!window.StopBtn->isEnabled());
-        QCOMPARE(fakes.voice->calls.last(), QStringLiteral("purge"));
-        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Stop")));
-    }
-
-    void aVoiceThatCannotSpeakIsLoggedOnceAndSpeaksNothing()
-    {
-        TempProgramFolder folder;
-        MessageLog log;
-        log.load();
-        installMessageLog(&log);
-        FakeSpeechParts fakes;
-        fakes.voice->speakFailure = QStringLiteral("没有可用的语音");
-        TTSAppMain window(fakes.take());
-        window.Form_Load({});
-        window.MainTxtBox->setPlainText(QStringLiteral("测试"));
-        window.SpeakBtn_Click();
-        window.SpeakBtn_Click();
-        installMessageLog(nullptr);
-
-        QCOMPARE(fakes.voice->texts.size(), 2);
-        QVERIFY(window.SpeakBtn->isEnabled());
-        QVERIFY(!speechBusy(window));
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().at(0).contains(QStringLiteral("没有可用的语音")));
-        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Speak Error: 没有可用的语音")));
     }
 
     void loadSetsTheConsoleDefaultsAndLabels()
@@ -300,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.messages(),
                  QStringList{QStringLiteral("Error in initialization: \n\n语音引擎无法启动\n\nShutting down.")});
         QCOMPARE(ended, 1);
-        window.SpeakBtn_Click(); // no voice: nothing happens
+        window.SpeakBtn_Click(SpeakNow::Caller::Operator); // no voice: nothing happens
     }
 
     void quitAsksTheStationsExitQuestionAndTheEditorButtonExplains()
@@ -401,22 +321,6 @@ private Q_SLOTS:
         QVERIFY(!window.close());
         QVERIFY(!window.isVisible());
         QVERIFY(window.tmr_TTS_RunDelay->isActive());
-    }
-
-    void backgroundMusicLoadReadsTheCountedList()
-    {
-        TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=3\r\nBG0=/m/a.mp3\r\nBG2=/m/c.mp3\r\n");
-        frmBGmusic picker;
-        picker.Form_Load();
-        QCOMPARE(picker.List1->count(), 3);
-        QCOMPARE(picker.List1->item(0)->text(), QStringLiteral("/m/a.mp3"));
-        QCOMPARE(picker.List1->item(1)->text(), QString());
-        QCOMPARE(picker.List1->item(2)->text(), QStringLiteral("/m/c.mp3"));
-
-        folder.writeBytes(QStringLiteral("【BGMUSIC】.ini"), "[BGMUSIC]\r\nBGCOUNT=x\r\nBG0=/m/a.mp3\r\n");
-        picker.Form_Load();
-        QCOMPARE(picker.List1->count(), 0);
     }
 };
 

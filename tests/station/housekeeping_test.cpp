@@ -61,6 +61,7 @@ struct Console {
         log.load();
         installMessageLog(&log);
         form.attachOptionPage(options);
+        speech.Form_Load({}); // the voice list: the sequence speaks only with a voice
     }
     ~Console() { installMessageLog(nullptr); }
 
@@ -82,6 +83,7 @@ struct Console {
     void endSpeech()
     {
         voice.voice->soundWholeStream();
+        speech.tmrMscControl_Timer(); // the after-speech control ends the cycle
     }
 };
 } // namespace

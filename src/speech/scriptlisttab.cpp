@@ -1,0 +1,135 @@
+#include "speech/scriptlisttab.h"
+
+#include "common/dialoghelpers.h"
+#include "platform/dialogservice.h"
+#include "speech/scriptgridmodel.h"
+#include "speech/scriptlibrary.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+void message(const QString &text)
+{
+    dialogs().showMessage(text, QString());
+}
+
+} // namespace
+
+ScriptListTab::ScriptListTab(const Widgets &widgets, QObject *parent)
+    : QObject(parent), m_w(widgets), m_model(new ScriptGridModel(this))
+{
+    m_w.grid->setModel(m_model);
+    m_w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_w.grid->verticalHeader()->hide();
+    for (int column = 0; column < ScriptGridModel::ColumnCount; ++column) {
+        const int twips = ScriptGridModel::widthTwips(column);
+        m_w.grid->setColumnHidden(column, twips == 0);
+        m_w.grid->setColumnWidth(column, twips / 15);
+    }
+    for (int i = 0; i < 6; ++i)
+        connect(m_w.cmdPresentation[i], &QPushButton::clicked, this, [this, i] { cmdPresentation_Click(i); });
+    connect(m_w.cmdKeyword, &QPushButton::clicked, this, [this] { cmdKeyword_Click(); });
+    connect(m_w.grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { selectRow(); });
+    connect(m_w.grid, &QTableView::doubleClicked, this, [this] { cmdPresentation_Click(3); });
+}
+
+void ScriptListTab::show(const QList<Script> &scripts)
+{
+    m_model->setScripts(scripts);
+    HFPnColsColor();
+}
+
+void ScriptListTab::get_Pstn()
+{
+    show(ScriptLibrary::load());
+}
+
+void ScriptListTab::cmdKeyword_Click()
+{
+    const QString keyword = m_w.txtKeyword->text();
+    if (keyword.isEmpty()) {
+        message(QStringLiteral("关键字不允许为空"));
+        return;
+    }
+    const QList<Script> hits = ScriptLibrary::search(keyword);
+    if (hits.isEmpty()) {
+        message(QStringLiteral("没有查找到任务"));
+        HFPnColsColor();
+        return;
+    }
+    show(hits);
+}
+
+void ScriptListTab::cmdPresentation_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 2:
+    case 3:
+        if (openEditor)
+            openEditor(index == 0 ? QStringLiteral("增加文稿")
+                                  : index == 2 ? QStringLiteral("编辑文稿") : QStringLiteral("查看文稿"));
+        break;
+    case 1:
+        if (msgYesNo(QStringLiteral("确定要删除吗"), QStringLiteral("提示")) == QLatin1String("6")) {
+            del_Presentation();
+            HFPnColsColor();
+        }
+        break;
+    case 4:
+        get_Pstn();
+        break;
+    case 5:
+        m_w.mainText->setPlainText(txtPresentationContent);
+        break;
+    }
+}
+
+// Runs to its end without letting other events in between: the grid and the
+// list file never show a half-done delete.
+void ScriptListTab::del_Presentation()
+{
+    m_w.grid->setEnabled(false);
+    m_w.cmdPresentation[1]->setEnabled(false);
+    const QString topic = selectedTopic();
+    const bool allowed = ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_w.txtKeyword->text());
+    if (allowed) {
+        if (!topic.isEmpty())
+            ScriptLibrary::remove(topic);
+        get_Pstn();
+    }
+    m_w.cmdPresentation[1]->setEnabled(true);
+    m_w.grid->setEnabled(true);
+    if (!allowed)
+        message(QStringLiteral("至少保留一条任务"));
+}
+
+void ScriptListTab::selectRow()
+{
+    txtPresentationContent = ScriptLibrary::readText(selectedTopic());
+}
+
+int ScriptListTab::selectedSection() const
+{
+    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    return script ? script->section : 0;
+}
+
+QString ScriptListTab::selectedTopic() const
+{
+    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    return script ? script->topic : QString();
+}
+
+void ScriptListTab::HFPnColsColor()
+{
+    m_model->setListColour(listColorOn && listColorOn());
+}

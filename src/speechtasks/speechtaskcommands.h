@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class QTableView;
+class SpeechTaskLists;
+class frmTTSModify;
+struct SpeechTask;
+
+// The seven commands over the speech task grid (cmdTTSTask_Click) and the
+// loader that fills the speech task editor from a stored task.
+class SpeechTaskCommands {
+public:
+    enum Command { New, Delete, Edit, View, Switch, WholeList, Start };
+
+    SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton, frmTTSModify &editor);
+
+    std::function<void()> reload;            // getTTS_ini: the grid and the waiting list
+    std::function<void()> showSpeechWindow;
+    std::function<void()> startChecker;      // tmrTTScheck on
+    std::function<QString()> searchText;     // txtFind of the search, empty without one
+
+    void cmdTTSTask_Click(int Index);
+    // Fills the editor from the task named srtName in section intEditIndex
+    // and shows it.
+    void faleToEdit(const QString &srtName, int intEditIndex);
+
+private:
+    std::optional<SpeechTask> selected() const;
+    void remove(const SpeechTask &task);
+    void switchTask(const SpeechTask &task);
+    void show();
+
+    SpeechTaskLists &m_lists;
+    QTableView &m_grid;
+    QPushButton &m_deleteButton;
+    frmTTSModify &m_editor;
+};

@@ -1,0 +1,104 @@
+#include "speechtasks/speechtaskviews.h"
+
+#include "common/dialoghelpers.h"
+#include "platform/dialogservice.h"
+#include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtaskcommands.h"
+#include "speechtasks/speechtasklists.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
+SpeechTaskViews::SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor)
+    : m_lists(lists), m_commands(commands), m_editor(editor)
+{
+}
+
+void SpeechTaskViews::cmdFindDate_Click(const QDate &from, const QDate &to)
+{
+    if (from > to) {
+        dialogs().showMessage(QStringLiteral("开始日期不能大于结束日期"), QString());
+        return;
+    }
+    FindDate(from, to);
+    if (paint)
+        paint();
+}
+
+void SpeechTaskViews::FindDate(const QDate &from, const QDate &to)
+{
+    QList<SpeechTask> matches;
+    for (const SpeechTask &task : m_lists.store().tasks()) {
+        // A date that cannot be read matches nothing.
+        const auto first = task.firstDate();
+        const auto last = task.lastDate();
+        if (first && last && *first <= from && to <= *last)
+            matches.append(task);
+    }
+    if (!matches.isEmpty())
+        m_lists.taskGrid().setTasks(matches);
+}
+
+void SpeechTaskViews::TTS_listTimeOrder()
+{
+    if (msgYesNo(QStringLiteral("是否按开始时间排序及保存列表"), QStringLiteral("提示"))
+        != QString::number(DialogService::Yes))
+        return;
+    // Runs to its end without yielding; the store's rewrite sorts by start time.
+    const bool saved = m_lists.store().SaveTTS_List();
+    if (reload)
+        reload();
+    if (saved)
+        dialogs().showMessage(QStringLiteral("保存已完成"), QString());
+    else
+        dialogs().showMessage(QStringLiteral("列表未能保存，排序没有改变任务列表文件"), QString());
+    if (showSpeechWindow)
+        showSpeechWindow();
+}
+
+void SpeechTaskViews::menuPlayTask_Click()
+{
+    m_commands.cmdTTSTask_Click(SpeechTaskCommands::View);
+    if (!m_editor.isVisible())
+        return; // the empty row: nothing was loaded
+    m_editor.hide();
+    m_editor.cmdPlayNow_Click();
+}
+
+void SpeechTaskViews::waitingListDoubleClick(int row)
+{
+    const std::vector<WaitingRow> &rows = m_lists.store().today().rows();
+    if (row < 0 || size_t(row) >= rows.size())
+        return;
+    const TodaySpeechRecord &occurrence = rows.at(size_t(row)).occurrence;
+    m_commands.faleToEdit(occurrence.name, occurrence.task);
+    m_editor.encmd_tts_paly(true, false);
+}
+
+void SpeechTaskViews::bind(QTableView *grid, QTableView *waitingList)
+{
+    QObject::connect(grid, &QTableView::doubleClicked, grid,
+                     [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::View); });
+    QObject::connect(waitingList, &QTableView::doubleClicked, waitingList,
+                     [this](const QModelIndex &index) { waitingListDoubleClick(index.row()); });
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [this](int column) {
+        if (column == 2)
+            TTS_listTimeOrder();
+    });
+    auto *menu = new QMenu(grid);
+    menu->setObjectName(QStringLiteral("menuOperation"));
+    const auto add = [&](const QString &text, const char *name, std::function<void()> act) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, menu, std::move(act));
+    };
+    add(QStringLiteral("新建任务"), "menuNewTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::New); });
+    add(QStringLiteral("编辑任务"), "menuEditTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::Edit); });
+    add(QStringLiteral("删除任务"), "menuDelTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::Delete); });
+    add(QStringLiteral("查看任务"), "menuCheckTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::View); });
+    add(QStringLiteral("立即播放"), "menuPlayTask", [this] { menuPlayTask_Click(); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QTableView::customContextMenuRequested, menu,
+                     [grid, menu](const QPoint &pos) { menu->popup(grid->viewport()->mapToGlobal(pos)); });
+}

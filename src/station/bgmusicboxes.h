@@ -1,0 +1,22 @@
+#pragma once
+
+#include "speech/bgmusictarget.h"
+
+#include <functional>
+
+class TTSAppMain;
+class frmTTSModify;
+
+// The background-music boxes of the station's windows: the speech window's
+// once it has been created, the speech task editor's while it is shown.
+class BgMusicBoxes final : public BgMusicTarget {
+public:
+    BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade, std::function<frmTTSModify *()> speechTaskEditorIfMade);
+
+    QLineEdit *speechWindowBox() override;
+    QLineEdit *speechTaskEditorBox() override;
+
+private:
+    std::function<TTSAppMain *()> m_speechWindow;
+    std::function<frmTTSModify *()> m_speechTaskEditor;
+};

@@ -1,0 +1,87 @@
+#include "station/speechtaskwiring.h"
+
+#include "common/speechbusysigns.h"
+#include "common/stationglobals.h"
+#include "platform/dialogservice.h"
+#include "speech/ttsappmain.h"
+#include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtasklists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+// Writes the editor's voice settings into the voice console and speaks the
+// text once through the speak-now sequence.
+void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
+{
+    speech.MainTxtBox->setPlainText(form.content.trimmed());
+    const int voice = speech.VoiceCB->findText(form.speaker);
+    if (voice >= 0)
+        speech.VoiceCB->setCurrentIndex(voice);
+    bool ok = false;
+    const int rate = form.rate.toInt(&ok);
+    if (ok)
+        speech.RateSldr->setValue(rate);
+    const int volume = form.volume.toInt(&ok);
+    if (ok)
+        speech.VolumeSldr->setValue(volume);
+    speech.txtBG_path->setText(form.bgMusic);
+    speech.chkMTone->setChecked(form.tone);
+    speech.cboM_mscVlm->setCurrentText(form.bgVolume);
+    speechRepeatTotal = 1;
+    speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
+}
+} // namespace
+
+SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, frmTTSModify &editor)
+    : m_commands(lists, *speech.TTS_HFGD_M, *speech.cmdTTSTask[1], editor), m_views(lists, m_commands, editor)
+{
+    editor.engineVoices = [&speech] {
+        QStringList voices;
+        for (int i = 0; i < speech.VoiceCB->count(); ++i)
+            voices.append(speech.VoiceCB->itemText(i));
+        return voices;
+    };
+    editor.mapVoices = [](QComboBox *display, QComboBox *engine, int mode) {
+        TTSAppMain::voiceNameMap(display, engine, mode);
+    };
+    editor.speechBusy = [&speech] { return speechBusy(speech); };
+    editor.speakOnce = [&speech](const SpeechTaskForm &form) { speakOnce(speech, form); };
+    editor.reloadLists = [&speech] {
+        speech.TTS_Tab->setCurrentIndex(0);
+        speech.getTTS_ini();
+        speech.showNormalState();
+    };
+    editor.showSpeechWindow = [&speech] {
+        speech.setEnabled(true);
+        speech.show();
+    };
+    editor.openWave = [](const QString &title, const QString &filter) {
+        const QStringList files = dialogs().openFiles(title, filter, filter);
+        return files.isEmpty() ? QString() : files.first();
+    };
+
+    const auto reload = [&speech] { speech.getTTS_ini(); };
+    const auto show = [&speech] { speech.showNormalState(); };
+    m_commands.reload = reload;
+    m_commands.showSpeechWindow = show;
+    m_commands.startChecker = [&speech] { speech.tmrTTScheck->start(); };
+    for (int i = 0; i < int(speech.cmdTTSTask.size()); ++i)
+        QObject::connect(speech.cmdTTSTask[size_t(i)], &QPushButton::clicked, speech.cmdTTSTask[size_t(i)],
+                         [this, i] { m_commands.cmdTTSTask_Click(i); });
+
+    m_views.reload = reload;
+    m_views.showSpeechWindow = show;
+    m_views.paint = [&speech] { speech.HFGD_MColsColor(); };
+    m_views.bind(speech.TTS_HFGD_M, speech.HF_WaitList);
+    QObject::connect(speech.cmdFindDate, &QPushButton::clicked, speech.cmdFindDate,
+                     [this, &speech] { m_views.cmdFindDate_Click(speech.DTFindMin->date(), speech.DTFindMax->date()); });
+    QObject::connect(speech.cmdttsSort, &QPushButton::clicked, speech.cmdttsSort, [this] { m_views.TTS_listTimeOrder(); });
+}

@@ -1,0 +1,112 @@
+"""A broadcast script written in the script editor, kept across a restart, handed to the speech window and to
+the speech task editor; a background music chosen in the picker."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from station import StationTestCase, make_tone, read_station_file, wait_until, write_station_file
+
+PRODUCT = "澜岱多媒体定时播放系统"
+SCREEN = (1366, 768)
+CONSOLE_SPEECH_BUTTON = (805, 20)
+# Places inside the speech window, from its fixed layout.
+TEXT_BOX = (200, 100)
+SPEAK = (611, 203)
+SCRIPTS_TAB = (485, 245)
+TAB_PAGE = (379, 256)  # top left of a tab's page
+NEW, VIEW, LISTEN = (26, 18), (164, 18), (256, 18)
+FIRST_ROW = (100, 112)
+BG_PATH, BG_CHOOSE = (917, 84), (986, 84)
+# Inside the script editor and the picker.
+TOPIC, CONTENT, SAVE, CREATE_TASK = (300, 20), (300, 150), (524, 276), (488, 47)
+FIRST_PRESET, PRESET_OK = (100, 18), (484, 330)
+TASK_NAME, TASK_TEXT = (200, 24), (200, 110)
+
+
+def on_page(place):
+    return (TAB_PAGE[0] + place[0], TAB_PAGE[1] + place[1])
+
+
+class ScriptLibraryTest(StationTestCase):
+    display_size = SCREEN
+    window_manager = True
+
+    def clipboard_of(self, origin, place):
+        self.click(origin, place)
+        self.xdo("key", "--clearmodifiers", "ctrl+a", "ctrl+c")
+        code = "import tkinter; r = tkinter.Tk(); r.withdraw(); print(r.clipboard_get())"
+        return subprocess.run([sys.executable, "-c", code], env=self.display.env(), capture_output=True,
+                              text=True, timeout=20).stdout
+
+    def open_speech_window(self):
+        """Starts the station, calls up its console and opens the speech window on its script tab."""
+        st = self.station
+        st.start()
+        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
+        second = st.launch()  # brings up the console, as no tray is there
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        console = self.window(PRODUCT)
+        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        self.click(console, CONSOLE_SPEECH_BUTTON)
+        speech = self.window("播音任务")
+        self.click(speech, SCRIPTS_TAB)
+        return speech
+
+    def test_a_script_is_kept_listened_to_and_made_a_task(self):
+        st = self.station
+        speech = self.open_speech_window()
+        self.click(speech, on_page(NEW))
+        editor = self.window("增加文稿")
+        self.click(editor, TOPIC)
+        self.xdo("type", "--delay", "20", "morning")
+        self.click(editor, CONTENT)
+        self.xdo("type", "--delay", "20", "good morning everyone")
+        self.click(editor, SAVE)
+        self.assertTrue(wait_until(lambda: os.path.exists(st.path("morning.txt")), 10), "no script text file")
+        with open(st.path("morning.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"good morning everyone\r\n")
+        sections, _ = read_station_file(st.path("【PRESENTATION】.ini"))
+        self.assertEqual(sections, {"Presentation1": {"PresentationName": "morning", "PresentationIndex": "1"}})
+        self.assertTrue(wait_until(lambda: not st.windows_named("增加文稿"), 10), "the editor stayed open")
+
+        # After a restart the script is listed: 试听 copies it into the text box and the speak button speaks it.
+        st.terminate()
+        speech = self.open_speech_window()
+        self.click(speech, on_page(FIRST_ROW))
+        self.click(speech, on_page(LISTEN))
+        self.assertIn("good morning everyone", self.clipboard_of(speech, TEXT_BOX))
+        self.click(speech, SPEAK)
+        voices = lambda: [p for p in st.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
+        self.assertTrue(wait_until(voices, 10, step=0.05), "the script was not spoken")
+
+        # 创建任务 from the viewer opens the speech task editor with the script and closes the viewer.
+        self.click(speech, on_page(FIRST_ROW))
+        self.click(speech, on_page(VIEW))
+        viewer = self.window("查看文稿")
+        self.click(viewer, CREATE_TASK)
+        task_editor = self.window("新建播音任务")
+        self.assertTrue(wait_until(lambda: not st.windows_named("查看文稿"), 10), "the viewer stayed open")
+        self.assertEqual(self.clipboard_of(task_editor, TASK_NAME).strip(), "morning")
+        self.assertEqual(self.clipboard_of(task_editor, TASK_TEXT).strip(), "good morning everyone")
+        self.assertTrue(st.alive())
+
+    def test_the_picker_hands_its_choice_to_the_speech_window(self):
+        st = self.station
+        music = st.path("music.wav")
+        make_tone(music, seconds=2.0)
+        write_station_file(st.home, "【BGMUSIC】.ini", f"[BGMUSIC]\nBGCOUNT=1\nBG0={music}\n")
+        speech = self.open_speech_window()
+        self.click(speech, BG_CHOOSE)
+        picker = self.window("预设背景音乐列表")
+        self.click(picker, FIRST_PRESET)
+        self.click(picker, PRESET_OK)
+        self.assertTrue(wait_until(lambda: not st.windows_named("预设背景音乐列表"), 10), "the picker stayed open")
+        self.assertIn(music, self.clipboard_of(speech, BG_PATH))
+        sections, _ = read_station_file(st.path("【BGMUSIC】.ini"))
+        self.assertEqual(sections, {"BGMUSIC": {"BGCOUNT": "1", "BG0": music}})
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,84 @@
+"""朗读 with its prompt tone, and 保存为WAV in the chosen format, in the real speech window."""
+
+import os
+import struct
+import time
+import unittest
+
+import test_speech_window as speech_window
+from station import StationTestCase, wait_until
+
+PRODUCT = speech_window.PRODUCT
+TEXT_BOX = speech_window.TEXT_BOX
+SPEAK = speech_window.SPEAK
+SAVE = (SPEAK[0] + 140, SPEAK[1])  # cmdToSaveFile, two buttons to the right
+
+
+class SpeakNowTest(StationTestCase):
+    display_size = speech_window.SCREEN
+    window_manager = True
+
+    xdo = speech_window.SpeechWindowTest.xdo
+    click = speech_window.SpeechWindowTest.click
+    window = speech_window.SpeechWindowTest.window
+    voice_files = speech_window.SpeechWindowTest.voice_files
+
+    def open_speech_window(self):
+        st = self.station
+        st.start()
+        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
+        second = st.launch()  # brings up the console, as no tray is there
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        console = self.display.window_geometry(self.window(PRODUCT))[:2]
+        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        self.click(console, speech_window.CONSOLE_SPEECH_BUTTON)
+        return self.display.window_geometry(self.window("播音任务"))[:2]
+
+    def test_the_tone_comes_first_and_the_speech_saves_as_a_wav_of_its_format(self):
+        st = self.station
+        origin = self.open_speech_window()
+        self.click(origin, (TEXT_BOX[0] + 200, TEXT_BOX[1] + 60))
+        self.xdo("type", "--delay", "20", "ni hao. zai jian.")
+
+        tone = st.path("TONE.wav")
+        self.assertTrue(os.path.exists(tone), "the station wrote no prompt tone")
+        self.click(origin, SPEAK)
+        seen = {}
+
+        def watch():
+            files = st.opened_files()
+            if "tone" not in seen and any(os.path.basename(p).upper() == "TONE.WAV" for p in files):
+                seen["tone"] = time.monotonic()
+            if "voice" not in seen and self.voice_files():
+                seen["voice"] = time.monotonic()
+            return "voice" in seen
+
+        self.assertTrue(wait_until(watch, 15, step=0.02), "the speech was not handed to a player")
+        self.assertIn("tone", seen, "the prompt tone was not played")
+        self.assertLess(seen["tone"], seen["voice"], "the speech began before the prompt tone")
+
+        # The cycle ends on its own (the after-speech control); then the save.
+        self.assertTrue(wait_until(lambda: not self.voice_files(), 30), "the speech did not end")
+        time.sleep(4)  # the after-speech control's tick
+        target = st.path("greeting.wav")  # ASCII: xdotool can lose characters outside the keymap
+        self.click(origin, SAVE)
+        self.window("Save to a Wave File")
+        self.xdo("type", "--delay", "20", target)
+        self.xdo("key", "Return")
+        self.assertTrue(wait_until(lambda: self.display.viewable_windows_named("文件保存"), 60),
+                        "no message that the file was saved")
+        with open(target, "rb") as f:
+            wav = f.read()
+        self.assertEqual(wav[:4], b"RIFF")
+        self.assertEqual(wav[8:16], b"WAVEfmt ")
+        channels, rate, byte_rate, block, bits = struct.unpack_from("<HIIHH", wav, 22)
+        # SAFT16kHz16BitStereo, the format list's default.
+        self.assertEqual((channels, rate, bits, block, byte_rate), (2, 16000, 16, 4, 64000))
+        data = struct.unpack_from("<I", wav, 40)[0]
+        self.assertEqual(data, len(wav) - 44)
+        self.assertGreater(data / byte_rate, 0.5)
+        self.assertTrue(st.alive())
+
+
+if __name__ == "__main__":
+    unittest.main()

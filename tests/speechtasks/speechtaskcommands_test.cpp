@@ -1,0 +1,233 @@
+#include "speechtasks/speechtaskcommands.h"
+
+#include "fakes/scripteddialogs.h"
+#include "fakes/speechtaskfixtures.h"
+#include "fakes/tempprogramfolder.h"
+#include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtasklists.h"
+#include "speechtasks/speechtaskviews.h"
+#include "speechtasks/speechtaskwriter.h"
+#include "store/class1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace SpeechTaskFixtures;
+
+namespace {
+const QString ttsFile = QStringLiteral("【TTS】.ini");
+
+// The speech window's grid, its lists and the editor, joined as the station does.
+struct Window {
+    QTableView grid;
+    QTableView waiting;
+    QLabel label15;
+    QLabel tips;
+    QPushButton deleteButton;
+    SpeechTaskLists lists;
+    frmTTSModify editor;
+    SpeechTaskCommands commands{lists, grid, deleteButton, editor};
+    SpeechTaskViews views{lists, commands, editor};
+    bool busy = false;
+    QList<SpeechTaskForm> spoken;
+
+    Window()
+    {
+        lists.bind(&grid, &waiting, &label15, &tips);
+        commands.reload = [this] { lists.getTTS_ini(saturdayAt(30), false); };
+        editor.reloadLists = commands.reload;
+        views.reload = commands.reload;
+        editor.speechBusy = [this] { return busy; };
+        editor.speakOnce = [this](const SpeechTaskForm &f) { spoken.append(f); };
+        commands.reload();
+    }
+    void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
+};
+
+void writeTasks(const TempProgramFolder &folder, const QStringList &names)
+{
+    QList<SpeechTask> tasks;
+    for (int n = 1; n <= names.size(); ++n) {
+        tasks.append(task(names.at(n - 1), QStringLiteral("0%1:00:00").arg(n), QStringLiteral("0"),
+                          QStringLiteral("23:00:00"), n));
+        folder.writeBytes(names.at(n - 1) + QStringLiteral(".ini"), "text\r\n");
+    }
+    QVERIFY(SpeechTaskFile::station().rewrite(tasks));
+}
+} // namespace
+
+class SpeechTaskCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void deleteRenumbersAndKeepsTheLastTask()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+        ScriptedDialogs dialogs;
+        Window w;
+        w.select(1);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
+        QCOMPARE(dialogs.asked.first().text, QStringLiteral("确定要删除“乙”这个任务吗 "));
+        QVERIFY(!folder.exists(QStringLiteral("乙.ini")));
+        Class1 ini;
+        ini.SpecifyIni(folder.file(ttsFile));
+        QCOMPARE(ini.ReadString("TTS2", "TTS_Name"), QStringLiteral("丙"));
+        QCOMPARE(ini.ReadString("TTS2", "TTS_Index"), QStringLiteral("2"));
+        QVERIFY(ini.ReadString("TTS3", "TTS_Name").isEmpty());
+        QVERIFY(w.grid.isEnabled() && w.deleteButton.isEnabled());
+
+        w.select(0);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
+        w.select(0);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("至少保留一条任务")});
+        QCOMPARE(ini.ReadString("TTS1", "TTS_Name"), QStringLiteral("丙"));
+        QVERIFY(folder.exists(QStringLiteral("丙.ini")));
+    }
+
+    void switchAsksByTheStateAndWritesOnlyItsKey()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲")});
+        ScriptedDialogs dialogs;
+        Window w;
+        w.select(0);
+        const QByteArray before = folder.readBytes(ttsFile);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Switch); // unscripted: No
+        QCOMPARE(dialogs.asked.last().text, QStringLiteral("确定要关闭该任务吗"));
+        QCOMPARE(folder.readBytes(ttsFile), before);
+        w.select(0);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Switch);
+        QCOMPARE(w.lists.store().tasks().first().value(SpeechTask::Switch), QStringLiteral("关"));
+        w.select(0);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::Switch);
+        QCOMPARE(dialogs.asked.last().text, QStringLiteral("确定要开启该任务吗"));
+    }
+
+    void viewShowsThePriorityAndDisablesSaving()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲")});
+        Class1 ini;
+        ini.SpecifyIni(folder.file(ttsFile));
+        QVERIFY(ini.WriteString("TTS1", "TTS_TimeStart", "07:45:03"));
+        folder.writeBytes(QStringLiteral("甲.ini"), "/srv/voice/news.wav\r\n");
+        ScriptedDialogs dialogs;
+        Window w;
+        w.select(0);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::View);
+        QCOMPARE(w.editor.windowTitle(), QStringLiteral("查看播音任务"));
+        QCOMPARE(w.editor.cboPriority->currentText(), QStringLiteral("3"));
+        QVERIFY(!w.editor.cmdAddVioce->isEnabled());
+        QCOMPARE(w.editor.txtTTSContent->toPlainText(), QStringLiteral("/srv/voice/news.wav"));
+        QVERIFY(!w.editor.txtTTSContent->isEnabled());
+        QCOMPARE(w.editor.editSpeechIndex, 1);
+
+        // 新建 while the view is open starts a new task.
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        QCOMPARE(w.editor.editSpeechIndex, 0);
+        QVERIFY(w.editor.cmdAddVioce->isEnabled());
+    }
+
+    void dateSearchShowsTheTasksCoveringTheRange()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲"), QStringLiteral("乙")});
+        Class1 ini;
+        ini.SpecifyIni(folder.file(ttsFile));
+        QVERIFY(ini.WriteString("TTS1", "TTS_DateStart", "2024-05-10"));
+        QVERIFY(ini.WriteString("TTS2", "TTS_DateStart", "2024-04-01"));
+        QVERIFY(ini.WriteString("TTS2", "TTS_DateEnd", "2024-06-30"));
+        ScriptedDialogs dialogs;
+        Window w;
+        w.views.cmdFindDate_Click(QDate(2024, 5, 31), QDate(2024, 5, 1));
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("开始日期不能大于结束日期")});
+        w.views.cmdFindDate_Click(QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QCOMPARE(w.lists.taskGrid().tasks().size(), 1);
+        QCOMPARE(w.lists.taskGrid().tasks().first().name(), QStringLiteral("乙"));
+        // No match leaves the grid as it was; the commands act on the filtered row.
+        w.views.FindDate(QDate(2020, 1, 1), QDate(2020, 1, 2));
+        QCOMPARE(w.lists.taskGrid().tasks().size(), 1);
+        w.select(0);
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::View);
+        QCOMPARE(w.editor.txtTTSName->text(), QStringLiteral("乙"));
+    }
+
+    void sortAsksAndReportsOnlyASoundRewrite()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲"), QStringLiteral("乙")});
+        Class1 ini;
+        ini.SpecifyIni(folder.file(ttsFile));
+        QVERIFY(ini.WriteString("TTS1", "TTS_TimeStart", "08:00:05"));
+        QVERIFY(ini.WriteString("TTS2", "TTS_TimeStart", "07:59:00"));
+        const QByteArray before = folder.readBytes(ttsFile);
+        ScriptedDialogs dialogs;
+        Window w;
+        w.views.TTS_listTimeOrder(); // No
+        QCOMPARE(dialogs.asked.last().text, QStringLiteral("是否按开始时间排序及保存列表"));
+        QCOMPARE(folder.readBytes(ttsFile), before);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.views.TTS_listTimeOrder();
+        QCOMPARE(ini.ReadString("TTS1", "TTS_Name"), QStringLiteral("乙"));
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("保存已完成")});
+
+        // A file the rewrite refuses is left as it was, without the success message.
+        const QByteArray broken = folder.readBytes(ttsFile) + "\xff\xfe\x80=broken\r\n";
+        folder.writeBytes(ttsFile, broken);
+        dialogs.answerYesNo(DialogService::Yes);
+        w.views.TTS_listTimeOrder();
+        QCOMPARE(folder.readBytes(ttsFile), broken);
+        QCOMPARE(dialogs.messages().size(), 2);
+        QVERIFY(dialogs.messages().last() != QStringLiteral("保存已完成"));
+    }
+
+    void editorSavesANewTaskAndSpeaksOnlyWhenIdle()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲")});
+        ScriptedDialogs dialogs;
+        Window w;
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        QCOMPARE(w.editor.DTP_TTSTimeStart->displayFormat(), QStringLiteral("HH:mm"));
+        QCOMPARE(w.editor.DTP_TTSTimeEnd->time(), QTime(23, 10));
+        w.editor.txtTTSName->setText(QStringLiteral(" 甲 "));
+        w.editor.txtTTSContent->setPlainText(QStringLiteral("午间新闻"));
+        QCOMPARE(w.editor.lblSTRcount->text(), QStringLiteral("共：4字 （250字 / 分钟）"));
+        w.editor.cmdAddVioce_Click();
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("该名称已存在，请查看音乐列表和语音列表的内容！")});
+        QVERIFY(w.editor.isVisible());
+
+        w.editor.txtTTSName->setText(QStringLiteral("乙"));
+        w.editor.cmdAddVioce_Click();
+        QVERIFY(!w.editor.isVisible());
+        QCOMPARE(w.lists.store().tasks().size(), 2);
+        QCOMPARE(w.lists.store().tasks().last().value(SpeechTask::TimeStart), QStringLiteral("08:00:05"));
+
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        QCOMPARE(w.editor.txtTTSName->text(), QString()); // a closed editor starts from its defaults
+        w.editor.txtTTSContent->setPlainText(QStringLiteral("  立即  "));
+        w.busy = true;
+        w.editor.cmdPlayNow_Click();
+        QVERIFY(w.spoken.isEmpty());
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        w.busy = false;
+        w.editor.txtTTSContent->setPlainText(QStringLiteral("立即"));
+        w.editor.cmdPlayNow_Click();
+        QCOMPARE(w.spoken.size(), 1);
+        QCOMPARE(w.spoken.first().content, QStringLiteral("立即"));
+    }
+};
+
+QTEST_MAIN(SpeechTaskCommandsTest)
+#include "speechtaskcommands_test.moc"
