@@ -1,4 +1,4 @@
-#include "speechtasks/speechmodesettings.h"
+#include "speech/speechmodesettings.h"
 
 #include "common/stationglobals.h"
 #include "fakes/tempprogramfolder.h"
