@@ -44,10 +44,12 @@ public:
     void log(const QString &line) override;
     void nextSong() override;
 
-private:
+    // The Timer events of tmrTTScheck, tmrDelay and tmrNow.
     void tmrTTScheck_Timer();
     void tmrDelay_Timer();
     void tmrNow_Timer();
+
+private:
     LoopSpeechScheduler::Mode mode() const;
     bool speechOn() const;
     void applyVoice(const SpeechTaskVoice &voice);
