@@ -100,9 +100,12 @@ class TimedSpeechTest(SpeechOnASoundCard):
         level = lambda freq, moment: snd.level(freq, snd.at(moment) - 1.0, snd.at(moment))
         before = level(MAIN_FREQ, tone[0] - 1)
         self.assertGreater(before, 300, "the music was not heard before the speech")
-        during = (first[0] + second[1]) / 2
-        self.assertLess(level(MAIN_FREQ, during), before / 4, "the music was not lowered under the speech")
-        self.assertGreater(level(BACKGROUND_FREQ, during), 300, "the background music was not heard")
+        # Between the two speakings (the next 3-second tick) only the background music sounds;
+        # the voice's own sound would blur both levels.
+        gap = lambda freq: snd.level(freq, snd.at(first[1]) + 0.3, snd.at(second[0]) - 0.1)
+        self.assertGreater(second[0] - first[1], 0.8, "no pause between the speakings")
+        self.assertLess(gap(MAIN_FREQ), before / 4, "the music was not lowered under the speech")
+        self.assertGreater(gap(BACKGROUND_FREQ), 300, "the background music was not heard")
 
         # The cycle ends at the next 3-second tick; the volume rises back in steps of 50 ms.
         time.sleep(max(0.0, second[1] + 8 - time.monotonic()))
