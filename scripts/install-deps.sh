@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the station needs to build, run and test.
+# Installs the Debian 12 packages the station needs to build, run and test
+# (the acceptance tests run a sound server of their own to hear the station,
+# and show it alone a wall clock near an hour through libfaketime).
 # --bench adds what the benchmarks need besides: mpv's command-line player,
 # which the task-start benchmark times beside the station.
 # --sanitize adds llvm-symbolizer, so the sanitizers' reports name functions.
@@ -12,6 +14,7 @@ packages=(
   libx11-dev libxext-dev libxss-dev
   xvfb xauth
   python3 ffmpeg imagemagick x11-utils xdotool openbox
+  pulseaudio pulseaudio-utils faketime
   fonts-wqy-microhei
   qt6-translations-l10n
 )

@@ -6,8 +6,10 @@
 #include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
 #include "platform/speechvoice.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/speaktext.h"
 #include "speech/ttsappmain.h"
+#include "store/leadingnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,19 +23,10 @@
 
 namespace {
 const QString cantoneseVoice = QStringLiteral("ScanSoft Sin-Ji_Full_22kHz");
-
-// The number at the start of a volume list's text; 0 when there is none.
-int leadingNumber(const QString &text)
-{
-    qsizetype digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    return text.left(digits).toInt();
-}
 } // namespace
 
-SpeakNow::SpeakNow(TTSAppMain &window, SpeechVoice &voice, QObject *parent)
-    : QObject(parent), m_window(window), m_voice(voice)
+SpeakNow::SpeakNow(TTSAppMain &window, SpeechVoice &voice, AfterSpeechControl &afterSpeech, QObject *parent)
+    : QObject(parent), m_window(window), m_voice(voice), m_afterSpeech(afterSpeech)
 {
     setClock(m_steadyClock);
     connect(window.wmpPlayBG, &MediaPlayer::playStateChanged, this, &SpeakNow::backgroundStateChanged);
@@ -51,7 +44,7 @@ bool SpeakNow::SpeakBtn_Click(Caller caller)
     TTSAppMain &w = m_window;
     // One cycle at a time: the operator's click and the hourly time wait
     // for it to end, its repeats and the schedulers' hand-over go on.
-    if ((caller == Caller::Operator || caller == Caller::Hourly) && (m_cycle || speechBusy(w)))
+    if ((caller == Caller::Operator || caller == Caller::Hourly) && speechBusy(w))
         return false;
     if (TTSAppMain::voiceNameMap(w.cboVoice, w.VoiceCB, -1).isEmpty())
         return false;
@@ -59,9 +52,8 @@ bool SpeakNow::SpeakBtn_Click(Caller caller)
         if (caller == Caller::Operator) {
             dialogs().showMessage(QStringLiteral("朗读内容不能为空"), QString());
         } else {
+            // A cycle under way ends through the after-speech control.
             log(QStringLiteral("朗读内容为空，本次朗读结束"));
-            if (m_cycle)
-                endCycle();
         }
         return false;
     }
@@ -72,7 +64,7 @@ bool SpeakNow::SpeakBtn_Click(Caller caller)
         text = SpeakText::GBtoBig5(text);
     if (m_hooks.stopFades)
         m_hooks.stopFades();
-    if (!w.tmrMscControl->isActive() && !w.speaking && speechRepeatDone == 0 && m_hooks.mainVolume)
+    if (m_afterSpeech.savesVolume() && !w.speaking && speechRepeatDone == 0 && m_hooks.mainVolume)
         savedMusicVolume = m_hooks.mainVolume();
     text = SpeakText::Dt_Check(text, appClock().now());
     if (text != w.MainTxtBox->toPlainText())
@@ -81,8 +73,8 @@ bool SpeakNow::SpeakBtn_Click(Caller caller)
     if (m_firstSpeaking && m_hooks.setMainVolume)
         m_hooks.setMainVolume(0);
     w.Label14->setText(QStringLiteral(" 字数:") + QString::number(text.size()));
-    m_cycle = true;
-    w.SpeakBtn->setEnabled(false);
+    m_afterSpeech.speechStarted();
+    w.afterSpeechChanged();
     const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
     if (m_firstSpeaking && w.chkMTone->isChecked() && !(w.paused && w.speaking) && QFileInfo::exists(tone)) {
         m_toneWait->start(tone, w.VolumeSldr->value());
@@ -97,7 +89,7 @@ void SpeakNow::afterTone()
     TTSAppMain &w = m_window;
     MediaPlayer &background = *w.wmpPlayBG;
     const QString path = w.txtBG_path->text();
-    const int backgroundVolume = leadingNumber(w.cboM_mscVlm->currentText());
+    const int backgroundVolume = leadingInt(w.cboM_mscVlm->currentText());
     const auto setMain = [this](int volume) {
         if (m_hooks.setMainVolume)
             m_hooks.setMainVolume(volume);
@@ -128,7 +120,6 @@ void SpeakNow::afterTone()
     }
     w.chkSpFlagIsFilename->setChecked(false);
     w.speakFlags &= ~SpeechVoice::IsFilename;
-    w.tmrMscControl->start();
     const int flags = w.speakFlags | (m_isFile ? int(SpeechVoice::IsFilename) : 0);
     w.addDebugText(QStringLiteral("Speak"), QString());
     const QString text = w.MainTxtBox->toPlainText();
@@ -158,28 +149,6 @@ void SpeakNow::StopBtn_Click()
     if (m_window.paused)
         m_voice.resume();
     m_window.updateSpeakControls(false, false);
-}
-
-void SpeakNow::afterSpeechTick()
-{
-    if (!m_cycle || m_window.speaking || m_toneWait->isWaiting())
-        return;
-    endCycle();
-}
-
-void SpeakNow::endCycle()
-{
-    TTSAppMain &w = m_window;
-    m_toneWait->cancel();
-    w.tmrMscControl->stop();
-    // Stop off first, or the background player would loop on.
-    w.updateSpeakControls(false, false);
-    m_cycle = false;
-    w.wmpPlayBG->stop();
-    speechRepeatDone = 0;
-    if (m_hooks.setMainVolume)
-        m_hooks.setMainVolume(savedMusicVolume);
-    w.updateSpeakControls(false, false);
 }
 
 void SpeakNow::backgroundStateChanged(int state)

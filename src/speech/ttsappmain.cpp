@@ -10,6 +10,8 @@
 #include "platform/programfolder.h"
 #include "platform/speechaudioformat.h"
 #include "platform/voicecatalogue.h"
+#include "speech/afterspeechcontrol.h"
+#include "speech/afterspeechlinks.h"
 #include "speech/scriptlisttab.h"
 #include "speech/speechfiles.h"
 #include "store/messagelog.h"
@@ -38,7 +40,6 @@
 #include <QTimer>
 
 namespace {
-const QString speechSection = QStringLiteral("TTS_SET");
 const QColor windowBack(0x00, 0x80, 0xcc); // &H00CC8000
 const QColor borderColour(0xc2, 0xdd, 0xeb);
 
@@ -119,7 +120,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
       tmrNow(namedTimer(QStringLiteral("tmrNow"), 1000, this)),
       tmrTTScheck(namedTimer(QStringLiteral("tmrTTScheck"), 10000, this)),
       tmrDelay(namedTimer(QStringLiteral("tmrDelay"), 3000, this)),
-      tmrMscControl(namedTimer(QStringLiteral("tmrMscControl"), 3000, this)),
+      tmrMscControl(namedTimer(QStringLiteral("tmrMscControl"), AfterSpeechControl::CheckIntervalMs, this)),
+      tmrVolumeRamp(namedTimer(QStringLiteral("tmrVolumeRamp"), AfterSpeechControl::RampStepMs, this)),
       tmr_TTS_RunDelay(namedTimer(QStringLiteral("tmr_TTS_RunDelay"), 7000, this)),
       m_voice(std::move(parts.voice)),
       m_voiceError(std::move(parts.voiceError))
@@ -132,7 +134,6 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, windowBack);
     setPalette(back);
-    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
 
     Label10 = named(whiteLabel(QStringLiteral("时间"), this), "Label10");
     Label10->setFont(QFont(QStringLiteral("黑体"), 24));
@@ -162,26 +163,17 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
 
     tmr_TTS_RunDelay->setSingleShot(true);
     connect(tmr_TTS_RunDelay, &QTimer::timeout, this, &TTSAppMain::tmr_TTS_RunDelay_Timer);
-    connect(tmrTTScheck, &QTimer::timeout, this, &TTSAppMain::tmrTTScheck_Timer);
     connect(tmrMscControl, &QTimer::timeout, this, &TTSAppMain::tmrMscControl_Timer);
     tmrNow->start();
     tmrTTScheck->start();
     wmpPlayBG->setParent(this);
+    connect(wmpPlayBG, &MediaPlayer::playStateChanged, this,
+            [this](int state) { m_busy.setBackgroundPlaying(state == MediaPlayer::Playing); });
 
-    // The mode controls are settings: every change is stored, except the
-    // loader's own, which only brings back what is stored.
-    for (int i = 0; i < 3; ++i)
-        connect(OptPlayTTSmode[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                writeSpeechSetting(QStringLiteral("PlayTTSmode"), QString::number(i));
-        });
-    connect(cboTimeCountplayTTS, &QComboBox::currentTextChanged, this,
-            [this](const QString &text) { writeSpeechSetting(QStringLiteral("intervalCountTTS"), text); });
-    connect(chkChangeSongToSpeak, &QCheckBox::toggled, this, [this](bool on) {
-        writeSpeechSetting(QStringLiteral("ChangeSongToSpeak"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    connect(cboPlayMusicNum, &QComboBox::currentTextChanged, this,
-            [this](const QString &text) { writeSpeechSetting(QStringLiteral("MusicNumControl"), text); });
+    m_afterSpeechLinks = std::make_unique<AfterSpeechLinks>(*this);
+    m_afterSpeech = std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy);
+    connect(tmrVolumeRamp, &QTimer::timeout, this, &TTSAppMain::tmrVolumeRamp_Timer);
+    connectModeSettings();
 
     // The hidden File menu's shortcuts act while the window has the focus.
     const auto action = [this](const char *name, const QString &text, const char *keys) {
@@ -205,7 +197,7 @@ TTSAppMain::TTSAppMain(SpeechParts parts, QWidget *parent)
     if (m_voice) {
         Voice = m_voice.get();
         m_voice->setParent(this);
-        m_speakNow = new SpeakNow(*this, *m_voice, this);
+        m_speakNow = new SpeakNow(*this, *m_voice, *m_afterSpeech, this);
         m_speakNow->setLogger([this](const QString &line) { logSpeechFailure(line); });
         m_files = new SpeechFiles(*this, this);
         m_files->setLogger([this](const QString &line) { logLine(line); });
@@ -313,6 +305,8 @@ void TTSAppMain::buildConsole()
         speechRepeatTotal = 1;
         SpeakBtn_Click(SpeakNow::Caller::Operator);
     });
+    // Any button's release makes the next speaking of a cycle its last.
+    SpeakBtn->installEventFilter(this);
     connect(StopBtn, &QPushButton::clicked, this, &TTSAppMain::StopBtn_Click);
     connect(cmdCHvoiceEditer, &QPushButton::clicked, this, &TTSAppMain::cmdCHvoiceEditer_Click);
 }
@@ -673,6 +667,7 @@ void TTSAppMain::loadSpeechTasks()
 
 void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
 {
+    m_afterSpeechLinks->setMusicHooks(hooks);
     if (m_speakNow)
         m_speakNow->setMusicHooks(std::move(hooks));
 }
@@ -699,34 +694,52 @@ void TTSAppMain::logSpeechFailure(const QString &line)
 
 bool TTSAppMain::stopEnabled() const
 {
-    return StopBtn->isEnabled();
+    return m_busy.stopEnabled();
 }
 
 bool TTSAppMain::afterSpeechTimerActive() const
 {
-    return tmrMscControl->isActive();
+    return m_busy.afterSpeechTimerActive();
 }
 
 bool TTSAppMain::backgroundPlaying() const
 {
-    return wmpPlayBG->playState() == MediaPlayer::Playing;
+    return m_busy.backgroundPlaying();
 }
 
 bool TTSAppMain::speechWorkRunning() const
 {
-    return (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+    return (m_speakNow && m_speakNow->toneWaiting()) || (m_files && m_files->saving());
 }
 
-void TTSAppMain::tmrTTScheck_Timer()
+bool TTSAppMain::mayStartScheduledSpeech() const
 {
-    // Filled by the speech scheduler: marks this minute's occurrences as due.
+    return m_busy.openForHandOver() && !speechWorkRunning();
+}
+
+void TTSAppMain::afterSpeechChanged()
+{
+    const auto run = [](QTimer *timer, bool on) {
+        if (!on)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    };
+    run(tmrMscControl, m_afterSpeech->checkTimerOn());
+    run(tmrVolumeRamp, m_afterSpeech->rampTimerOn());
+    updateSpeakControls(speaking, paused);
 }
 
 void TTSAppMain::tmrMscControl_Timer()
 {
-    // The least after-speech control: the cycle ends once nothing is spoken.
-    if (m_speakNow)
-        m_speakNow->afterSpeechTick();
+    m_afterSpeech->tmrMscControl_Timer();
+    afterSpeechChanged();
+}
+
+void TTSAppMain::tmrVolumeRamp_Timer()
+{
+    m_afterSpeech->rampStep();
+    afterSpeechChanged();
 }
 
 QString TTSAppMain::voiceNameMap(QComboBox *display, QComboBox *engine, int mode)
@@ -793,7 +806,8 @@ void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)
     for (QPushButton *button : {cmdOpenWavFile, cmdImportTXT, cmdNone})
         button->setEnabled(!isSpeaking);
     // Speaking and saving wait for the whole cycle, its tone and repeats included.
-    const bool held = (m_speakNow && m_speakNow->cycleRunning()) || (m_files && m_files->saving());
+    m_busy.setSpeaking(isSpeaking);
+    const bool held = m_busy.afterSpeechTimerActive() || speechWorkRunning();
     for (QPushButton *button : {SpeakBtn, cmdToSaveFile})
         button->setEnabled(!isSpeaking && !held);
     menuFileSaveToWave->setEnabled(!isSpeaking && !held);
@@ -988,12 +1002,19 @@ void TTSAppMain::HFPnColsColor()
     scriptList->HFPnColsColor();
 }
 
-void TTSAppMain::writeSpeechSetting(const QString &key, const QString &value)
+void TTSAppMain::connectModeSettings()
 {
-    if (settingsLoading)
-        return;
-    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    m_ini.WriteString(speechSection, key, value);
+    // Only the operator's choices are stored: a value set in code, the
+    // settings loader's included, sends no click.
+    for (int i = 0; i < 3; ++i)
+        connect(OptPlayTTSmode[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { m_modeSettings.OptPlayTTSmode_Click(i); });
+    connect(cboPlayMusicNum, &QComboBox::activated, this,
+            [this] { m_modeSettings.cboPlayMusicNum_Click(cboPlayMusicNum->currentText()); });
+    connect(cboTimeCountplayTTS, &QComboBox::activated, this,
+            [this] { m_modeSettings.cboTimeCountplayTTS_Click(cboTimeCountplayTTS->currentText()); });
+    connect(chkChangeSongToSpeak, &QCheckBox::clicked, this,
+            [this](bool ticked) { m_modeSettings.chkChangeSongToSpeak_Click(ticked); });
 }
 
 void TTSAppMain::mousePressEvent(QMouseEvent *event)
@@ -1018,6 +1039,8 @@ void TTSAppMain::mouseReleaseEvent(QMouseEvent *)
 bool TTSAppMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == SpeakBtn)
+            AfterSpeechControl::SpeakBtn_MouseUp();
         if (watched == imgTTSHidefrm) {
             hide();
             return true;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/longlivedwindow.h"
-#include "common/speechbusysigns.h"
+#include "common/speechbusystate.h"
 #include "speech/speaknow.h"
-#include "store/class1.h"
+#include "speech/speechmodesettings.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class AfterSpeechControl;
+class AfterSpeechLinks;
 class MediaPlayer;
 class QAction;
 class QCheckBox;
@@ -77,6 +79,9 @@ public:
     std::function<void()> loadSpeechLists;
     std::function<void()> paintSpeechLists;
     std::function<void(const QString &strCap)> emptySpeechList;
+    // Whether today's waiting list holds a due row whose wait window is
+    // still open: the after-speech control's hand-over test.
+    std::function<bool()> dueRowOpen;
 
     // The window's load: the lists, the voice, its formats and outputs, the
     // speak flags, and the start delay of the speech list.
@@ -93,6 +98,17 @@ public:
     SpeakNow *speakNow() const { return m_speakNow; }
     void StopBtn_Click();
 
+    // The after-speech control, which follows every speaking; its timers
+    // run as its state asks once afterSpeechChanged() has been called.
+    AfterSpeechControl &afterSpeech() { return *m_afterSpeech; }
+    void afterSpeechChanged();
+    // Whether the timed dispatcher may speak a due row now: nothing is
+    // busy, or a cycle waits for exactly that row after a hand-over.
+    bool mayStartScheduledSpeech() const;
+
+    // The speech-busy state: the stop button, the cycle from its first
+    // speaking to the end of the volume's return, the background player,
+    // the prompt tone's wait and a speech written to a WAV file.
     bool stopEnabled() const override;
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
@@ -219,12 +235,13 @@ public:
     QTimer *tmrTTScheck;
     QTimer *tmrDelay;
     QTimer *tmrMscControl;
+    QTimer *tmrVolumeRamp; // the main volume's return, one step a tick
     QTimer *tmr_TTS_RunDelay;
 
 public Q_SLOTS:
     void tmr_TTS_RunDelay_Timer();
-    void tmrTTScheck_Timer();
     void tmrMscControl_Timer();
+    void tmrVolumeRamp_Timer();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -248,9 +265,12 @@ private:
     void get_Pstn();
     void loadSpeechTasks();
     void logSpeechFailure(const QString &line);
-    void writeSpeechSetting(const QString &key, const QString &value);
+    void connectModeSettings();
 
-    Class1 m_ini;
+    SpeechModeSettings m_modeSettings;
+    SpeechBusyState m_busy;
+    std::unique_ptr<AfterSpeechLinks> m_afterSpeechLinks;
+    std::unique_ptr<AfterSpeechControl> m_afterSpeech;
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_voiceError;
     SpeakNow *m_speakNow = nullptr;

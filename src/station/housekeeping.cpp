@@ -134,6 +134,8 @@ void Housekeeping::announce(const QString &text)
     speech.txtBG_path->clear();
     speech.SpeakBtn_Click(SpeakNow::Caller::Hourly);
     speech.chkMTone->setChecked(toneWanted);
+    if (hourlyTimeAnnounced)
+        hourlyTimeAnnounced();
 }
 
 void Housekeeping::showFootLabels(const QStringList &texts)

@@ -52,6 +52,8 @@ public:
     // Whether the task clock runs, i.e. today is a play day (no hourly
     // announcement when unset).
     std::function<bool()> taskClockRunning;
+    // The hourly time has been handed to the speech window.
+    std::function<void()> hourlyTimeAnnounced;
 
     void setStatusPanel(Panel panel, const QString &text);
     QString statusPanel(Panel panel) const;

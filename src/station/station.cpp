@@ -55,6 +55,7 @@
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
 #include "station/speechmodecontrols.h"
+#include "station/speechscheduling.h"
 #include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
@@ -367,6 +368,10 @@ void Station::wireHousekeeping()
     m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
         *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
     m_housekeeping->renewDay = [this] { renewDay(appClock().now().date()); };
+    m_housekeeping->hourlyTimeAnnounced = [this] {
+        if (m_speechScheduling)
+            m_speechScheduling->resetDelayLoop();
+    };
 }
 
 void Station::wireSpeechWindow(TTSAppMain &speech)
@@ -375,8 +380,14 @@ void Station::wireSpeechWindow(TTSAppMain &speech)
         return;
     MainVolume &volume = m_playback->volume();
     MediaPlayer &player = m_playback->player();
-    speech.setMusicHooks({[&volume] { volume.stopFades(); }, [&volume] { return volume.Slider1->value(); },
-                          [&player](int level) { player.setVolume(level); }});
+    SpeakNow::MusicHooks hooks;
+    hooks.stopFades = [&volume] { volume.stopFades(); };
+    hooks.mainVolume = [&volume] { return volume.Slider1->value(); };
+    hooks.setMainVolume = [&player](int level) { player.setVolume(level); };
+    hooks.setVolumeSlider = [&volume](int level) { volume.Slider1->setValue(level); };
+    hooks.stopMainPlayer = [&player] { player.stop(); };
+    hooks.setSpeechPanel = [this](const QString &text) { setSpeechPanel(text); };
+    speech.setMusicHooks(std::move(hooks));
 }
 
 void Station::showPictureShow()
@@ -483,15 +494,44 @@ void Station::wireSpeechLists(TTSAppMain &speech)
     m_speechLists->store().log = [](const QString &line) { logLine(line); };
     m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
     const auto listColour = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
-    speech.loadSpeechLists = [this, listColour] {
-        SpeechDay day;
-        if (m_optionPage)
-            day = speechDayReading(*m_optionPage, m_tasks && m_tasks->clock().isRunning(), appClock().now());
-        m_speechLists->getTTS_ini(day, listColour());
-    };
+    speech.loadSpeechLists = [this] { loadSpeechDay(false); };
     speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
     speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
+
+    SpeechScheduling::Links links;
+    links.speechOn = [this] { return m_optionPage && m_optionPage->chkTTS->isChecked(); };
+    links.statusPanel = [this](int panel) {
+        return m_housekeeping ? m_housekeeping->statusPanel(Housekeeping::Panel(panel)) : QString();
+    };
+    links.setSpeechPanel = [this](const QString &text) { setSpeechPanel(text); };
+    links.nextSong = [this] {
+        if (!m_playback)
+            return;
+        m_playback->playList().JumpPlayMode(1, 0);
+        m_playback->volume().startFadeIn();
+    };
+    links.rebuild = [this](bool fromMidnight) { loadSpeechDay(fromMidnight); };
+    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, std::move(links));
+}
+
+void Station::loadSpeechDay(bool fromMidnight)
+{
+    SpeechDay day;
+    const QDateTime now = appClock().now();
+    if (m_optionPage)
+        day = speechDayReading(*m_optionPage, m_tasks && m_tasks->clock().isRunning(), now);
+    if (fromMidnight)
+        day.now = 0;
+    m_speechLists->getTTS_ini(day, m_optionPage && m_optionPage->chkListColor->isChecked());
+    if (m_speechScheduling)
+        m_speechScheduling->listRebuilt();
+}
+
+void Station::setSpeechPanel(const QString &text)
+{
+    if (m_housekeeping)
+        m_housekeeping->setStatusPanel(Housekeeping::SpeechPanel, text);
 }
 
 frmMoveFont &Station::captionWindow()

@@ -26,6 +26,7 @@ class Housekeeping;
 class MainForm1;
 class ShutdownService;
 class SingleInstance;
+class SpeechScheduling;
 class SpeechTaskWiring;
 class SpeechTaskLists;
 class TTSAppMain;
@@ -111,6 +112,10 @@ private:
     void wireSpeechWindow(TTSAppMain &speech);
     // The speech task grid and today's waiting list on the speech window.
     void wireSpeechLists(TTSAppMain &speech);
+    // Rebuilds the speech task grid and today's waiting list; fromMidnight:
+    // the list of a new day, none of whose rows has passed yet.
+    void loadSpeechDay(bool fromMidnight);
+    void setSpeechPanel(const QString &text);
     // The day's renewal (day gate, the task list for today, network time), once per
     // date whether the task clock or the housekeeping tick sees the new day first.
     void renewDay(const QDate &date);
@@ -194,6 +199,7 @@ private:
     std::unique_ptr<frmPresentation> m_presentation;
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
     std::unique_ptr<SpeechTaskWiring> m_speechTaskWiring; // uses the editor and the lists
+    std::unique_ptr<SpeechScheduling> m_speechScheduling; // uses the speech window and the lists
     std::unique_ptr<ClockSetter> m_clockSetter;
     std::unique_ptr<netTime> m_netTime;
     QPointer<frmFileBak> m_fileBackup;

@@ -267,6 +267,7 @@ class Station:
         self.config = os.path.join(self.home, ".config")
         os.makedirs(self.config)
         self.proc = None
+        self.extra_env = {}  # what the machine offers besides, a sound server say
         self._tasks = []
         left, top, width, height = play_window
         self.control = {
@@ -310,6 +311,7 @@ class Station:
         """One start of the program on this folder, as an operator starts it."""
         env = self.display.env()
         env.update({"TOLLANIX_HOME": self.home, "XDG_CONFIG_HOME": self.config, "HOME": self.home})
+        env.update(self.extra_env)
         for key in list(env):
             if key.startswith("TOLLANIX_MPV_") or key in ("QT_QPA_PLATFORM", "TOLLANIX_TEST_HOOKS"):
                 del env[key]

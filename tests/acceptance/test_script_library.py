@@ -1,11 +1,14 @@
 """A broadcast script written in the script editor, kept across a restart, handed to the speech window and to
-the speech task editor; a background music chosen in the picker."""
+the speech task editor; a background music chosen in the picker, heard under the operator's speech while the
+media task's music is lowered and then comes back."""
 
 import os
 import subprocess
 import sys
+import time
 import unittest
 
+import soundserver
 from station import StationTestCase, make_tone, read_station_file, wait_until, write_station_file
 
 PRODUCT = "澜岱多媒体定时播放系统"
@@ -23,6 +26,7 @@ BG_PATH, BG_CHOOSE = (917, 84), (986, 84)
 TOPIC, CONTENT, SAVE, CREATE_TASK = (300, 20), (300, 150), (524, 276), (488, 47)
 FIRST_PRESET, PRESET_OK = (100, 18), (484, 330)
 TASK_NAME, TASK_TEXT = (200, 24), (200, 110)
+MAIN_FREQ, BACKGROUND_FREQ = 440, 1000  # the media task's music, the chosen background music
 
 
 def on_page(place):
@@ -92,10 +96,15 @@ class ScriptLibraryTest(StationTestCase):
         self.assertEqual(self.clipboard_of(task_editor, TASK_TEXT).strip(), "good morning everyone")
         self.assertTrue(st.alive())
 
-    def test_the_picker_hands_its_choice_to_the_speech_window(self):
+    def test_the_picker_hands_its_choice_to_the_speech_window_and_it_plays_under_the_speech(self):
+        soundserver.skip_unless_available()
+        sound = soundserver.SoundServer().__enter__()
+        self.addCleanup(sound.__exit__, None, None, None)
         st = self.station
-        music = st.path("music.wav")
-        make_tone(music, seconds=2.0)
+        st.extra_env = sound.env()
+        main = make_tone(st.path("main.wav"), seconds=200, freq=MAIN_FREQ)
+        st.add_task("音乐", [main], start_in=5, length=180)
+        music = make_tone(st.path("music.wav"), seconds=60, freq=BACKGROUND_FREQ)
         write_station_file(st.home, "【BGMUSIC】.ini", f"[BGMUSIC]\nBGCOUNT=1\nBG0={music}\n")
         speech = self.open_speech_window()
         self.click(speech, BG_CHOOSE)
@@ -107,6 +116,27 @@ class ScriptLibraryTest(StationTestCase):
         sections, _ = read_station_file(st.path("【BGMUSIC】.ini"))
         self.assertEqual(sections, {"BGMUSIC": {"BGCOUNT": "1", "BG0": music}})
 
+        # Spoken by the operator over the media task's music.
+        self.assertTrue(st.wait_for_open(main, 30), "the media task did not start")
+        self.click(speech, TEXT_BOX)
+        self.xdo("type", "--delay", "20", "ni hao, zai jian.")
+        time.sleep(1.5)
+        level = lambda freq, moment, span=1.0: sound.level(freq, sound.at(moment) - span, sound.at(moment))
+        before = level(MAIN_FREQ, time.monotonic())
+        self.assertGreater(before, 300, "the media task's music was not heard")
+        self.click(speech, SPEAK)
+        voice = lambda: [p for p in st.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
+        self.assertTrue(wait_until(voice, 15, step=0.05), "nothing was spoken")
+        spoken = time.monotonic()
+        self.assertTrue(st.has_open(music), "the chosen background music did not play under the speech")
+        # The prompt tone sounded before the voice, over the muted music.
+        self.assertLess(level(MAIN_FREQ, spoken, 0.8), before / 4, "the music was not lowered for the speech")
+        self.assertTrue(wait_until(lambda: not voice(), 30), "the speech did not end")
+        # The after-speech control's next tick ends the cycle; the music rises back.
+        self.assertTrue(wait_until(lambda: not st.has_open(music), 10), "the background music went on")
+        time.sleep(4)
+        after = level(MAIN_FREQ, time.monotonic())
+        self.assertAlmostEqual(after / before, 1.0, delta=0.1, msg=f"music at {after:.0f} after, {before:.0f} before")
 
 if __name__ == "__main__":
     unittest.main()

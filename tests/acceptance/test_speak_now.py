@@ -54,11 +54,16 @@ class SpeakNowTest(StationTestCase):
         self.assertIn("tone", seen, "the prompt tone was not played")
         self.assertLess(seen["tone"], seen["voice"], "the speech began before the prompt tone")
 
-        # The cycle ends on its own (the after-speech control); then the save.
+        # The cycle ends on its own (the after-speech control's tick, then
+        # the main volume's return); the save button waits for its end.
         self.assertTrue(wait_until(lambda: not self.voice_files(), 30), "the speech did not end")
-        time.sleep(4)  # the after-speech control's tick
         target = st.path("greeting.wav")  # ASCII: xdotool can lose characters outside the keymap
-        self.click(origin, SAVE)
+
+        def save_dialog():
+            self.click(origin, SAVE)
+            return wait_until(lambda: st.windows_named("Save to a Wave File"), 2)
+
+        self.assertTrue(wait_until(save_dialog, 20, step=0.5), "the save button stayed disabled")
         self.window("Save to a Wave File")
         self.xdo("type", "--delay", "20", target)
         self.xdo("key", "Return")

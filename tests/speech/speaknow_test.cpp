@@ -35,8 +35,12 @@ struct Console {
     {
         window.Form_Load({});
         window.speakNow()->setClock(clock);
-        window.setMusicHooks({[this] { ++fadeStops; }, [this] { return mainVolume; },
-                              [this](int v) { volumes.append(v); }});
+        SpeakNow::MusicHooks hooks;
+        hooks.stopFades = [this] { ++fadeStops; };
+        hooks.mainVolume = [this] { return mainVolume; };
+        hooks.setMainVolume = [this](int v) { volumes.append(v); };
+        hooks.setVolumeSlider = [this](int v) { mainVolume = v; };
+        window.setMusicHooks(std::move(hooks));
         window.cboM_mscVlm->setCurrentText(QStringLiteral("20"));
         window.chkMTone->setChecked(tone);
         if (tone)
@@ -50,11 +54,18 @@ struct Console {
         background.drivePlayState(MediaPlayer::Playing);
         background.drivePlayState(MediaPlayer::Stopped);
     }
-    // The voice finishes and the after-speech control ticks.
+    // The voice finishes, the after-speech control ticks and the main
+    // volume's return runs to its end.
     void speechEnds()
     {
         voice.soundWholeStream();
         window.tmrMscControl_Timer();
+        rampEnds();
+    }
+    void rampEnds()
+    {
+        while (window.tmrVolumeRamp->isActive())
+            window.tmrVolumeRamp_Timer();
     }
 };
 } // namespace
@@ -62,7 +73,11 @@ struct Console {
 class SpeakNowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { speechRepeatDone = 0; }
+    void init()
+    {
+        speechRepeatDone = 0;
+        speechRepeatTotal = 1;
+    }
     void cleanup() { speechRepeatDone = 0; }
 
     void anEmptyTextIsRefusedAloudOnlyToTheOperator()
@@ -112,8 +127,8 @@ private Q_SLOTS:
         QVERIFY(!c.window.SpeakBtn->isEnabled()); // the cycle is not over yet
         QVERIFY(speechBusy(c.window));
         c.mainVolume = 5;
-        speechRepeatDone = 1;
-        QVERIFY(c.window.SpeakBtn_Click(Caller::Repeat));
+        speechRepeatTotal = 2;
+        c.window.tmrMscControl_Timer(); // the repeat
         QCOMPARE(c.voice.texts.size(), 2);
         QCOMPARE(savedMusicVolume, 70);
         QCOMPARE(c.background.urls.count(c.tonePath()), 1);
@@ -121,7 +136,9 @@ private Q_SLOTS:
 
         c.speechEnds();
         QVERIFY(!c.window.tmrMscControl->isActive());
+        QCOMPARE(c.volumes.size(), 3 + 50 + 1); // 21 to 70, one step a tick, then 70 once more
         QCOMPARE(c.volumes.last(), 70);
+        QCOMPARE(c.mainVolume, 70); // the slider shows it
         QCOMPARE(speechRepeatDone, 0);
         QVERIFY(c.window.SpeakBtn->isEnabled());
         QVERIFY(!speechBusy(c.window));
@@ -212,6 +229,7 @@ private Q_SLOTS:
         QVERIFY(c.window.tmrMscControl->isActive());
         QVERIFY(!c.window.SpeakBtn->isEnabled());
         c.window.tmrMscControl_Timer();
+        c.rampEnds();
         QVERIFY(c.window.SpeakBtn->isEnabled());
         QCOMPARE(c.volumes.last(), 70);
     }

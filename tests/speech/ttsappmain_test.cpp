@@ -3,6 +3,7 @@
 #include "fakes/fakespeechparts.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/ttsappmain.h"
 #include "store/class1.h"
 #include "store/messagelog.h"
@@ -265,35 +266,52 @@ private Q_SLOTS:
         QCOMPARE(window.pos(), after);
     }
 
-    void speechIsBusyWhileStopIsEnabledOrTheAfterSpeechControlRuns()
+    void speechIsBusyWhileTheVoiceSpeaksOrACycleIsUnderWay()
     {
         TempProgramFolder folder;
         TTSAppMain window;
         QVERIFY(!speechBusy(window));
-        window.StopBtn->setEnabled(true);
+        window.updateSpeakControls(true, false);
         QVERIFY(speechBusy(window));
-        window.StopBtn->setEnabled(false);
-        window.tmrMscControl->start();
+        QVERIFY(window.StopBtn->isEnabled());
+        window.updateSpeakControls(false, false);
+        QVERIFY(!speechBusy(window));
+        window.afterSpeech().speechStarted();
+        window.afterSpeechChanged();
         QVERIFY(speechBusy(window));
+        QVERIFY(window.tmrMscControl->isActive());
+        QVERIFY(!window.SpeakBtn->isEnabled());
     }
 
-    void modeControlsStoreTheirChangesExceptWhileTheConsoleLoads()
+    void modeControlsStoreTheOperatorsChoicesOnly()
     {
         TempProgramFolder folder;
         TTSAppMain window;
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("【CONTROL】.ini")));
 
+        // A choice the operator makes: a click, or an entry picked from a list.
+        const auto choose = [](QComboBox *box, const QString &text) {
+            box->setCurrentText(text);
+            Q_EMIT box->activated(box->currentIndex());
+        };
         settingsLoading = true;
-        window.OptPlayTTSmode[2]->setChecked(true);
-        window.cboPlayMusicNum->setCurrentText(QStringLiteral("12"));
+        window.OptPlayTTSmode[2]->click();
+        choose(window.cboPlayMusicNum, QStringLiteral("12"));
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
 
+        // Values set in code are no choice.
         settingsLoading = false;
-        window.OptPlayTTSmode[1]->setChecked(true);
-        window.cboPlayMusicNum->setCurrentText(QStringLiteral("7"));
-        window.cboTimeCountplayTTS->setCurrentText(QStringLiteral("60"));
+        window.OptPlayTTSmode[2]->setChecked(true);
+        window.cboPlayMusicNum->setCurrentText(QStringLiteral("12"));
         window.chkChangeSongToSpeak->setChecked(true);
+        QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
+
+        window.OptPlayTTSmode[1]->click();
+        choose(window.cboPlayMusicNum, QStringLiteral("7"));
+        choose(window.cboTimeCountplayTTS, QStringLiteral("60"));
+        window.chkChangeSongToSpeak->setChecked(false);
+        window.chkChangeSongToSpeak->click();
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode")), QStringLiteral("1"));
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("MusicNumControl")), QStringLiteral("7"));
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("intervalCountTTS")), QStringLiteral("60"));

@@ -14,6 +14,7 @@
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "platform/secondtimer.h"
+#include "speech/afterspeechcontrol.h"
 #include "station/housekeeping.h"
 #include "store/messagelog.h"
 
@@ -84,6 +85,8 @@ struct Console {
     {
         voice.voice->soundWholeStream();
         speech.tmrMscControl_Timer(); // the after-speech control ends the cycle
+        while (speech.tmrVolumeRamp->isActive())
+            speech.tmrVolumeRamp_Timer();
     }
 };
 } // namespace
@@ -183,11 +186,12 @@ private Q_SLOTS:
         Console c;
         c.announcementsOn();
         c.speech.chkMTone->setChecked(false);
-        c.speech.tmrMscControl->start();
+        c.speech.afterSpeech().speechStarted(); // a cycle is under way
+        c.speech.afterSpeechChanged();
         c.tickAt(at(4, 10, 0, 5));
         QVERIFY(c.voice.voice->texts.isEmpty());
 
-        c.speech.tmrMscControl->stop();
+        c.endSpeech();
         c.tickAt(at(4, 10, 1, 20));
         // The tone and the speech come in the same tick; the tone box stays as it was.
         QCOMPARE(c.voice.background->urls.size(), 1);

@@ -1,0 +1,105 @@
+#include "speech/afterspeechcontrol.h"
+
+#include "common/speechbusystate.h"
+#include "common/stationglobals.h"
+#include "speech/afterspeechtarget.h"
+
+AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy)
+    : m_target(target), m_busy(busy)
+{
+}
+
+void AfterSpeechControl::speechStarted()
+{
+    // A new text (a first speaking or a hand-over's row) counts its
+    // repeats from the start; a repeat has counted itself already.
+    if (m_state != State::Speaking)
+        m_spoken = 0;
+    enter(State::Speaking);
+}
+
+void AfterSpeechControl::tmrMscControl_Timer()
+{
+    switch (m_state) {
+    case State::Speaking:
+        if (m_target.speaking())
+            return;
+        if (m_spoken + 1 < speechRepeatTotal) {
+            ++m_spoken;
+            speechRepeatDone = m_spoken;
+            m_target.speakAgain();
+            return;
+        }
+        speechOver();
+        return;
+    case State::HandOver:
+        // The row closed or was dropped before its speech began: nothing
+        // follows, so the music comes back.
+        if (!m_target.dueRowOpen())
+            restore();
+        return;
+    case State::Idle:
+    case State::Ramp:
+        return;
+    }
+}
+
+void AfterSpeechControl::speechOver()
+{
+    m_target.endBackground();
+    if (m_target.dueRowOpen()) {
+        // The next speech continues the cycle: no volume saved, no tone.
+        speechRepeatDone = 1;
+        m_target.clearSpeechStatus();
+        enter(State::HandOver);
+        return;
+    }
+    restore();
+}
+
+void AfterSpeechControl::restore()
+{
+    if (m_target.changeSongAfterSpeech()) {
+        songsSinceSpeech = -1;
+        m_target.stopMainPlayer();
+    }
+    speechRepeatDone = 0;
+    m_spoken = 0;
+    m_level = m_target.backgroundVolume();
+    if (m_level < savedMusicVolume)
+        enter(State::Ramp);
+    else
+        finishRamp();
+}
+
+void AfterSpeechControl::rampStep()
+{
+    if (m_state != State::Ramp)
+        return;
+    if (m_level < savedMusicVolume) {
+        ++m_level;
+        m_target.setMainVolume(m_level);
+    }
+    if (m_level >= savedMusicVolume)
+        finishRamp();
+}
+
+void AfterSpeechControl::finishRamp()
+{
+    m_target.setMainVolume(savedMusicVolume);
+    m_target.setVolumeSlider(savedMusicVolume);
+    m_target.clearSpeechStatus();
+    enter(State::Idle);
+}
+
+void AfterSpeechControl::SpeakBtn_MouseUp()
+{
+    speechRepeatTotal = 1;
+}
+
+void AfterSpeechControl::enter(State state)
+{
+    m_state = state;
+    m_busy.setCycleOpen(state != State::Idle);
+    m_busy.setHandOverPending(state == State::HandOver);
+}

@@ -1,0 +1,106 @@
+"""A sound server of the test's own with one virtual output, and what it heard.
+
+PulseAudio runs on a private socket with a null sink; the station, started with
+PULSE_SERVER pointing there, plays into it as into a sound card, and a recorder
+on the sink's monitor keeps every sample. The level of one frequency over time
+tells which source sounded how loud when: each test medium is a tone of its own.
+"""
+
+import math
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+RATE = 8000
+
+
+def skip_unless_available():
+    missing = [t for t in ("pulseaudio", "parec", "pacat", "pactl") if shutil.which(t) is None]
+    if missing:
+        raise unittest.SkipTest("needs " + ", ".join(missing))
+
+
+class SoundServer:
+    """Start with the context manager; env() goes into the station's environment."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="tollanix-sound.")
+        self.socket = os.path.join(self.home, "native")
+        self.server = None
+        self.silence = None
+        self.recorder = None
+        self.recording = os.path.join(self.home, "heard.raw")
+
+    def env(self):
+        return {"PULSE_SERVER": "unix:" + self.socket}
+
+    def _own_env(self):
+        runtime = os.path.join(self.home, "run")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime, **self.env())
+        env.pop("DISPLAY", None)
+        return env
+
+    def __enter__(self):
+        with open(os.path.join(self.home, "server.log"), "wb") as log:
+            self.server = subprocess.Popen(
+                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-F", "/dev/null",
+                 f"--load=module-null-sink sink_name=station rate={RATE} channels=1 format=s16le",
+                 f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.socket}"],
+                env=self._own_env(), stdout=log, stderr=subprocess.STDOUT)
+        end = time.monotonic() + 15
+        while subprocess.run(["pactl", "info"], env=self._own_env(), capture_output=True).returncode != 0:
+            if time.monotonic() > end or self.server.poll() is not None:
+                raise RuntimeError("the sound server did not start")
+            time.sleep(0.1)
+        # A stream of zeros keeps the sink running, so the record's clock is the wall's.
+        with open("/dev/zero", "rb") as zeros:
+            self.silence = subprocess.Popen(
+                ["pacat", "-d", "station", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw"],
+                env=self._own_env(), stdin=zeros)
+        with open(self.recording, "wb") as out:
+            self.recorder = subprocess.Popen(
+                ["parec", "-d", "station.monitor", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw",
+                 "--latency-msec=50"], env=self._own_env(), stdout=out)
+        return self
+
+    def __exit__(self, *exc):
+        for proc in (self.recorder, self.silence, self.server):
+            if proc is not None and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def heard_until(self):
+        """Seconds of sound recorded so far (the monitor records silence too)."""
+        return os.path.getsize(self.recording) // 2 / RATE
+
+    def level(self, freq, start, end):
+        """The amplitude of one frequency between two times (s since the recorder's start)."""
+        with open(self.recording, "rb") as f:
+            f.seek(int(start * RATE) * 2)
+            data = f.read(int((end - start) * RATE) * 2)
+        n = len(data) // 2
+        if n == 0:
+            return 0.0
+        samples = struct.unpack(f"<{n}h", data[:n * 2])
+        # Goertzel: the one frequency's power, as the sine's amplitude.
+        coeff = 2 * math.cos(2 * math.pi * freq / RATE)
+        s1 = s2 = 0.0
+        for x in samples:
+            s1, s2 = x + coeff * s1 - s2, s1
+        power = s1 * s1 + s2 * s2 - coeff * s1 * s2
+        return 2 * math.sqrt(max(power, 0.0)) / n
+
+    def at(self, moment):
+        """A time.monotonic() moment as a time in the record. The record runs on
+        without gaps once it has begun, so it is counted back from its end."""
+        return self.heard_until() - (time.monotonic() - moment)

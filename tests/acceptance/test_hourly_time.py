@@ -1,0 +1,57 @@
+"""The hourly time spoken through the speech sequence: the chime first, then the voice, at the hour.
+
+The station runs under libfaketime, which shows the process alone a wall clock a few seconds before an
+hour; the machine's clock is never touched, and the monotonic clock the timers use stays the real one.
+"""
+
+import datetime
+import os
+import time
+import unittest
+
+from station import StationTestCase, wait_until
+
+LEAD = 20  # seconds from the station's start to the hour
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class HourlyTimeTest(StationTestCase):
+    def test_the_hour_is_spoken_after_its_chime(self):
+        if not os.path.exists(FAKETIME):
+            self.skipTest("needs libfaketime")
+        st = self.station
+        hour = datetime.datetime.now().replace(hour=9, minute=0, second=0, microsecond=0)
+        # The wall clock starts LEAD seconds before 09:00 and runs on from there.
+        st.extra_env = {"LD_PRELOAD": FAKETIME, "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+                        "FAKETIME": f"@{hour - datetime.timedelta(seconds=LEAD):%Y-%m-%d %H:%M:%S}"}
+        st.control["复选控制"] = {"AlarmTell": 1}
+        st.control["广告时间选项"] = {"runPic": 1, "PicStartTime": "06:00:00", "PicEndTime": "22:00:00"}
+        st.start()
+        started = time.monotonic()
+        seen = {}
+
+        def watch():
+            now = time.monotonic()
+            for path in st.opened_files():
+                name = os.path.basename(path)
+                if name.upper() == "TONE.WAV":
+                    seen.setdefault("tone", now)
+                elif name.startswith("tollanix-voice-"):
+                    seen.setdefault("voice", now)
+            return "voice" in seen
+
+        self.assertTrue(wait_until(watch, LEAD + 30, step=0.05), f"the hour was not spoken: {seen}")
+        self.assertIn("tone", seen, "no chime before the hour's speech")
+        self.assertGreaterEqual(seen["tone"] - started, LEAD - 1, "the chime came before the hour")
+        self.assertLess(seen["tone"], seen["voice"], "the voice began before the chime")
+        self.assertLess(seen["voice"] - started, LEAD + 10, "the hour was spoken late")
+        # One announcement per hour: it is not spoken again.
+        self.assertTrue(wait_until(lambda: not any(os.path.basename(p).startswith("tollanix-voice-")
+                                                   for p in st.opened_files()), 20), "the speech did not end")
+        time.sleep(8)
+        self.assertFalse(any(os.path.basename(p).startswith("tollanix-voice-") for p in st.opened_files()))
+        self.assertTrue(st.alive())
+
+
+if __name__ == "__main__":
+    unittest.main()

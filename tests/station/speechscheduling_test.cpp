@@ -1,0 +1,145 @@
+// The speech schedulers on the speech window: a due row is loaded into the
+// console and spoken with its repeats, the cycle hands over to the next due
+// row, and a row with nothing to speak ends "超时" without a word.
+
+#include "common/stationglobals.h"
+#include "fakes/fakeclock.h"
+#include "fakes/fakespeechparts.h"
+#include "fakes/scripteddialogs.h"
+#include "fakes/speechtaskfixtures.h"
+#include "fakes/tempprogramfolder.h"
+#include "platform/textcodec.h"
+#include "speech/afterspeechcontrol.h"
+#include "speechtasks/speechtaskfile.h"
+#include "speechtasks/speechtasklists.h"
+#include "station/speechscheduling.h"
+#include "store/messagelog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QDate day(2026, 12, 19);
+
+SpeechTask task(const QString &name, const QString &start, int section)
+{
+    SpeechTask t = SpeechTaskFixtures::task(name, start, QStringLiteral("0"), QStringLiteral("23:59:59"), section);
+    t.value(SpeechTask::Rate) = QStringLiteral("3");
+    t.value(SpeechTask::TxtVolume) = QStringLiteral("80");
+    t.value(SpeechTask::Speaker) = QStringLiteral("no such voice");
+    t.value(SpeechTask::Tone) = QStringLiteral("0");
+    t.value(SpeechTask::BGVolume) = QStringLiteral("10");
+    t.value(SpeechTask::Delay) = QStringLiteral("0");
+    return t;
+}
+
+struct Station {
+    TempProgramFolder folder;
+    ScriptedDialogs boxes;
+    FakeClock clock{QDateTime(day, QTime(8, 9, 50))};
+    MessageLog log;
+    FakeSpeechParts fakes;
+    FakeSpeechVoice &voice = *fakes.voice;
+    TTSAppMain window{fakes.take()};
+    SpeechTaskLists lists;
+    std::unique_ptr<SpeechScheduling> scheduling;
+    QString panel;
+    QList<int> volumes;
+
+    Station()
+    {
+        log.load();
+        installMessageLog(&log);
+        SpeechTaskFile::station().rewrite({task(QStringLiteral("早读"), QStringLiteral("08:10:00"), 1),
+                                           task(QStringLiteral("缺文件"), QStringLiteral("08:10:05"), 2)});
+        folder.writeBytes(QStringLiteral("早读.ini"), TextCodec::encode(QStringLiteral("同学们早上好")));
+        window.Form_Load({});
+        SpeakNow::MusicHooks hooks;
+        hooks.mainVolume = [] { return 60; };
+        hooks.setMainVolume = [this](int v) { volumes.append(v); };
+        window.setMusicHooks(std::move(hooks));
+        SpeechScheduling::Links links;
+        links.speechOn = [] { return true; };
+        links.setSpeechPanel = [this](const QString &text) { panel = text; };
+        links.rebuild = [this](bool) { load(); };
+        scheduling = std::make_unique<SpeechScheduling>(window, lists, std::move(links));
+        load();
+    }
+    ~Station() { installMessageLog(nullptr); }
+
+    void load()
+    {
+        SpeechDay d = SpeechTaskFixtures::saturdayAt(clock.now().time().msecsSinceStartOfDay() / 1000);
+        lists.getTTS_ini(d, false);
+        scheduling->listRebuilt();
+    }
+    WaitingRow::State state(int row) { return lists.store().today().rows()[size_t(row)].state; }
+    void speakingEnds()
+    {
+        voice.soundWholeStream();
+        window.tmrMscControl_Timer();
+    }
+};
+} // namespace
+
+class SpeechSchedulingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        speechRepeatDone = 0;
+        speechRepeatTotal = 1;
+    }
+
+    void aDueRowIsSpokenWithItsSettingsAndRepeatsThenTheNextHasNothingToSay()
+    {
+        Station s;
+        const int voiceBefore = s.window.VoiceCB->currentIndex();
+        s.clock.set(QDateTime(day, QTime(8, 10, 2)));
+        s.scheduling->tmrTTScheck_Timer();
+        QCOMPARE(s.state(0), WaitingRow::State::Delayed);
+        QCOMPARE(s.state(1), WaitingRow::State::Delayed);
+
+        s.scheduling->tmrDelay_Timer();
+        QCOMPARE(s.voice.texts, QStringList{QStringLiteral("同学们早上好")});
+        QCOMPARE(s.state(0), WaitingRow::State::Spoken);
+        QCOMPARE(s.window.RateSldr->value(), 3);
+        QCOMPARE(s.window.VolumeSldr->value(), 80);
+        QCOMPARE(s.window.VoiceCB->currentIndex(), voiceBefore); // the voice is not installed
+        QCOMPARE(speechRepeatTotal, 2);
+        QCOMPARE(s.panel, QStringLiteral("播音任务 08:10,早读"));
+        QVERIFY(speechBusy(s.window));
+
+        // The second row's second has come, but a speech is busy: it waits.
+        s.clock.set(QDateTime(day, QTime(8, 10, 8)));
+        s.scheduling->tmrDelay_Timer();
+        QCOMPARE(s.state(1), WaitingRow::State::Delayed);
+
+        s.speakingEnds(); // the repeat
+        QCOMPARE(s.voice.texts.size(), 2);
+        s.speakingEnds(); // the cycle hands over to the due row, the music stays low
+        QCOMPARE(s.window.afterSpeech().state(), AfterSpeechControl::State::HandOver);
+        QVERIFY(s.window.mayStartScheduledSpeech());
+
+        // Its content file is missing: it ends "超时" with a log line, and
+        // the console does not speak the text it still holds.
+        s.scheduling->tmrDelay_Timer();
+        QCOMPARE(s.state(1), WaitingRow::State::Expired);
+        QCOMPARE(s.voice.texts.size(), 2);
+        QVERIFY(s.log.lines().last().contains(QStringLiteral("缺文件")));
+
+        // Nothing follows the hand-over: the music comes back.
+        s.window.tmrMscControl_Timer();
+        while (s.window.tmrVolumeRamp->isActive())
+            s.window.tmrVolumeRamp_Timer();
+        QCOMPARE(s.volumes.last(), 60);
+        QVERIFY(!speechBusy(s.window));
+    }
+};
+
+QTEST_MAIN(SpeechSchedulingTest)
+#include "speechscheduling_test.moc"
