@@ -1,7 +1,8 @@
-"""A speech task made in the editor through the real window, as an operator makes it."""
+"""A speech task made in the editor through the real window, as an operator makes it, and spoken at its time."""
 
 import datetime
 import os
+import time
 import unittest
 
 from station import StationTestCase, read_station_file, wait_until
@@ -15,6 +16,8 @@ CONSOLE_SPEECH_BUTTON = (805, 20)
 NEW_TASK = (403, 278)
 NAME_BOX = (200, 24)
 TEXT_BOX = (200, 110)
+START_HOUR, START_MINUTE = (388, 235), (410, 235)  # the sections of the start picker "HH:mm", at 08:00
+INTERVAL = (70, 265)
 SAVE = (295, 470)
 # With 列表填色 the waiting list's 状态 column is this green and the task grid's 任务名称 column this orange;
 # the waiting list takes the left of the speech window, the task grid its right.
@@ -35,7 +38,7 @@ class SpeechTaskEditorTest(StationTestCase):
         return (self.display.coloured_rows(shot, x + SPLIT, y, width - SPLIT, height, NAME_ORANGE),
                 self.display.coloured_rows(shot, x, y, SPLIT, height, STATE_GREEN))
 
-    def test_a_new_task_is_stored_with_its_text_and_listed(self):
+    def test_a_new_task_is_stored_with_its_text_listed_and_spoken_at_its_time(self):
         st = self.station
         now = datetime.datetime.now()
         if now.hour >= 23:
@@ -60,6 +63,22 @@ class SpeechTaskEditorTest(StationTestCase):
         self.xdo("type", "--delay", "20", "Morning news")
         self.click(editor, TEXT_BOX)
         self.xdo("type", "--delay", "20", "good morning everyone")
+        # It starts at the first whole minute some seconds ahead, at the default priority 5 of its seconds.
+        start = (datetime.datetime.now() + datetime.timedelta(seconds=40 + 59)).replace(second=5, microsecond=0)
+        if start.date() != now.date() or start.time() > datetime.time(23, 10):
+            self.skipTest("the start would fall outside today's range")
+        # The arrow keys step the section under the cursor, as an operator sets it.
+        self.click(editor, START_HOUR)
+        steps = start.hour - 8
+        if steps:
+            self.xdo("key", "--delay", "20", "--repeat", str(abs(steps)), "Up" if steps > 0 else "Down")
+        self.click(editor, START_MINUTE)
+        if start.minute:
+            self.xdo("key", "--delay", "20", "--repeat", str(start.minute), "Up")
+        # Spoken once: with an interval a task's occurrences begin one interval after its start.
+        self.click(editor, INTERVAL)
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "0")
         self.click(editor, SAVE)
 
         path = st.path("【TTS】.ini")
@@ -67,10 +86,10 @@ class SpeechTaskEditorTest(StationTestCase):
                                    and read_station_file(path)[0].get("TTS1", {}).get("TTS_Name") == "Morning news",
                                    15), "the task was not written to the speech task file")
         task = read_station_file(path)[0]["TTS1"]
-        self.assertEqual(task["TTS_TimeStart"], "08:00:05")
+        self.assertEqual(task["TTS_TimeStart"], f"{start:%H:%M:%S}")
         self.assertEqual(task["TTS_TimeEnd"], "23:10:00")
         self.assertEqual(task["TTS_DateStart"], f"{now:%Y-%m-%d}")
-        self.assertEqual(task["TTS_Interval"], "10")
+        self.assertEqual(task["TTS_Interval"], "0")
         self.assertEqual(task["TTS_Index"], "1")
         content = st.path("Morning news.ini")
         self.assertTrue(wait_until(lambda: os.path.exists(content), 5), "no content file")
@@ -78,16 +97,21 @@ class SpeechTaskEditorTest(StationTestCase):
             self.assertEqual(f.read(), b"good morning everyone\r\n")
         self.assertTrue(wait_until(lambda: not st.windows_named(EDITOR), 10), "the editor stayed open")
 
-        # The speech window lists the task in its grid and its occurrences still to come today, every ten
-        # minutes up to 23:10.
+        # The speech window lists the task in its grid and its one occurrence in today's waiting list.
         self.assertTrue(wait_until(lambda: st.windows_named(SPEECH_WINDOW), 10), "the speech window is not shown")
         speech_id = st.windows_named(SPEECH_WINDOW)[0]
 
         def listed():
             grid, waiting = self.lists_on_screen(speech_id)
-            return grid == [True] and len(waiting) >= (2 if now < now.replace(hour=22, minute=45) else 1) \
-                and all(waiting)
+            return grid == [True] and waiting == [True]
         self.assertTrue(wait_until(listed, 10), f"the lists do not show the new task: {self.lists_on_screen(speech_id)}")
+
+        # Spoken from its second, within the minute's first check and the next dispatch.
+        due = time.monotonic() + (start - datetime.datetime.now()).total_seconds()
+        voice = lambda: any(os.path.basename(p).startswith("tollanix-voice-") for p in st.opened_files())
+        self.assertTrue(wait_until(voice, due - time.monotonic() + 20, step=0.05), "the task was not spoken")
+        self.assertGreaterEqual(time.monotonic(), due - 0.5, "spoken before its time")
+        self.assertLess(time.monotonic(), due + 13, "not spoken within its minute")
         self.assertTrue(st.alive())
 
 
