@@ -24,6 +24,9 @@ class HourlyTimeTest(StationTestCase):
         # The wall clock starts LEAD seconds before 09:00 and runs on from there.
         st.extra_env = {"LD_PRELOAD": FAKETIME, "FAKETIME_DONT_FAKE_MONOTONIC": "1",
                         "FAKETIME": f"@{hour - datetime.timedelta(seconds=LEAD):%Y-%m-%d %H:%M:%S}"}
+        # A station built with AddressSanitizer wants its runtime first among the loaded libraries.
+        asan = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":") if o]
+        st.extra_env["ASAN_OPTIONS"] = ":".join(asan + ["verify_asan_link_order=0"])
         st.control["复选控制"] = {"AlarmTell": 1}
         st.control["广告时间选项"] = {"runPic": 1, "PicStartTime": "06:00:00", "PicEndTime": "22:00:00"}
         st.start()
