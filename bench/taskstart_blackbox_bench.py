@@ -88,7 +88,7 @@ def main():
             seconds = []
             for k in range(TASKS):
                 start = first + datetime.timedelta(seconds=k * SPACING)
-                st._tasks.append((f"铃{k}", start, start + datetime.timedelta(seconds=2), [media[k]], [], 60))
+                st._tasks.append((f"铃{k}", start, start + datetime.timedelta(seconds=2), [media[k]], [], 60, None))
                 seconds.append(start.timestamp())
             st.start()
 
