@@ -672,6 +672,19 @@ void TTSAppMain::setMusicHooks(SpeakNow::MusicHooks hooks)
         m_speakNow->setMusicHooks(std::move(hooks));
 }
 
+void TTSAppMain::loadVoiceSettings(const VoiceSettings &settings)
+{
+    if (settings.rate)
+        RateSldr->setValue(*settings.rate);
+    if (settings.volume)
+        VolumeSldr->setValue(*settings.volume);
+    selectText(VoiceCB, settings.speaker);
+    txtBG_path->setText(settings.backgroundMusic);
+    selectText(cboM_mscVlm, settings.backgroundVolume);
+    if (settings.tone)
+        chkMTone->setChecked(*settings.tone);
+}
+
 bool TTSAppMain::SpeakBtn_Click(SpeakNow::Caller caller)
 {
     return m_speakNow && m_speakNow->SpeakBtn_Click(caller);

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AfterSpeechControl;
 class AfterSpeechLinks;
@@ -92,6 +93,19 @@ public:
     void getTTS_ini();
 
     void setMusicHooks(SpeakNow::MusicHooks hooks);
+
+    // A task's voice settings, put into the console before it is spoken.
+    struct VoiceSettings {
+        std::optional<int> rate;
+        std::optional<int> volume;
+        QString speaker;
+        QString backgroundMusic;
+        QString backgroundVolume;
+        std::optional<bool> tone;
+    };
+    // A value a control cannot take (no number, a voice not installed, a
+    // volume the list lacks) leaves that control as it was.
+    void loadVoiceSettings(const VoiceSettings &settings);
 
     // The speak-now sequence every speech passes through.
     bool SpeakBtn_Click(SpeakNow::Caller caller);

@@ -14,10 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTimer>
 
 SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, Links links)
@@ -98,28 +96,15 @@ SpeechScheduleTarget::Start SpeechScheduling::iniToSpeek(const WaitingRow &row)
     const Start start = SpeechTaskVoice::read(ttsIni, m_contents, row.occurrence.task, row.occurrence.name, voice);
     if (start != Start::Started)
         return start;
-    applyVoice(voice);
+    std::optional<bool> tone;
+    if (voice.tone == 0 || voice.tone == 1)
+        tone = voice.tone == 1;
+    m_speech.loadVoiceSettings({voice.rate, voice.textVolume, voice.speaker, voice.backgroundMusic,
+                                voice.backgroundVolume, tone});
+    speechRepeatTotal = voice.frequency;
+    m_speech.MainTxtBox->setPlainText(voice.text);
     // Nothing handed to the voice (no voice, say): the row is not spoken.
     return m_speech.SpeakBtn_Click(SpeakNow::Caller::Scheduler) ? Start::Started : Start::Unspeakable;
-}
-
-void SpeechScheduling::applyVoice(const SpeechTaskVoice &voice)
-{
-    TTSAppMain &s = m_speech;
-    s.RateSldr->setValue(voice.rate);
-    s.VolumeSldr->setValue(voice.textVolume);
-    // A value a control cannot take leaves it as it was.
-    const int speaker = s.VoiceCB->findText(voice.speaker);
-    if (speaker >= 0)
-        s.VoiceCB->setCurrentIndex(speaker);
-    s.txtBG_path->setText(voice.backgroundMusic);
-    const int backgroundVolume = s.cboM_mscVlm->findText(voice.backgroundVolume);
-    if (backgroundVolume >= 0)
-        s.cboM_mscVlm->setCurrentIndex(backgroundVolume);
-    if (voice.tone == 0 || voice.tone == 1)
-        s.chkMTone->setChecked(voice.tone == 1);
-    speechRepeatTotal = voice.frequency;
-    s.MainTxtBox->setPlainText(voice.text);
 }
 
 void SpeechScheduling::WL_CellForeColor(int intRowVal, WaitingRow::State state)

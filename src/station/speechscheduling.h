@@ -10,7 +10,6 @@
 
 class SpeechTaskLists;
 class TTSAppMain;
-struct SpeechTaskVoice;
 
 // The timed and loop speech schedulers on the speech window's timers
 // tmrTTScheck, tmrDelay and tmrNow, and what they do to the windows:
@@ -52,7 +51,6 @@ public:
 private:
     LoopSpeechScheduler::Mode mode() const;
     bool speechOn() const;
-    void applyVoice(const SpeechTaskVoice &voice);
 
     TTSAppMain &m_speech;
     SpeechTaskLists &m_lists;

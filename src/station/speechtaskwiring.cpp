@@ -8,13 +8,11 @@
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -23,19 +21,13 @@ namespace {
 void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
 {
     speech.MainTxtBox->setPlainText(form.content.trimmed());
-    const int voice = speech.VoiceCB->findText(form.speaker);
-    if (voice >= 0)
-        speech.VoiceCB->setCurrentIndex(voice);
-    bool ok = false;
-    const int rate = form.rate.toInt(&ok);
-    if (ok)
-        speech.RateSldr->setValue(rate);
-    const int volume = form.volume.toInt(&ok);
-    if (ok)
-        speech.VolumeSldr->setValue(volume);
-    speech.txtBG_path->setText(form.bgMusic);
-    speech.chkMTone->setChecked(form.tone);
-    speech.cboM_mscVlm->setCurrentText(form.bgVolume);
+    const auto number = [](const QString &text) -> std::optional<int> {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? std::optional<int>(value) : std::nullopt;
+    };
+    speech.loadVoiceSettings({number(form.rate), number(form.volume), form.speaker, form.bgMusic, form.bgVolume,
+                              form.tone});
     speechRepeatTotal = 1;
     speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
 }

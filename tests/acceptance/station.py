@@ -20,6 +20,8 @@ import time
 import unittest
 
 BINARY = os.environ.get("TOLLANIX_BINARY", "")
+PRODUCT = "澜岱多媒体定时播放系统"  # the console's title
+SPLASH = "提示信息"
 
 
 def tools_missing():
@@ -399,6 +401,17 @@ class StationTestCase(unittest.TestCase):
             origin = self.display.window_geometry(origin)[:2]
         self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
         time.sleep(pause)
+
+    def show_console(self, splash_timeout=30, settle=False):
+        """Brings up the running station's console by a second start, as an operator does where no
+        tray is there; gives its top left once the start's splash has gone."""
+        st = self.station
+        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
+        second = st.launch()
+        self.addCleanup(lambda: (second.kill(), second.wait()))
+        console = self.window(PRODUCT, settle=settle)
+        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named(SPLASH), splash_timeout))
+        return console
 
     def window(self, title, timeout=15, settle=False, as_id=False):
         """The top left of the station's window of that title, once shown and activated; its id instead

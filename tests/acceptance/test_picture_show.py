@@ -62,7 +62,6 @@ class TaskPicturesTest(PictureShowCase):
         self.assertTrue(st.alive())
 
 
-PRODUCT = "澜岱多媒体定时播放系统"
 # Places inside the console and the advert editor, from their fixed layouts.
 ADVERT_BUTTON = (632, 20)
 SWITCH_TIME, ADD_PICTURE, ADD_MUSIC, SAVE = (142, 112), (239, 197), (615, 338), (312, 38)
@@ -98,11 +97,7 @@ class AdvertEditorTest(PictureShowCase):
         pictures = self.pictures("advert")
         tone = make_tone(st.path("advert.wav"), seconds=60)
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT, settle=True)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console(settle=True)
 
         self.click(console, ADVERT_BUTTON)
         editor = self.window("媒体广告", settle=True)

@@ -11,7 +11,6 @@ import unittest
 import soundserver
 from station import StationTestCase, make_tone, read_station_file, wait_until, write_station_file
 
-PRODUCT = "澜岱多媒体定时播放系统"
 SCREEN = (1366, 768)
 CONSOLE_SPEECH_BUTTON = (805, 20)
 # Places inside the speech window, from its fixed layout.
@@ -48,11 +47,7 @@ class ScriptLibraryTest(StationTestCase):
         """Starts the station, calls up its console and opens the speech window on its script tab."""
         st = self.station
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console()
         self.click(console, CONSOLE_SPEECH_BUTTON)
         speech = self.window("播音任务")
         self.click(speech, SCRIPTS_TAB)

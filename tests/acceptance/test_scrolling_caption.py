@@ -8,7 +8,6 @@ import unittest
 
 from station import StationTestCase, make_video, read_station_file, wait_until
 
-PRODUCT = "澜岱多媒体定时播放系统"
 # Places inside the console (1024 x 667) and the caption window (681 x 697), from their layouts.
 CONSOLE_CAPTIONS = (719, 20)
 CAPTION_TEXT = (340, 414)
@@ -35,11 +34,7 @@ class ScrollingCaptionTest(StationTestCase):
 
     def caption_window(self):
         """The caption window, opened from the console as an operator opens it."""
-        self.assertTrue(wait_until(lambda: self.station.windows_named(PRODUCT, only_visible=False), 30))
-        second = self.station.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console()
         self.click(console, CONSOLE_CAPTIONS)
         return self.window("字幕任务")
 

@@ -8,7 +8,6 @@ import unittest
 import test_speech_window as speech_window
 from station import StationTestCase, wait_until
 
-PRODUCT = speech_window.PRODUCT
 TEXT_BOX = speech_window.TEXT_BOX
 SPEAK = speech_window.SPEAK
 SAVE = (SPEAK[0] + 140, SPEAK[1])  # cmdToSaveFile, two buttons to the right
@@ -23,11 +22,7 @@ class SpeakNowTest(StationTestCase):
     def open_speech_window(self):
         st = self.station
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console()
         self.click(console, speech_window.CONSOLE_SPEECH_BUTTON)
         return self.window("播音任务")
 

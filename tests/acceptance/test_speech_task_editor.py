@@ -7,8 +7,6 @@ import unittest
 
 from station import StationTestCase, read_station_file, wait_until
 
-PRODUCT = "澜岱多媒体定时播放系统"
-SPLASH = "提示信息"
 SPEECH_WINDOW = "播音任务"
 EDITOR = "新建播音任务"
 # Places inside the console, the speech window and the editor, from their fixed layouts.
@@ -46,11 +44,7 @@ class SpeechTaskEditorTest(StationTestCase):
         st.control["复选控制"] = {"播音": 1, "ListColor": 1}
         st.control["AppRunDelayl"] = {"AppRunDelayVal": 1}
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named(SPLASH), 40))
+        console = self.show_console(splash_timeout=40)
 
         self.click(console, CONSOLE_SPEECH_BUTTON)
         speech = self.window(SPEECH_WINDOW)

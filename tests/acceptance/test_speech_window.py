@@ -9,7 +9,6 @@ import unittest
 
 from station import StationTestCase, wait_until
 
-PRODUCT = "澜岱多媒体定时播放系统"
 SCREEN = (1366, 768)
 # Places inside the console and the speech window, from their fixed layouts.
 CONSOLE_SPEECH_BUTTON = (805, 20)
@@ -53,11 +52,7 @@ class SpeechWindowTest(StationTestCase):
         st = self.station
         st.control["播放窗口尺寸"] = {"PlayLeft": 1020, "PlayTop": 560, "PlayWidth": 320, "PlayHeight": 180}
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console()
 
         self.click(console, CONSOLE_SPEECH_BUTTON)
         speech = self.window("播音任务", as_id=True)

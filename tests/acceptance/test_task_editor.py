@@ -34,12 +34,8 @@ class TaskEditorTest(StationTestCase):
         tone = make_tone(st.path("bell.wav"), seconds=20)
         st.add_task("早间广播", [tone], start_in=4 * 3600)
         st.start()
-        self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
-        second = st.launch()  # brings up the console, as no tray is there
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT)
         # The start delay's splash stays on top for its seconds.
-        self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named("提示信息"), 30))
+        console = self.show_console()
 
         self.click(console, NEW)
         # Clicked by its id, so raised first: the closing file dialog can hand activation to the console.
