@@ -4,6 +4,10 @@ target_compile_options(tollanix_flags INTERFACE -Wall -Wextra -Wpedantic -Wshado
 target_compile_definitions(tollanix_flags INTERFACE
   QT_NO_KEYWORDS
   TOLLANIX_VERSION="${PROJECT_VERSION}")
+# Debug sections are written compressed: every test links the whole core, and a build
+# with full debug information would otherwise take gigabytes of disk.
+target_compile_options(tollanix_flags INTERFACE -gz)
+target_link_options(tollanix_flags INTERFACE -gz)
 if(TOLLANIX_WERROR)
   target_compile_options(tollanix_flags INTERFACE -Werror)
 endif()
