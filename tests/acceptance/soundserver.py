@@ -15,6 +15,8 @@ import tempfile
 import time
 import unittest
 
+from station import stop_process
+
 RATE = 8000
 
 
@@ -70,13 +72,8 @@ class SoundServer:
 
     def __exit__(self, *exc):
         for proc in (self.recorder, self.silence, self.server):
-            if proc is not None and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            if proc is not None:
+                stop_process(proc, 10)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def heard_until(self):

@@ -38,6 +38,18 @@ def skip_unless_runnable(test_case):
         raise unittest.SkipTest("TOLLANIX_BINARY names no built station")
 
 
+def stop_process(proc, grace):
+    """Ends a helper process: SIGTERM, then SIGKILL when it has not gone within grace seconds."""
+    if proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def wait_until(predicate, timeout, step=0.1):
     """Polls predicate until it gives a true value or the timeout (s) passes."""
     end = time.monotonic() + timeout
@@ -94,12 +106,7 @@ class Display:
 
     def __exit__(self, *exc):
         for proc in reversed(self._procs):
-            proc.terminate()
-            try:
-                proc.wait(5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            stop_process(proc, 5)
 
     def env(self):
         env = dict(os.environ)
