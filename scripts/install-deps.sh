@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  libmpv-dev libespeak-ng-dev espeak-ng-data libopencc-dev libswresample-dev
+  libmpv-dev libasound2-dev libespeak-ng-dev espeak-ng-data libopencc-dev libswresample-dev
   libx11-dev libxext-dev libxss-dev
   xvfb xauth
   python3 ffmpeg imagemagick x11-utils xdotool openbox

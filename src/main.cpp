@@ -1,10 +1,13 @@
 #include "frame/mainform1.h"
 #include "platform/cjkfonts.h"
+#include "platform/memorypolicy.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qttranslations.h"
 #include "platform/singleinstance.h"
+#include "platform/soundlibrarymessages.h"
 #include "platform/unattendeddialogservice.h"
+#include "platform/videooutput.h"
 #include "station/station.h"
 
 #include <QApplication>
@@ -13,9 +16,13 @@
 
 int main(int argc, char *argv[])
 {
+    MemoryPolicy::configureAllocator();
+    SoundLibraryMessages::install();
     // Wayland lets no window stay on top or choose its place.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (argc == 2 && qstrcmp(argv[1], GlRendererOption) == 0)
+        return printGlRenderer(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tollanix"));

@@ -3,6 +3,10 @@
 #include "platform/audiodevicewatch.h"
 #include "platform/graphicsdriverhold.h"
 #include "platform/mediaurl.h"
+#include "platform/memorypolicy.h"
+#include "platform/screensaversuspension.h"
+#include "platform/soundlibrarymessages.h"
+#include "platform/videooutput.h"
 #include "platform/x11errorhandlers.h"
 
 #include <QMetaObject>
@@ -15,7 +19,8 @@
 #include <vector>
 
 namespace {
-enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle, PropAudioOutput };
+enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle, PropAudioOutput, PropVideoShown };
+constexpr int DecoderThreads = 4;
 
 QString filterFor(MediaPlayer::Balance balance)
 {
@@ -38,8 +43,18 @@ MpvSettings &mpvSettings()
         MpvSettings s;
         if (qEnvironmentVariableIsSet("TOLLANIX_MPV_AO"))
             s.audioOutput = qEnvironmentVariable("TOLLANIX_MPV_AO");
-        if (qEnvironmentVariableIsSet("TOLLANIX_MPV_VO"))
+        if (qEnvironmentVariableIsSet("TOLLANIX_MPV_VO")) {
             s.videoOutput = qEnvironmentVariable("TOLLANIX_MPV_VO");
+            s.videoUsesGl = s.videoOutput.startsWith(QLatin1String("gpu"));
+            return s;
+        }
+        const QString renderer = probeGlRenderer();
+        const VideoOutput chosen = videoOutputFor(renderer);
+        s.videoOutput = chosen.output;
+        s.hardwareDecoding = chosen.hardwareDecoding;
+        s.videoUsesGl = chosen.usesGl;
+        qInfo("video output: %s, hardware decoding %s (GL renderer: %s)", qPrintable(chosen.output),
+              qPrintable(chosen.hardwareDecoding), renderer.isEmpty() ? "none" : qPrintable(renderer));
         return s;
     }();
     return settings;
@@ -94,6 +109,11 @@ bool MpvPlayer::startCore()
     option("keep-open", QStringLiteral("no"));
     option("audio-display", QStringLiteral("no"));
     option("audio-fallback-to-null", QStringLiteral("yes"));
+    // The station watches the X idle time itself: a video must not reset it.
+    option("stop-screensaver", QStringLiteral("no"));
+    // A few decoder threads play 1080p in time; mpv's default is one a core.
+    option("vd-lavc-threads", QString::number(DecoderThreads));
+    option("hwdec", m_settings.hardwareDecoding);
     // The GPU output draws through EGL on X11 and never probes a DRM device.
     option("gpu-context", QStringLiteral("x11egl"));
     option("volume", QString::number(m_volume));
@@ -116,6 +136,8 @@ bool MpvPlayer::startCore()
     mpv_observe_property(m_mpv, PropDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
     mpv_observe_property(m_mpv, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
+    if (m_videoWindow)
+        mpv_observe_property(m_mpv, PropVideoShown, "vo-configured", MPV_FORMAT_FLAG);
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
     if (m_balance != Balance::Both)
         command({"af", "set", filterFor(m_balance).toUtf8()});
@@ -130,6 +152,8 @@ void MpvPlayer::endCore()
     // No wakeup may reach this object once the core is being destroyed.
     mpv_set_wakeup_callback(core, nullptr, nullptr);
     mpv_terminate_destroy(core);
+    setVideoShown(false);
+    MemoryPolicy::releaseFreedMemorySoon();
 }
 
 void MpvPlayer::setVideoWindow(WId videoWindow)
@@ -144,10 +168,11 @@ void MpvPlayer::wakeup(void *context)
 {
     // Called on one of mpv's threads: only queue the drain. mpv's core
     // thread calls it for the events of a video output it has just set up,
-    // and closes that output later on the same thread, so a driver the
+    // and closes that output later on the same thread, so a GL driver the
     // output loaded is held here before it could be unloaded.
-    GraphicsDriverHold::holdLoadedDrivers();
     auto *self = static_cast<MpvPlayer *>(context);
+    if (self->m_settings.videoUsesGl)
+        GraphicsDriverHold::holdLoadedDrivers();
     if (self->m_drainQueued.exchange(true))
         return;
     QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
@@ -216,13 +241,20 @@ void MpvPlayer::endActiveMedium(bool failed)
 void MpvPlayer::handlePropertyChange(const mpv_event &event)
 {
     const auto *property = static_cast<const mpv_event_property *>(event.data);
+    if (event.reply_userdata == PropVideoShown) {
+        setVideoShown(property->format == MPV_FORMAT_FLAG && *static_cast<int *>(property->data));
+        return;
+    }
     if (event.reply_userdata == PropAudioOutput) {
         // Unavailable while no output is open.
         if (property->format == MPV_FORMAT_STRING) {
             const QString output = QString::fromUtf8(*static_cast<char **>(property->data));
             // A player set to play in silence has nothing to report.
-            if (m_settings.audioOutput != QLatin1String("null"))
-                AudioDeviceWatch::station().outputOpened(output != QLatin1String("null"));
+            if (m_settings.audioOutput != QLatin1String("null")) {
+                const bool present = output != QLatin1String("null");
+                SoundLibraryMessages::setDevicePresent(present);
+                AudioDeviceWatch::station().outputOpened(present);
+            }
         }
         return;
     }
@@ -444,7 +476,21 @@ void MpvPlayer::setPlayState(int state)
     if (state == m_playState)
         return;
     m_playState = state;
+    // What the medium's decoders and buffers took is free now.
+    if (state == Stopped || state == Ready)
+        MemoryPolicy::releaseFreedMemorySoon();
     Q_EMIT playStateChanged(state);
+}
+
+void MpvPlayer::setVideoShown(bool shown)
+{
+    if (shown == m_videoShown)
+        return;
+    m_videoShown = shown;
+    if (shown)
+        ScreenSaverSuspension::videoShown();
+    else
+        ScreenSaverSuspension::videoHidden();
 }
 
 void MpvPlayer::setOpenState(int state)

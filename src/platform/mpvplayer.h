@@ -11,17 +11,20 @@ struct mpv_event;
 
 // Output settings shared by every player of the station. Whatever the audio
 // output, a player whose device cannot be opened plays on in silence on
-// mpv's null output. The video output is the GPU renderer on an X11 context,
-// falling back to plain X11 drawing: mpv's own probing of outputs tries DRM,
-// which closes descriptor 0 of the process and so breaks an X connection.
+// mpv's null output. The video output is named explicitly (see VideoOutput);
+// the default is plain X11 drawing, the station's own settings take the
+// machine's choice.
 struct MpvSettings {
     QString audioDevice = QStringLiteral("auto");
     QString audioOutput; // empty: mpv's choice
-    QString videoOutput = QStringLiteral("gpu,x11");
+    QString videoOutput = QStringLiteral("x11");
+    QString hardwareDecoding = QStringLiteral("no");
+    bool videoUsesGl = false; // the output draws through a GL driver
 };
 
-// The settings new players take: $TOLLANIX_MPV_AO and $TOLLANIX_MPV_VO
-// override the outputs when set.
+// The settings new players take: the video output chosen for this machine
+// (logged once); $TOLLANIX_MPV_AO and $TOLLANIX_MPV_VO override the outputs
+// when set.
 MpvSettings &mpvSettings();
 
 // The media player over libmpv. One handle per player; mpv's wakeup callback
@@ -95,6 +98,7 @@ private:
     bool command(std::initializer_list<QByteArray> args);
     void setPlayState(int state);
     void setOpenState(int state);
+    void setVideoShown(bool shown);
 
     const MpvSettings m_settings;
     WId m_videoWindow = 0;
@@ -114,5 +118,6 @@ private:
     bool m_loaded = false;
     bool m_growing = false; // the medium is a file still being written
     bool m_pauseWanted = false;
+    bool m_videoShown = false; // mpv's video output is up in the window
     int m_generation = 0; // counts loads, so a refused address fails only its own load
 };

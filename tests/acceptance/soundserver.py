@@ -29,7 +29,8 @@ def skip_unless_available():
 class SoundServer:
     """Start with the context manager; env() goes into the station's environment."""
 
-    def __init__(self):
+    def __init__(self, record=True):
+        self.record = record
         self.home = tempfile.mkdtemp(prefix="tollanix-sound.")
         self.socket = os.path.join(self.home, "native")
         self.server = None
@@ -64,6 +65,8 @@ class SoundServer:
             self.silence = subprocess.Popen(
                 ["pacat", "-d", "station", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw"],
                 env=self._own_env(), stdin=zeros)
+        if not self.record:
+            return self
         with open(self.recording, "wb") as out:
             self.recorder = subprocess.Popen(
                 ["parec", "-d", "station.monitor", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw",

@@ -7,6 +7,8 @@ the message log, the files the process opens, the windows on the screen and
 their pixels, the process's life and its exit status.
 """
 
+import ctypes
+import ctypes.util
 import datetime
 import math
 import os
@@ -158,8 +160,9 @@ class Display:
                        for c in range(left, right + 1))
         return [has_text(top, bottom) for top, bottom in runs if bottom - top + 1 >= min_height]
 
-    def top_level_windows(self):
-        """(id, name, x, y, width, height, mapped) of every child of the root window."""
+    def top_level_windows(self, mapped=True):
+        """(id, name, x, y, width, height, mapped) of every child of the root window; without mapped, the
+        mapped state is not asked (one program run in all instead of one a window)."""
         out = subprocess.run(["xwininfo", "-display", self.name, "-root", "-children"],
                              capture_output=True, text=True).stdout
         windows = []
@@ -168,7 +171,7 @@ class Display:
             if m:
                 wid, name, w, h, x, y = m.groups()
                 windows.append({"id": wid, "name": name or "", "x": int(x), "y": int(y),
-                                "width": int(w), "height": int(h), "mapped": self._mapped(wid)})
+                                "width": int(w), "height": int(h), "mapped": self._mapped(wid) if mapped else None})
         return windows
 
     def window_tree(self):
@@ -205,6 +208,42 @@ class Display:
         m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
         left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
         return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def _xlib_call(self, call):
+        """Runs call(xlib, xss, display) on a connection of its own to this display."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xss = ctypes.CDLL(ctypes.util.find_library("Xss"))
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.name.encode())
+        try:
+            return call(xlib, xss, display)
+        finally:
+            xlib.XCloseDisplay(display)
+
+    def screen_saver(self):
+        """(whether the X screen saver is on, the server's idle time in ms), from its screen-saver extension."""
+        class Info(ctypes.Structure):
+            _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                        ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("event_mask", ctypes.c_ulong)]
+
+        def query(xlib, xss, display):
+            info = Info()
+            xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
+            xss.XScreenSaverQueryInfo(display, xlib.XDefaultRootWindow(display), ctypes.byref(info))
+            return info.state == 1, info.idle
+        return self._xlib_call(query)
+
+    def set_screen_saver(self, seconds):
+        """Sets the server's saver to blank the screen after so many seconds without input."""
+        def set_saver(xlib, xss, display):
+            xlib.XSetScreenSaver.argtypes = [ctypes.c_void_p] + [ctypes.c_int] * 4
+            xlib.XSetScreenSaver(display, seconds, 0, 1, 1)
+            xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            xlib.XSync(display, 0)
+        self._xlib_call(set_saver)
 
     def viewable_windows_named(self, name):
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
@@ -289,12 +328,13 @@ class Station:
     def path(self, name):
         return os.path.join(self.home, name)
 
-    def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60, switch_seconds=None):
+    def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60, switch_seconds=None,
+                 recurrence="顺序"):
         """A timed media task of today that starts start_in seconds from now; switch_seconds, when given,
-        is the time between its pictures."""
+        is the time between its pictures; recurrence is 顺序 (in order), 循环 (loop) or 随机."""
         start = (datetime.datetime.now() + datetime.timedelta(seconds=start_in)).replace(microsecond=0)
         end = start + datetime.timedelta(seconds=length)
-        self._tasks.append((name, start, end, list(media), list(pictures), volume, switch_seconds))
+        self._tasks.append((name, start, end, list(media), list(pictures), volume, switch_seconds, recurrence))
         return start
 
     def start(self, *args):
@@ -302,9 +342,9 @@ class Station:
                           for s, keys in self.control.items())
         write_station_file(self.home, "【CONTROL】.ini", control)
         song = ""
-        for i, (name, start, end, media, pictures, volume, switch_seconds) in enumerate(self._tasks, 1):
+        for i, (name, start, end, media, pictures, volume, switch_seconds, recurrence) in enumerate(self._tasks, 1):
             song += (f"[FileInfo{i}]\nName={name}\nTime={start:%H:%M:%S}\nDuration={end:%H:%M:%S}\nType={volume}\n"
-                     f"Device=每天\nRecurrence=顺序\nRemind=开\nIndex={i}\n")
+                     f"Device=每天\nRecurrence={recurrence}\nRemind=开\nIndex={i}\n")
             lst = f"[多媒体文件数量]\n数量={len(media)}\n图片总数量={len(pictures)}\n[歌曲]\n"
             lst += "".join(f"歌曲名称{n}={m}\n" for n, m in enumerate(media))
             lst += "[图片]\n" + "".join(f"图片路径{n}={p}\n" for n, p in enumerate(pictures))
@@ -320,10 +360,10 @@ class Station:
         """One start of the program on this folder, as an operator starts it."""
         env = self.display.env()
         env.update({"TOLLANIX_HOME": self.home, "XDG_CONFIG_HOME": self.config, "HOME": self.home})
-        env.update(self.extra_env)
         for key in list(env):
             if key.startswith("TOLLANIX_MPV_") or key in ("QT_QPA_PLATFORM", "TOLLANIX_TEST_HOOKS"):
                 del env[key]
+        env.update(self.extra_env)  # what the test asked for, a benchmark's override say
         out = open(self.path("station-output.txt"), "ab")
         return subprocess.Popen([BINARY, *args], env=env, stdout=out, stderr=subprocess.STDOUT)
 

@@ -1,4 +1,5 @@
-"""An audio task on a machine without a sound device: it plays at its second, in silence, to the end."""
+"""An audio task on a machine without a sound device: it plays at its second, in silence, to the end, and
+the terminal stays quiet."""
 
 import os
 import time
@@ -32,6 +33,10 @@ class AudioTaskTest(StationTestCase):
         self.assertNotIn(FAILURE, log)
         if not os.path.exists("/dev/snd"):
             self.assertEqual(log.count(SILENCE), 1, "no sound device: said once, for every medium")
+            # The log says it; the sound libraries' own complaints stay off the terminal.
+            output = self.station.output()
+            self.assertNotIn("ALSA lib", output)
+            self.assertNotIn("pw.conf", output)
 
 
 if __name__ == "__main__":

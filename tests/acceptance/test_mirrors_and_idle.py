@@ -125,15 +125,36 @@ class MirrorsAndIdleTest(StationTestCase):
                         "the play window came back without its video")
 
         # The pointer waits on the bottom edge, below the play window's height.
-        location = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.display.env(),
-                                  capture_output=True, text=True).stdout
-        pointer = dict(line.split("=") for line in location.split())
-        self.assertEqual((int(pointer["X"]), int(pointer["Y"])), (round(0.075 * PLAY_WINDOW[2]), self.display.size[1] - 1))
+        self.assertEqual(self.pointer(), (round(0.075 * PLAY_WINDOW[2]), self.display.size[1] - 1))
 
         # The console went back to its task list: the preview is no longer on its page.
         _, origin = self.open_console()
         self.assertFalse(near(self.preview_colour(origin), MAGENTA), "the console still shows 正在播放")
 
+    def test_a_playing_video_leaves_the_idle_time_counting_and_keeps_the_screen_saver_off(self):
+        # The server's own saver would blank the screen 15 s after the last input, a few seconds into the video.
+        self.xdotool("mousemove", "5", "5")
+        self.display.set_screen_saver(15)
+        self.start_video_task()
+        # Until the station's idle watcher acts (after 19 s, when it parks the pointer), nothing touches the
+        # idle time.
+        idle = []
+        while not idle or idle[-1][1] < 18000:
+            idle.append(self.display.screen_saver())
+            self.assertLess(len(idle), 60, f"the idle time does not count up: {idle}")
+            time.sleep(0.5)
+        times = [ms for _, ms in idle]
+        self.assertTrue(all(b >= a for a, b in zip(times, times[1:])), f"the idle time was reset: {times}")
+        self.assertFalse(any(on for on, _ in idle), f"the screen saver came on over the video: {idle}")
+        self.assertTrue(wait_until(lambda: self.pointer()[1] == self.display.size[1] - 1, 20),
+                        "the idle watcher did not act while the video played")
+        self.assertTrue(near(self.colour_at(*self.play_window_centre()), MAGENTA))
+
+    def pointer(self):
+        location = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.display.env(),
+                                  capture_output=True, text=True).stdout
+        pointer = dict(line.split("=") for line in location.split())
+        return int(pointer["X"]), int(pointer["Y"])
 
 if __name__ == "__main__":
     unittest.main()

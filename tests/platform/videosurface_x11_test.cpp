@@ -245,22 +245,35 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).size(), 1, 10000);
     }
 
+    void videoThatEndedLeavesTheProcessWhole_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("gl");
+        // The plain X11 output first: no GL driver is loaded before it.
+        QTest::newRow("x11") << QStringLiteral("x11") << false;
+        QTest::newRow("gpu") << QStringLiteral("gpu,x11") << true;
+    }
     void videoThatEndedLeavesTheProcessWhole()
     {
+        QFETCH(QString, output);
+        QFETCH(bool, gl);
         const QString video = greyVideo(10);
         QVERIFY(!video.isEmpty());
         const auto input = standardInput();
         PlayWindow play;
         play.surface->show();
         QVERIFY(QTest::qWaitForWindowExposed(&play.window));
-        MpvPlayer player(play.surface->videoWindow(), silentDefaultVideo());
+        MpvSettings settings = silentDefaultVideo();
+        settings.videoOutput = output;
+        settings.videoUsesGl = gl;
+        MpvPlayer player(play.surface->videoWindow(), settings);
         player.setUrl(video);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         TestConnection screen;
         QTRY_VERIFY_WITH_TIMEOUT(screen.playerWindows(play.surface->winId()).isEmpty(), 5000);
-        // The GL driver the video output loaded stays for the next video:
-        // unloaded, it would lose what it had allocated each time.
-        QVERIFY(!GraphicsDriverHold::loadedDrivers().empty());
+        // A GL output's driver stays for the next video: unloaded, it would
+        // lose what it had allocated each time. The X11 output loads none.
+        QCOMPARE(!GraphicsDriverHold::loadedDrivers().empty(), gl);
 
         // No output was probed that closes descriptor 0 (a DRM device's probe does).
         QVERIFY(input != decltype(input){});
