@@ -345,7 +345,7 @@ void frmPic::musiclistToPlaylist()
     if (text.isEmpty() || level < 1 || level > 100)
         cboPicVol->setEditText(QStringLiteral("50"));
     if (speechBusy && speechBusy())
-        savedMusicVolume = personalVolume();
+        savedMusicVolume = m_volume.settledVolume(personalVolume()); // what the speech's end restores
     else
         m_volume.VolSet(personalVolume());
     m_playList.playOne();
