@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], GlRendererOption) == 0)
         return printGlRenderer(argc, argv);
 
+    preferChineseSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tollanix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLLANIX_VERSION));

@@ -124,6 +124,7 @@ frmMoveFont::frmMoveFont(QWidget *parent)
     MSHFGfont->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSHFGfont->setSelectionMode(QAbstractItemView::SingleSelection);
     MSHFGfont->verticalHeader()->hide();
+    useGridFont(MSHFGfont);
     new WheelPager(MSHFGfont);
     txtFont->setObjectName(QStringLiteral("txtFont"));
     txtFont->setFont(QFont(QStringLiteral("宋体"), 12));

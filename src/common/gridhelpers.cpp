@@ -3,7 +3,18 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QBrush>
+#include <QFont>
 #include <QItemSelectionModel>
+
+void useGridFont(QAbstractItemView *view)
+{
+    // WenQuanYi Micro Hei (fonts-wqy-microhei) draws "23:59:59" 46 pixels wide
+    // at 12 pixels, where the default face needs 54 and its Mono cut 58.
+    QFont font = view->font();
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    view->setFont(font);
+}
 
 void gridColorReset(QAbstractItemModel *model)
 {

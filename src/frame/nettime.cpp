@@ -89,6 +89,8 @@ void netTime::Form_Load()
     m_loaded = true;
     ++m_load;
     Tag.clear();
+    m_unconfirmed.clear();
+    m_firstUnconfirmed = QDateTime();
     timeServers = m_serverSource();
     m_client = new DaytimeClient(this);
     connect(m_client, &DaytimeClient::replied, this, &netTime::Winsock1_DataArrival);
@@ -126,7 +128,10 @@ void netTime::Winsock1_DataArrival(int, const QByteArray &reply)
     const DaytimeReply::Reading reading = DaytimeReply::read(reply, true);
     if (reading.status != DaytimeReply::Status::Healthy || Tag == QLatin1String("ok"))
         return;
-    const NetTimeRules::Verdict verdict = NetTimeRules::judge(reading.utc, appClock().now(), m_built);
+    const QDateTime now = appClock().now();
+    const NetTimeRules::Verdict verdict = NetTimeRules::judge(reading.utc, now, m_built);
+    if (verdict.accept && NetTimeRules::needsConfirmation(reading.utc, now, m_built) && !confirmed(reading.utc, now))
+        return;
     for (const QString &line : verdict.logLines)
         addMessage(line);
     if (!verdict.accept)
@@ -138,6 +143,30 @@ void netTime::Winsock1_DataArrival(int, const QByteArray &reply)
         if (self)
             self->clockAnswered(load, int(outcome), detail);
     });
+}
+
+bool netTime::confirmed(const QDateTime &replyUtc, const QDateTime &now)
+{
+    const qint64 offset = now.secsTo(replyUtc);
+    for (const qint64 earlier : std::as_const(m_unconfirmed)) {
+        if (NetTimeRules::agree(offset, earlier))
+            return true;
+    }
+    m_unconfirmed.append(offset);
+    if (m_firstUnconfirmed.isNull())
+        m_firstUnconfirmed = replyUtc;
+    if (timeServers.size() < 2) {
+        // No second server can ever confirm it.
+        refuseLargeStep(now, true);
+        showResult();
+    }
+    return false;
+}
+
+void netTime::refuseLargeStep(const QDateTime &now, bool singleServer)
+{
+    appendMessage(NetTimeRules::refusedText());
+    logLine(NetTimeRules::refusalLine(m_firstUnconfirmed, now, singleServer));
 }
 
 void netTime::clockAnswered(int load, int outcome, const QString &detail)
@@ -183,7 +212,10 @@ void netTime::Timer2_Timer()
     if (Tag == QLatin1String("ok"))
         return; // the accepted reply's result is on its way
     labMsg->setText(failureText() + QLatin1Char('\n'));
-    logLine(QStringLiteral("网络校时不成功：没有时间服务器给出可用的回复"));
+    if (m_firstUnconfirmed.isNull() || timeServers.size() < 2)
+        logLine(QStringLiteral("网络校时不成功：没有时间服务器给出可用的回复"));
+    else
+        refuseLargeStep(appClock().now(), false);
     showResult();
 }
 

@@ -14,7 +14,8 @@ class QTimer;
 // The network-time window ("网络校时"). Each load is one synchronisation: it
 // asks every daytime server at once; the first healthy reply that is not
 // dated before the program's build sets the system clock through the clock
-// setter, and its mismatches with the station's clock go to the message log.
+// setter (one that moves a plausible clock by more than a day only when a
+// second server agrees within 10 seconds; else the step is refused), and its mismatches with the station's clock go to the message log.
 // 10 seconds without such a reply show the failure; 5 seconds after the
 // result the window hides, staying loaded (so showing it again shows the
 // result) until the operator closes it, which unloads it.
@@ -54,6 +55,11 @@ private:
     void Form_Unload();
     void connectTimeServers();
     void Winsock1_DataArrival(int index, const QByteArray &reply);
+    // For a reply that moves the clock by more than a day: true when an
+    // earlier reply of this load agrees with it; else it is kept for a later
+    // one, and refused at once when no second server is configured.
+    bool confirmed(const QDateTime &replyUtc, const QDateTime &now);
+    void refuseLargeStep(const QDateTime &now, bool singleServer);
     void clockAnswered(int load, int outcome, const QString &detail);
     void appendMessage(const QString &line);
     void showResult();
@@ -67,5 +73,7 @@ private:
     QList<DaytimeServer> timeServers;
     DaytimeClient *m_client = nullptr;
     bool m_loaded = false;
+    QList<qint64> m_unconfirmed;  // offsets (s) of this load's large steps, in arrival order
+    QDateTime m_firstUnconfirmed; // the first of them, named when it is refused
     int m_load = 0; // counts the loads, so an answer of an earlier load is dropped
 };

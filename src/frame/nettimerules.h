@@ -20,6 +20,21 @@ struct Verdict {
 // its hour differs; minutes alone are not worth a line.
 Verdict judge(const QDateTime &replyUtc, const QDateTime &now, const QDateTime &built);
 
+// The daytime protocol is unauthenticated: one wrong peer must not move the
+// clock far. A reply may set the clock on its own when it moves it by a day
+// or less, or when the clock stands before the build (a dead battery); a
+// larger step from a plausible clock waits for a second server's word.
+bool needsConfirmation(const QDateTime &replyUtc, const QDateTime &now, const QDateTime &built);
+
+// Two servers agree when their replies, each measured against the station's
+// clock as it arrived (offset in seconds), differ by 10 seconds or less.
+bool agree(qint64 offsetSeconds, qint64 otherOffsetSeconds);
+
+// The window's text for a large step no second server confirmed.
+QString refusedText();
+// The log line for it; singleServer says that only one server is configured.
+QString refusalLine(const QDateTime &replyUtc, const QDateTime &now, bool singleServer);
+
 // The date and time text of the window: "yyyy-MM-dd  HH:mm:ss" (two blanks).
 QString windowTimeText(const QDateTime &time);
 

@@ -386,6 +386,10 @@ void EspeakVoice::fireEvent(int index)
     };
     switch (event.type) {
     case EspeakEngine::Event::Word: {
+        // espeak-ng also reports words of no characters at some clause ends
+        // (Chinese ones mostly), pointing back into the text: no word is heard.
+        if (event.length <= 0)
+            break;
         const SpeechInput::Range range = stream.input.textRange(event.textPosition, event.length);
         Q_EMIT Word(number, position, range.start, range.length);
         break;

@@ -4,13 +4,30 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 // Without a title of its own, the platform would show the executable's name.
 QString boxTitle(const QString &title)
 {
     return title.isEmpty() ? DialogService::productTitle() : title;
+}
+// A box sizes itself to its text alone, and the window manager cuts a longer
+// title ("澜岱多… 系统"). Room is kept for the title in a bold face and the
+// title bar's buttons.
+void makeRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    constexpr int titleBarButtons = 140;
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 } // namespace
 
@@ -21,12 +38,14 @@ QtDialogService::~QtDialogService() = default;
 int QtDialogService::askYesNo(const QString &prompt, const QString &title)
 {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(title), prompt, QMessageBox::Yes | QMessageBox::No, m_parent);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
 
 void QtDialogService::showMessage(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(title), text, QMessageBox::Ok, m_parent);
+    makeRoomForTitle(box);
     box.exec();
 }
 

@@ -67,6 +67,11 @@ QPushButton *pictureButton(const QString &name, const QString &words, const QStr
     button->setObjectName(name);
     button->setIcon(buttonFace(words));
     button->setIconSize(QSize(100, 50));
+    // Only the face is drawn: a styled button would lay its bevel and the
+    // caption's room (the caption is the pause state, " " or "  ") over it.
+    button->setFixedSize(100, 50);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"
+                                         "QPushButton:pressed { padding: 2px 0 0 2px; }"));
     button->setToolTip(tip);
     return button;
 }
@@ -345,7 +350,7 @@ void frmPic::musiclistToPlaylist()
     if (text.isEmpty() || level < 1 || level > 100)
         cboPicVol->setEditText(QStringLiteral("50"));
     if (speechBusy && speechBusy())
-        savedMusicVolume = personalVolume();
+        savedMusicVolume = m_volume.settledVolume(personalVolume()); // what the speech's end restores
     else
         m_volume.VolSet(personalVolume());
     m_playList.playOne();

@@ -44,6 +44,11 @@ void MainVolume::VolSet(int intVolvalue)
     m_player.setVolume(Slider1->value());
 }
 
+int MainVolume::settledVolume(int requested) const
+{
+    return VolumeRules::fadeInTarget(personalVolume(), requested);
+}
+
 void MainVolume::startFadeIn()
 {
     tmrToMin_M_vol->stop();
@@ -64,7 +69,7 @@ void MainVolume::stopFades()
 
 void MainVolume::tmrToMax_M_vol_Timer()
 {
-    const int target = VolumeRules::fadeInTarget(personalVolume(), fadeTargetVolume);
+    const int target = settledVolume(fadeTargetVolume);
     const VolumeRules::FadeTick tick = VolumeRules::fadeInTick(m_player.playState(), m_player.volume(), target);
     switch (tick.action) {
     case VolumeRules::FadeAction::Wait:

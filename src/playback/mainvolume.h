@@ -24,6 +24,10 @@ public:
     // Sets the master volume by the 个性音量 rule (50 when unticked, nothing when grayed).
     void VolSet(int intVolvalue);
 
+    // The volume music started at the requested one ends on under the
+    // 个性音量 rule, the fade's end included (VolumeRules::fadeInTarget).
+    int settledVolume(int requested) const;
+
     // The caller sets fadeTargetVolume first. The fade rises from the
     // player's volume as it stands (a task's start sets 1 before).
     void startFadeIn();

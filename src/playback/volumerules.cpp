@@ -19,7 +19,7 @@ std::optional<int> volSetVolume(Qt::CheckState personalVolume, int requested)
 
 int fadeInTarget(Qt::CheckState personalVolume, int fadeTargetVolume)
 {
-    return volSetVolume(personalVolume, fadeTargetVolume).value_or(qBound(0, fadeTargetVolume, 100));
+    return volSetVolume(personalVolume, fadeTargetVolume).value_or(CommonVolume);
 }
 
 FadeTick fadeInTick(int playState, int volume, int target)

@@ -15,9 +15,12 @@ constexpr int CommonVolume = 50;
 // nothing while the box is grayed.
 std::optional<int> volSetVolume(Qt::CheckState personalVolume, int requested);
 
-// Where a fade-in stops: the volume VolSet will apply at its end, so the
-// fade never climbs past it and snaps back, and always reaches it. Grayed:
-// the target itself, clamped.
+// Where a fade-in stops, and the volume music started at a requested one
+// ends on: the volume VolSet applies (the target when ticked, 50 when
+// unticked; with the straight fade to 50 the music never climbs to the
+// target and drops back). Grayed, VolSet leaves the volume alone, so the
+// fade is the only setter: it ends on the common volume, as unticked does,
+// and never on a target that the next VolSet-free setter would undo.
 int fadeInTarget(Qt::CheckState personalVolume, int fadeTargetVolume);
 
 enum class FadeAction { Wait, Step, Finish };

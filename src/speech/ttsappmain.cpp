@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -275,7 +276,10 @@ void TTSAppMain::buildConsole()
     chkMTone = named(new QCheckBox(QStringLiteral("提示音"), frame), "chkMTone");
     chkMTone->setChecked(true);
     chkMTone->setToolTip(QStringLiteral("播音前的提示音"));
-    chkMTone->setStyleSheet(QStringLiteral("color: white;"));
+    // White words by the palette: a style sheet would draw the tick box as if disabled.
+    QPalette whiteWords = chkMTone->palette();
+    whiteWords.setColor(QPalette::WindowText, Qt::white);
+    chkMTone->setPalette(whiteWords);
     chkMTone->setGeometry(x2 + 140, 2, 60, 24);
     caption(QStringLiteral("背景音乐"), x2, 34);
     txtBG_path = named(new QLineEdit(frame), "txtBG_path");

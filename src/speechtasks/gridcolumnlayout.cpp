@@ -1,5 +1,7 @@
 #include "speechtasks/gridcolumnlayout.h"
 
+#include "common/gridhelpers.h"
+
 #include "common/storedcolour.h"
 
 #include <QBrush>
@@ -64,6 +66,7 @@ void GridColumnLayout::applyTo(QTableView *view) const
 {
     // Column 0 numbers the rows already.
     view->verticalHeader()->hide();
+    useGridFont(view);
     for (int column = 0; column < count(); ++column) {
         const int twips = widthTwips(column);
         view->setColumnHidden(column, twips == 0);

@@ -1,5 +1,7 @@
 #include "tasks/taskgrid.h"
 
+#include "common/gridhelpers.h"
+
 #include "common/wheelpager.h"
 #include "platform/clock.h"
 #include "tasks/taskoptions.h"
@@ -18,6 +20,7 @@ TaskGrid::TaskGrid(TaskSchedule &schedule, const TaskOptions &options, QWidget *
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     verticalHeader()->hide();
+    useGridFont(this);
     new WheelPager(this);
     ShowTitle();
 }

@@ -160,6 +160,39 @@ class Display:
                        for c in range(left, right + 1))
         return [has_text(top, bottom) for top, bottom in runs if bottom - top + 1 >= min_height]
 
+    def cell_glyphs(self, path, x, y, width, height, colour, dark=110, min_height=10):
+        """The text of each cell of one grid column painted in colour inside a rectangle of a screenshot, top
+        down: for each cell the (width, height) of every run of inked pixel columns, left to right. An
+        elided text ends in the short dots of "…"; a whole time ends in a digit as tall as its first."""
+        pixels = self.pixels(path, x, y, width, height)
+        painted = [(i % width, i // width) for i, p in enumerate(pixels) if p == tuple(colour)]
+        if not painted:
+            return []
+        left, right = min(px for px, _ in painted), max(px for px, _ in painted)
+        rows = sorted({py for _, py in painted})
+        runs, start = [], rows[0]
+        for a, b in zip(rows, rows[1:] + [None]):
+            if b != a + 1:
+                runs.append((start, a))
+                start = b
+        cells = []
+        for top, bottom in runs:
+            if bottom - top + 1 < min_height:
+                continue
+            ink = [[r for r in range(top, bottom + 1) if max(pixels[r * width + c]) < dark]
+                   for c in range(left, right + 1)]
+            glyphs, first = [], None
+            for c, inked in enumerate(ink + [[]]):
+                if inked and first is None:
+                    first, rows_inked = c, set(inked)
+                elif inked:
+                    rows_inked.update(inked)
+                elif first is not None:
+                    glyphs.append((c - first, max(rows_inked) - min(rows_inked) + 1))
+                    first = None
+            cells.append(glyphs)
+        return cells
+
     def top_level_windows(self, mapped=True):
         """(id, name, x, y, width, height, mapped) of every child of the root window; without mapped, the
         mapped state is not asked (one program run in all instead of one a window)."""

@@ -24,9 +24,10 @@ RESTORE_FILES = (276, 67)
 
 
 class DaytimeServer:
-    """A daytime server on 127.0.0.1 that answers with its clock two hours ahead."""
+    """A daytime server on 127.0.0.1 that answers with its clock ahead by a given time (two hours unless told)."""
 
-    def __init__(self):
+    def __init__(self, ahead=datetime.timedelta(hours=2)):
+        self.ahead = ahead
         self.sock = socket.socket()
         self.sock.bind(("127.0.0.1", 0))
         self.sock.listen()
@@ -40,7 +41,7 @@ class DaytimeServer:
                 peer, _ = self.sock.accept()
             except OSError:
                 return
-            when = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + datetime.timedelta(hours=2)
+            when = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + self.ahead
             self.sent.append(when)
             # Split in two packets, as a slow line may deliver it.
             reply = f"\n61393 {when:%y-%m-%d %H:%M:%S} 00 0 0 812.3 UTC(NIST) * \n".encode()
@@ -179,6 +180,39 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.click(console, NET_TIME_BOX, pause=1)
         self.click(console, NET_TIME_BOX, pause=1)
         self.assertTrue(wait_until(lambda: len(read_calls()) == 2, 15), "no new synchronisation")
+        self.assertTrue(self.station.alive())
+
+    def test_a_single_server_years_ahead_does_not_set_the_clock(self):
+        server = DaytimeServer(ahead=datetime.timedelta(days=5 * 365))
+        self.addCleanup(server.close)
+        recorder = self.station.path("record-clock")
+        with open(recorder, "w") as f:
+            f.write("#!/bin/sh\necho \"$@\" >> \"$0.calls\"\n")
+        os.chmod(recorder, os.stat(recorder).st_mode | stat.S_IEXEC)
+        self.station.control["netTime"] = {"netTimeOnOff": 1}
+        self.station.control["时间服务器"] = {"Server1": f"127.0.0.1:{server.port}"}
+        self.station.control["校时命令"] = {"Program": recorder}
+        self.station.start()
+
+        self.assertTrue(self.station.wait_for_log("网络校时被拒绝：", 30), "the refusal was not logged")
+        sent = server.sent[0].astimezone()
+        line = re.search(r"网络校时被拒绝：网络时间(.{19})与本机时间.{19}相差超过一天，只配置了一个时间服务器.*Server2.*本机时间未改动",
+                         self.station.log())
+        self.assertTrue(line, "the log does not say why the step was refused")
+        self.assertEqual(line.group(1), f"{sent:%Y-%m-%d %H:%M:%S}")
+        self.assertNotIn("网络校时已成功", self.station.log())
+        self.assertNotIn("请检查电脑主板与电池是否正常", self.station.log())
+        time.sleep(1)
+        self.assertFalse(os.path.exists(recorder + ".calls"), "the clock was set")
+
+        # The window, shown by ticking the box, keeps the refusal as its result.
+        console = self.show_console(self.station)
+        self.click(console, NET_TIME_BOX, pause=1)  # unticks
+        self.click(console, NET_TIME_BOX, pause=1)  # ticks: shows the window
+        window = wait_until(lambda: self.station.windows_named("网络校时"), 10)
+        self.assertTrue(window, "the window did not show")
+        self.display.screenshot(self.station.path("refused-window.png"))
+        self.assertFalse(os.path.exists(recorder + ".calls"), "the clock was set")
         self.assertTrue(self.station.alive())
 
     def test_a_backup_restored_into_a_fresh_station_gives_back_every_file(self):

@@ -4,6 +4,7 @@
 #include "fakes/fakeclocksetter.h"
 #include "fakes/tempprogramfolder.h"
 #include "frame/nettime.h"
+#include "frame/nettimerules.h"
 #include "store/messagelog.h"
 
 #include <QLabel>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void leavesTheClockAloneWithoutAnAcceptableReply();
     void showsWhatTheClockSetterAnswered();
     void synchronisesOncePerLoad();
+    void stepsALongWayOnlyWhenASecondServerAgrees();
 };
 
 void NetTimeTest::firstHealthyReplySetsTheClockAndLogsItsMismatches()
@@ -190,6 +192,59 @@ void NetTimeTest::synchronisesOncePerLoad()
     QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时..."));
     QTRY_COMPARE(w.setter.calls.size(), 2);
     QCOMPARE(good.connections, 2);
+}
+
+void NetTimeTest::stepsALongWayOnlyWhenASecondServerAgrees()
+{
+    const QByteArray far("\n66000 31-12-31 00:00:00 00 0 0 812.3 UTC(NIST) * \n");
+    const QByteArray farToo("\n66000 31-12-31 00:00:08 00 0 0 812.3 UTC(NIST) * \n");
+    const QByteArray farther("\n66000 31-12-31 00:00:20 00 0 0 812.3 UTC(NIST) * \n");
+    const QDateTime farUtc(QDate(2031, 12, 31), QTime(0, 0, 8), Qt::UTC);
+    const QString refused = QStringLiteral("网络校时被拒绝：网络时间2031-12-31 08:00:00与本机时间2026-12-17 23:29:00"
+                                           "相差超过一天，");
+    {
+        // One server only: refused at once, and the log asks for a second one.
+        DaytimeServerFixture wrong({far});
+        Window w({wrong.address()});
+        w.window.showWindow();
+        QTRY_VERIFY(w.window.Timer3->isActive());
+        QVERIFY(w.setter.calls.isEmpty());
+        QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时...") + NetTimeRules::refusedText() + '\n');
+        QVERIFY(w.log.text().contains(refused + QStringLiteral("只配置了一个时间服务器")));
+        QVERIFY(w.log.text().contains(QStringLiteral("Server2")));
+        QVERIFY(!w.log.text().contains(QStringLiteral("请检查电脑主板与电池是否正常")));
+    }
+    {
+        // Two that disagree: refused when the 10 seconds are over.
+        DaytimeServerFixture wrong({far});
+        DaytimeServerFixture other({farther});
+        Window w({wrong.address(), other.address()});
+        w.window.Timer2->setInterval(500);
+        w.window.showWindow();
+        QTRY_VERIFY(w.window.Timer3->isActive());
+        QVERIFY(w.setter.calls.isEmpty());
+        QVERIFY(w.window.labMsg->text().endsWith(NetTimeRules::refusedText() + '\n'));
+        QVERIFY(!w.window.labMsg->text().contains(netTime::successText()));
+        QVERIFY(w.log.text().contains(refused + QStringLiteral("10秒内没有第二个时间服务器")));
+    }
+    {
+        // Two that agree within 10 seconds: the clock is set.
+        DaytimeServerFixture one({far});
+        DaytimeServerFixture two({farToo});
+        Window w({one.address(), closedPort(), two.address()});
+        w.window.showWindow();
+        QTRY_COMPARE(w.setter.calls.size(), 1);
+        QVERIFY(w.setter.calls.first() == farUtc || w.setter.calls.first() == farUtc.addSecs(-8));
+        QVERIFY(w.window.labMsg->text().endsWith(netTime::successText() + '\n'));
+    }
+    {
+        // A clock before the build (a dead battery) takes the first healthy reply alone.
+        DaytimeServerFixture good({Healthy});
+        Window w({good.address()});
+        w.clock.set(QDateTime(QDate(2024, 1, 1), QTime(8, 0, 0)));
+        w.window.showWindow();
+        QTRY_COMPARE(w.setter.calls, QList<QDateTime>{ExampleUtc});
+    }
 }
 
 QTEST_MAIN(NetTimeTest)

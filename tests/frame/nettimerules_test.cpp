@@ -23,6 +23,7 @@ class NetTimeRulesTest : public QObject {
 private Q_SLOTS:
     void logsTheMismatchesOfAnAcceptedReply();
     void refusesAReplyDatedBeforeTheBuild();
+    void asksASecondServerOnlyForALargeStepOfAPlausibleClock();
 };
 
 void NetTimeRulesTest::logsTheMismatchesOfAnAcceptedReply()
@@ -55,6 +56,28 @@ void NetTimeRulesTest::refusesAReplyDatedBeforeTheBuild()
     QVERIFY(!verdict.accept);
     QCOMPARE(verdict.logLines, QStringList{QStringLiteral("网络时间2026-01-01 07:59:00早于本软件的生成时间，不予采用")});
     QVERIFY(NetTimeRules::buildInstant().isValid());
+}
+
+void NetTimeRulesTest::asksASecondServerOnlyForALargeStepOfAPlausibleClock()
+{
+    struct Case {
+        const char *name;
+        QDateTime reply, now;
+        bool needed;
+    };
+    const QList<Case> cases{
+        {"a day ahead", utc(2026, 12, 18, 23, 0), local(2026, 12, 18, 7, 0), false},
+        {"a day and a second ahead", utc(2026, 12, 18, 23, 0, 1), local(2026, 12, 18, 7, 0), true},
+        {"a day behind", utc(2026, 12, 16, 23, 0), local(2026, 12, 18, 7, 0), false},
+        {"years ahead", utc(2031, 12, 31, 0, 0), local(2026, 12, 18, 7, 0), true},
+        {"years behind, still after the build", utc(2026, 2, 1, 0, 0), local(2031, 12, 31, 8, 0), true},
+        {"a clock before the build (dead battery)", utc(2026, 12, 18, 0, 0), local(2025, 1, 1, 8, 0), false},
+    };
+    for (const Case &c : cases)
+        QVERIFY2(NetTimeRules::needsConfirmation(c.reply, c.now, Built) == c.needed, c.name);
+    QVERIFY(NetTimeRules::agree(1000, 1010));
+    QVERIFY(NetTimeRules::agree(1010, 1000));
+    QVERIFY(!NetTimeRules::agree(1000, 1011));
 }
 
 QTEST_GUILESS_MAIN(NetTimeRulesTest)

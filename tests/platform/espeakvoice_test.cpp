@@ -119,6 +119,26 @@ private Q_SLOTS:
         }
     }
 
+    void everyWordEventCoversAWordOfTheText()
+    {
+        // espeak-ng reports an empty word after the comma here; it never reaches the log.
+        FakeSinkVoice sink;
+        EventLog log(*sink.voice);
+        const QString text = QStringLiteral("欢迎使用语音播报系统，现在开始播音。");
+        QVERIFY(sink.voice->speak(text, SpeechVoice::FlagsAsync, nullptr) > 0);
+        QVERIFY(sink.startPlaying());
+        for (double at = 0.1; at < 8.0; at += 0.1)
+            sink.moveTo(at);
+        sink.moveTo(60);
+        QTRY_COMPARE(log.names.last(), QStringLiteral("EndStream"));
+        QCOMPARE(log.words.size(), text.size() - 2); // one a character, the two stops not
+        int previous = -1;
+        for (const auto &[position, length] : std::as_const(log.words)) {
+            QVERIFY2(length > 0 && position > previous, qPrintable(QStringLiteral("Pos=%1 Length=%2").arg(position).arg(length)));
+            previous = position;
+        }
+    }
+
     void tagsOfTheTextFireAndWordsPointPastThem()
     {
         FakeSinkVoice sink;

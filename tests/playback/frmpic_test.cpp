@@ -194,6 +194,15 @@ private Q_SLOTS:
         QCOMPARE(f.player.volume(), 5);
         QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
 
+        // Unticked or grayed 个性音量: the speech's end restores the common volume, as a start without
+        // a speech ends on, never the advert's own.
+        for (const Qt::CheckState state : {Qt::Unchecked, Qt::PartiallyChecked}) {
+            f.volume.setPersonalVolumeSource([state] { return state; });
+            f.pic.cmdPlay_Click();
+            QCOMPARE(savedMusicVolume, 50);
+        }
+        f.volume.setPersonalVolumeSource([] { return Qt::Checked; });
+
         // Started for a task's pictures, the volume its caller recorded stays.
         savedMusicVolume = 33;
         f.pic.setTaskPictures(f.pictures);

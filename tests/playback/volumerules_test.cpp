@@ -20,8 +20,10 @@ private Q_SLOTS:
     {
         QCOMPARE(fadeInTarget(Qt::Unchecked, 80), 50);
         QCOMPARE(fadeInTarget(Qt::Checked, 150), 100);
-        QCOMPARE(fadeInTarget(Qt::PartiallyChecked, 150), 100);
-        QCOMPARE(fadeInTarget(Qt::PartiallyChecked, 30), 30);
+        QCOMPARE(fadeInTarget(Qt::Checked, 30), 30);
+        // Grayed: the common volume, whatever the target.
+        QCOMPARE(fadeInTarget(Qt::PartiallyChecked, 70), 50);
+        QCOMPARE(fadeInTarget(Qt::PartiallyChecked, 30), 50);
     }
 
     void seekByTheClickedPartOfTheBar()
