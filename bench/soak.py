@@ -41,10 +41,12 @@ def report(name, busy):
         quiet = kept
     slope = busyday.slope_per_hour([(t, s["rss"]) for t, s in quiet])
     all_samples = busyday.slope_per_hour([(t, s["rss"]) for t, s in kept])
+    anon = busyday.slope_per_hour([(t, s["anon"]) for t, s in quiet])
     counts = ", ".join(f"{k} {v}" for k, v in busy.watcher.counts().items() if v or k != "caption passes")
     print(f"{name}: {len(kept)} samples over {(t1 - t0) / 60:.1f} min after {busy.warmup / 60:.0f} min warm-up")
     print(f"  RSS      {first['rss']:8.1f} -> {last['rss']:8.1f} MB   slope {slope:+8.2f} MB/h between videos "
           f"({len(quiet)} samples), {all_samples:+.2f} MB/h in all   peak {last['hwm']:.1f} MB")
+    print(f"  RssAnon  {first['anon']:8.1f} -> {last['anon']:8.1f} MB   slope {anon:+8.2f} MB/h between videos")
     for key in ("threads", "fds", "x windows"):
         values = [s[key] for _, s in kept]
         print(f"  {key:9s}{first[key]:8d} -> {last[key]:8d}   min {min(values)} max {max(values)}")

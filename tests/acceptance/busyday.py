@@ -94,7 +94,9 @@ def prepare(station, activities, video_every=30, video_seconds=15, media_dir=Non
 def status_of(pid):
     with open(f"/proc/{pid}/status") as f:
         status = dict(line.split(":", 1) for line in f if ":" in line)
+    # RssAnon is what the program allocated: the file-backed rest of RSS moves with the machine's memory pressure.
     return {"rss": int(status["VmRSS"].split()[0]) / 1024, "hwm": int(status["VmHWM"].split()[0]) / 1024,
+            "anon": int(status["RssAnon"].split()[0]) / 1024,
             "threads": int(status["Threads"]), "fds": len(os.listdir(f"/proc/{pid}/fd"))}
 
 
