@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,6 +34,12 @@ bool exists(const QString &path)
 bool moveFile(const QString &from, const QString &to)
 {
     return !exists(to) && QFile::rename(from, to);
+}
+
+// One rename over a file (never a folder) of the target's name.
+bool replaceFile(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // The *.ini and *.txt files directly in the folder (links too: they are names there).
@@ -168,7 +176,11 @@ Result finish(const QString &staging, const QString &program, const Step &step)
     for (const QString &name : topLevelFiles(program)) {
         if (listed.contains(name) && !exists(staged.filePath(name)))
             continue;
-        if (!moveFile(programDir.filePath(name), old.filePath(name)))
+        // A name already aside came back after a stop: the restore removes it like every old file,
+        // and the one aside is what a roll-back puts back.
+        const bool moved = exists(old.filePath(name)) ? QFile::remove(programDir.filePath(name))
+                                                      : moveFile(programDir.filePath(name), old.filePath(name));
+        if (!moved)
             return failed(QStringLiteral("无法移开") + programDir.filePath(name));
         step();
     }
@@ -207,9 +219,9 @@ Result rollBack(const QString &staging, const QString &program, const Step &step
             result.error = QStringLiteral("无法移开") + programDir.filePath(name);
         step();
     }
-    // 2. The old files back in.
+    // 2. The old files back in, over a file of that name that came after a stop.
     for (const QString &name : topLevelFiles(old.path())) {
-        if (!moveFile(old.filePath(name), programDir.filePath(name)))
+        if (!replaceFile(old.filePath(name), programDir.filePath(name)))
             result.error = QStringLiteral("无法放回") + programDir.filePath(name);
         step();
     }

@@ -211,6 +211,11 @@ void FileBackupTest::aRestoreStoppedAtAnyStepIsFinishedOrUndoneByTheNextStart()
                 ranThrough = true;
             } catch (const Stopped &) {
             }
+            // A file that comes back under a name the restore has set aside (written by something
+            // else before the next start) gives way to the restore, or to the one set aside.
+            const QStringList stagings = QDir(program.path()).entryList({".tollanix-restore-*"}, QDir::Dirs | QDir::Hidden);
+            if (!stagings.isEmpty() && QFileInfo::exists(program.filePath(stagings.first() + "/old/only-old.txt")))
+                put(program.filePath("only-old.txt"), "came later");
             const QStringList lines = FileBackup::recoverRestores(program.path());
             QVERIFY2(QDir(program.path()).entryList({".tollanix-restore-*"}, QDir::AllEntries | QDir::Hidden).isEmpty(),
                      qPrintable(trace));
