@@ -44,7 +44,8 @@ QString backupResult(const FileBackup::CopyReport &report)
     if (!report.existed.isEmpty())
         text += QStringLiteral("\n目的文件夹中已有的%1个文件未覆盖。").arg(report.existed.size());
     if (!report.skipped.isEmpty())
-        text += QStringLiteral("\n%1个文件的目的文件夹链接到备份文件夹以外，未备份（见消息记录）。").arg(report.skipped.size());
+        text += QStringLiteral("\n%1个文件的目的文件夹不在备份文件夹之内或无法创建，未备份（见消息记录）。")
+                    .arg(report.skipped.size());
     return text;
 }
 
@@ -220,8 +221,7 @@ void frmFileBak::cmdImport_Click()
             logIntoRestoredLog(outcome.logLines);
             QString done = QStringLiteral("已完成操作，退出软件！");
             if (!outcome.logLines.isEmpty())
-                done += QStringLiteral("\n%1个文件的目的文件夹链接到软件目录以外或无法创建，未还原（见消息记录）。")
-                            .arg(outcome.logLines.size());
+                done += QStringLiteral("\n子文件夹中的%1个文件未还原（见消息记录）。").arg(outcome.logLines.size());
             dialogs().showMessage(done, QString());
             if (endProgram)
                 endProgram();
