@@ -1,9 +1,12 @@
 #include "frame/filebackup.h"
 
+#include "frame/confinedpath.h"
+#include "frame/restoretransaction.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
+#include <QSet>
 
 namespace FileBackup {
 
@@ -27,40 +30,26 @@ QString canonical(const QString &folder)
     return QFileInfo(folder).canonicalFilePath();
 }
 
-bool within(const QString &inner, const QString &outer)
-{
-    return outer == QLatin1String("/") || inner.startsWith(outer + QLatin1Char('/'));
-}
-
 bool exists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 
-enum class Copied { Yes, Existed, Failed };
+enum class Copied { Yes, Existed, Failed, Skipped };
 
-Copied copyOne(const QString &file, const QString &target)
+// Copies file to name below root, making the folders it needs inside root;
+// why says why a folder was refused.
+Copied copyOne(const QString &file, const QString &root, const QString &name, QString *why)
 {
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString folder = ConfinedPath::makeFolder(root, slash < 0 ? QString() : name.left(slash), why);
+    if (folder.isEmpty())
+        return Copied::Skipped;
+    const QString target = folder + QLatin1Char('/') + name.mid(slash + 1);
     if (exists(target))
         return Copied::Existed;
-    if (!QDir().mkpath(QFileInfo(target).path()))
-        return Copied::Failed;
     return QFile::copy(file, target) ? Copied::Yes : Copied::Failed;
-}
-
-bool moveFile(const QString &from, const QString &to)
-{
-    return !exists(to) && QDir().mkpath(QFileInfo(to).path()) && QFile::rename(from, to);
-}
-
-// The *.ini and *.txt files directly in the folder (links too: they are names there).
-QStringList topLevelFiles(const QString &folder)
-{
-    QStringList names;
-    for (const QFileInfo &file : QDir(folder).entryInfoList(Patterns, QDir::Files | QDir::System, QDir::Name))
-        names.append(file.fileName());
-    return names;
 }
 } // namespace
 
@@ -99,7 +88,7 @@ QString checkFolders(const QString &source, const QString &backup)
         return QStringLiteral("尚不支持来源文件夹从根目录开始！");
     if (to == QLatin1String("/"))
         return QStringLiteral("尚不支持来目的件夹从根目录开始！");
-    if (within(to, from) || within(from, to))
+    if (ConfinedPath::inside(to, from) || ConfinedPath::inside(from, to))
         return QStringLiteral("目的文件夹不能在软件目录之内，也不能包含软件目录！");
     return {};
 }
@@ -108,10 +97,11 @@ CopyReport CopyFiles(const QStringList &files, const QString &from, const QStrin
 {
     CopyReport report;
     const QDir fromDir(from);
-    const QDir toDir(to);
     for (int i = 0; i < files.size(); ++i) {
         const QString &file = files.at(i);
-        switch (copyOne(file, toDir.filePath(fromDir.relativeFilePath(file)))) {
+        const QString name = fromDir.relativeFilePath(file);
+        QString why;
+        switch (copyOne(file, to, name, &why)) {
         case Copied::Yes:
             ++report.copied;
             break;
@@ -120,6 +110,9 @@ CopyReport CopyFiles(const QStringList &files, const QString &from, const QStrin
             break;
         case Copied::Failed:
             report.failed.append(file);
+            break;
+        case Copied::Skipped:
+            report.skipped.append(name + QStringLiteral("（") + why + QStringLiteral("）"));
             break;
         }
         if (progress)
@@ -139,58 +132,67 @@ QString stationName(const QString &name)
 RestoreReport restore(const QString &backup, const QString &program, const Progress &progress)
 {
     const Found found = alf(backup);
-    const QDir programDir(program);
-    const QString staging = programDir.filePath(QStringLiteral(".tollanix-restore-") +
-                                                QUuid::createUuid().toString(QUuid::WithoutBraces));
-    const QDir newDir(staging + QStringLiteral("/new"));
-    const QDir oldDir(staging + QStringLiteral("/old"));
-    const auto fail = [&](const QString &error) {
-        QDir(staging).removeRecursively();
-        return RestoreReport{false, error};
+    const QString staging = RestoreTransaction::makeStaging(program);
+    if (staging.isEmpty())
+        return {false, QStringLiteral("无法在软件目录下创建还原用的文件夹"), {}};
+    const QString staged = RestoreTransaction::stagedFolder(staging);
+    const int total = int(found.files.size());
+    const auto step = [&] {
+        if (progress)
+            progress(total, total);
+    };
+    const auto undo = [&](const QString &error) {
+        const RestoreTransaction::Result back = RestoreTransaction::rollBack(staging, program, step);
+        // What could not go back stays in the staging folder, never deleted.
+        return RestoreReport{false, back.whole ? error : error + QStringLiteral("；原文件保存在") + staging, {}};
     };
 
     // 1. The whole backup into the staging folder; the program folder is untouched so far.
-    QStringList staged;
-    for (int i = 0; i < found.files.size(); ++i) {
+    QSet<QString> names;
+    QStringList topLevel;
+    for (int i = 0; i < total; ++i) {
         const QString name = stationName(found.names.at(i));
-        if (staged.contains(name))
+        if (names.contains(name))
             continue; // two names of one file in different letter cases: the first found wins
-        if (copyOne(found.files.at(i), newDir.filePath(name)) != Copied::Yes)
-            return fail(QStringLiteral("无法复制") + found.files.at(i));
-        staged.append(name);
+        QString why;
+        if (copyOne(found.files.at(i), staged, name, &why) != Copied::Yes)
+            return undo(QStringLiteral("无法复制") + found.files.at(i));
+        names.insert(name);
+        if (!name.contains(QLatin1Char('/')))
+            topLevel.append(name);
         if (progress)
-            progress(i + 1, int(found.files.size()));
+            progress(i + 1, total);
     }
+    QString error;
+    if (!RestoreTransaction::writeMarker(staging, topLevel, &error))
+        return undo(QStringLiteral("无法写入") + error);
 
-    // 2. The old files aside, the staged ones in, each move undone on a failure.
-    QStringList movedAside;
-    QStringList movedIn;
-    const auto undo = [&](const QString &error) {
-        bool back = true;
-        for (const QString &name : std::as_const(movedIn))
-            back = QFile::rename(programDir.filePath(name), newDir.filePath(name)) && back;
-        for (const QString &name : std::as_const(movedAside))
-            back = QFile::rename(oldDir.filePath(name), programDir.filePath(name)) && back;
-        if (back)
-            return fail(error);
-        // What could not go back stays in the staging folder, never deleted.
-        return RestoreReport{false, error + QStringLiteral("；原文件保存在") + oldDir.path()};
-    };
-    for (const QString &name : topLevelFiles(program)) {
-        if (!moveFile(programDir.filePath(name), oldDir.filePath(name)))
-            return undo(QStringLiteral("无法移开") + programDir.filePath(name));
-        movedAside.append(name);
+    // 2. From here on a stop is finished by the next start.
+    const RestoreTransaction::Result result = RestoreTransaction::finish(staging, program, step);
+    if (!result.whole)
+        return undo(result.error);
+    return {true, {}, result.skipped};
+}
+
+QStringList recoverRestores(const QString &program)
+{
+    QStringList lines;
+    for (const RestoreTransaction::Recovered &one : RestoreTransaction::recover(program)) {
+        const RestoreTransaction::Result &result = one.result;
+        if (!result.whole)
+            lines.append(QStringLiteral("上次的还原数据中途停止，未能恢复软件目录：") + result.error
+                         + QStringLiteral("；文件保存在") + one.staging);
+        else if (one.decision == RestoreTransaction::Decision::Finish)
+            lines.append(QStringLiteral("上次的还原数据中途停止，已完成还原：软件目录下为备份中的文件"));
+        else if (one.finishError.isEmpty())
+            lines.append(QStringLiteral("上次的还原数据中途停止，已撤销还原：软件目录下为还原前的文件"));
+        else
+            lines.append(QStringLiteral("上次的还原数据中途停止，未能完成（") + one.finishError
+                         + QStringLiteral("），已撤销还原：软件目录下为还原前的文件"));
+        for (const QString &file : result.skipped)
+            lines.append(QStringLiteral("还原数据时未还原：") + file);
     }
-    for (const QString &name : std::as_const(staged)) {
-        const QString target = programDir.filePath(name);
-        if (exists(target) && name.contains(QLatin1Char('/')))
-            continue; // a sub-folder's file that is there stays
-        if (!moveFile(newDir.filePath(name), target))
-            return undo(QStringLiteral("无法还原") + target);
-        movedIn.append(name);
-    }
-    QDir(staging).removeRecursively();
-    return {true, {}};
+    return lines;
 }
 
 } // namespace FileBackup

@@ -9,7 +9,9 @@
 // *.txt files of the program folder and its sub-folders. Plain file work,
 // safe to run off the user-interface thread. Names keep their letter case;
 // only the patterns match "*.INI" as well. Links and hidden files or folders
-// are never followed or copied.
+// are never followed or copied, and nothing is written, moved or removed
+// outside the program folder and the backup folder: a target folder that
+// links out of them is skipped.
 namespace FileBackup {
 
 // The files found below one folder: full paths, and the same files' paths
@@ -37,10 +39,12 @@ struct CopyReport {
     int copied = 0;
     QStringList existed; // targets already there, left as they were
     QStringList failed;  // files that could not be copied
+    QStringList skipped; // files whose target folder leads out of to, each with why
 };
 
 // Copies each listed file below from to the same relative place below to,
-// making missing sub-folders; a target that exists is never overwritten.
+// making missing sub-folders inside to; a target that exists is never
+// overwritten.
 CopyReport CopyFiles(const QStringList &files, const QString &from, const QString &to, const Progress &progress);
 
 // The station's name for a restored file: a name without lower-case letters
@@ -50,15 +54,23 @@ QString stationName(const QString &name);
 
 struct RestoreReport {
     bool restored = false;
-    QString error; // why not, when not
+    QString error;       // why not, when not
+    QStringList skipped; // sub-folder files not restored, each with why
 };
 
-// Replaces the program folder's lists and settings by the backup's. The
-// backup is first copied into a staging folder inside the program folder;
-// then the *.ini and *.txt files directly in the program folder are moved
-// aside and the staged files moved into place, one by one; files of
-// sub-folders that exist are kept. Any failure puts the old files back and
-// leaves the program folder as it was.
+// Replaces the program folder's lists and settings by the backup's, as a
+// RestoreTransaction: the backup is copied into a staging folder inside the
+// program folder, marked complete, and then the *.ini and *.txt files
+// directly in the program folder are moved aside and the staged ones moved
+// into place; a sub-folder's file is added only where missing. A failure
+// puts the old files back and leaves the program folder's top level as it
+// was; a stop at any moment is finished or undone by recoverRestores().
+// progress counts the copies; each later file operation reports all done.
 RestoreReport restore(const QString &backup, const QString &program, const Progress &progress);
+
+// Start-up: finishes or undoes the restores that stopped half-way in the
+// program folder and removes their staging folders; gives the log lines
+// that say which.
+QStringList recoverRestores(const QString &program);
 
 } // namespace FileBackup

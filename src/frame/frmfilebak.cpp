@@ -1,9 +1,11 @@
 #include "frame/frmfilebak.h"
 
 #include "frame/filebackup.h"
+#include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/filebytes.h"
 #include "platform/programfolder.h"
+#include "store/messagelog.h"
 #include "store/textfile.h"
 
 #include <QCloseEvent>
@@ -41,7 +43,24 @@ QString backupResult(const FileBackup::CopyReport &report)
     QString text = QStringLiteral("已完成操作！");
     if (!report.existed.isEmpty())
         text += QStringLiteral("\n目的文件夹中已有的%1个文件未覆盖。").arg(report.existed.size());
+    if (!report.skipped.isEmpty())
+        text += QStringLiteral("\n%1个文件的目的文件夹不在备份文件夹之内或无法创建，未备份（见消息记录）。")
+                    .arg(report.skipped.size());
     return text;
+}
+
+// The station's own log is held with every other write until the program
+// ends; the lines go into the log that was restored, behind its own.
+void logIntoRestoredLog(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    FileBytes::holdWrites(false);
+    MessageLog restored;
+    for (const QString &line : lines)
+        restored.addMessage(QLatin1Char('[') + nowStampText() + QLatin1Char(']') + line);
+    restored.load();
+    FileBytes::holdWrites(true);
 }
 } // namespace
 
@@ -153,10 +172,17 @@ void frmFileBak::cmdBak_Click()
             Outcome outcome;
             outcome.onlyInSource = !FileBackup::Compare(sourceFiles, backupFiles).isEmpty();
             outcome.onlyInBackup = !FileBackup::Compare(backupFiles, sourceFiles).isEmpty();
-            outcome.text = backupResult(FileBackup::CopyFiles(sourceFiles.files, source, backup, progress));
+            const FileBackup::CopyReport report = FileBackup::CopyFiles(sourceFiles.files, source, backup, progress);
+            outcome.text = backupResult(report);
+            for (const QString &file : report.skipped)
+                outcome.logLines.append(QStringLiteral("备份数据时未备份：") + file);
             return outcome;
         },
-        [](const Outcome &outcome) { dialogs().showMessage(outcome.text, QString()); });
+        [](const Outcome &outcome) {
+            for (const QString &line : outcome.logLines)
+                logLine(line);
+            dialogs().showMessage(outcome.text, QString());
+        });
 }
 
 void frmFileBak::cmdImport_Click()
@@ -180,7 +206,11 @@ void frmFileBak::cmdImport_Click()
         cmdImport,
         [backup, program](const Progress &progress) {
             const FileBackup::RestoreReport report = FileBackup::restore(backup, program, progress);
-            return Outcome{report.restored ? QString() : report.error};
+            Outcome outcome;
+            outcome.text = report.restored ? QString() : report.error;
+            for (const QString &file : report.skipped)
+                outcome.logLines.append(QStringLiteral("还原数据时未还原：") + file);
+            return outcome;
         },
         [this](const Outcome &outcome) {
             if (!outcome.text.isEmpty()) {
@@ -188,7 +218,11 @@ void frmFileBak::cmdImport_Click()
                 dialogs().showMessage(QStringLiteral("还原未完成，软件目录下的原文件已放回：") + outcome.text, QString());
                 return;
             }
-            dialogs().showMessage(QStringLiteral("已完成操作，退出软件！"), QString());
+            logIntoRestoredLog(outcome.logLines);
+            QString done = QStringLiteral("已完成操作，退出软件！");
+            if (!outcome.logLines.isEmpty())
+                done += QStringLiteral("\n子文件夹中的%1个文件未还原（见消息记录）。").arg(outcome.logLines.size());
+            dialogs().showMessage(done, QString());
             if (endProgram)
                 endProgram();
             close();

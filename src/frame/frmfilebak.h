@@ -53,12 +53,13 @@ private:
     void cmdSelectDir_Click();
     void cmdBak_Click();
     void cmdImport_Click();
-    // What an operation off the thread gives back: its text, and what the
-    // search found on one side only.
+    // What an operation off the thread gives back: its text, what the
+    // search found on one side only, and lines for the message log.
     struct Outcome {
         QString text;
         bool onlyInSource = false;
         bool onlyInBackup = false;
+        QStringList logLines;
     };
     using Progress = std::function<void(int, int)>;
     // Runs work off the user-interface thread, with every button disabled and

@@ -6,6 +6,7 @@
 #include "captions/frmtimeshow.h"
 #include "common/stationglobals.h"
 #include "frame/autorunmigration.h"
+#include "frame/filebackup.h"
 #include "frame/frame11.h"
 #include "frame/frmfilebak.h"
 #include "frame/frmtips.h"
@@ -115,6 +116,10 @@ Station::~Station()
 
 void Station::start()
 {
+    // A restore cut short is finished or undone before any list is read; the
+    // lines go into the log that is then in place.
+    for (const QString &line : FileBackup::recoverRestores(programFolder()))
+        logLine(line);
     // A write cut short by a crash leaves its temporary beside the file.
     for (const QString &name : FileBytes::removeLeftovers(programFolder()))
         logLine(QStringLiteral("已删除上次异常结束时留下的临时文件：") + name);

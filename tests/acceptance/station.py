@@ -24,6 +24,13 @@ import unittest
 BINARY = os.environ.get("TOLLANIX_BINARY", "")
 PRODUCT = "澜岱多媒体定时播放系统"  # the console's title
 SPLASH = "提示信息"
+# Places inside the console (1024 x 667) and the backup window, from their top-left corners.
+OPTION_TAB = (536, 56)
+BACKUP_BUTTON = (529, 278)
+RESTORE_BUTTON = (615, 278)
+CHOOSE_FOLDER = (60, 67)
+BACKUP_FILES = (168, 67)
+RESTORE_FILES = (276, 67)
 
 
 def tools_missing():
@@ -420,8 +427,11 @@ class Station:
             return ""
 
     def output(self):
-        with open(self.path("station-output.txt"), "rb") as f:
-            return f.read().decode("utf-8", "replace")
+        try:
+            with open(self.path("station-output.txt"), "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except FileNotFoundError:  # a restore replaces the folder's *.txt files, this one too
+            return ""
 
     def opened_files(self):
         """The paths the process has open now."""
@@ -490,6 +500,7 @@ class StationTestCase(unittest.TestCase):
         second = st.launch()
         self.addCleanup(lambda: (second.kill(), second.wait()))
         console = self.window(PRODUCT, settle=settle)
+        stop_process(second, 5)  # its part is done; its box "程序已经运行！" goes with it
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named(SPLASH), splash_timeout))
         return console
 
@@ -511,6 +522,63 @@ class StationTestCase(unittest.TestCase):
         else:
             time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
         return found[0] if as_id else self.display.window_geometry(found[0])[:2]
+
+    def new_boxes(self, station, known):
+        """The station's boxes and dialogs shown now that are not in known."""
+        return [w for w in station.windows_named(PRODUCT) + self.unnamed_dialogs(station) if w not in known]
+
+    def click_for_box(self, window, place, station, known):
+        """Clicks a button that opens a box; a click lost on a loaded machine is given once more."""
+        for _ in range(2):
+            self.click(window, place, pause=1)
+            if wait_until(lambda: self.new_boxes(station, known), 8):
+                return
+        self.fail("no box came up")
+
+    def answer_box(self, station, known, key="Return"):
+        """Answers the next box or dialog of the station (a window not in known) with a key."""
+        box = wait_until(lambda: self.new_boxes(station, known), 15)
+        self.assertTrue(box, "no box came up")
+        self.xdo("windowactivate", "--sync", box[0])
+        time.sleep(0.3)
+        self.xdo("key", key)
+        return box[0]
+
+    def unnamed_dialogs(self, station):
+        """The station's viewable windows that have a name (its boxes and dialogs among them)."""
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(station.proc.pid), "--name", "."],
+                             env=self.display.env(), capture_output=True, text=True).stdout
+        return [hex(int(w)) for w in out.split()]
+
+    def choose_folder(self, station, window, known, folder, advice):
+        """Chooses the backup folder with 选择路径, typing it into the folder dialog. The choice is
+        read back from the window's settings file: on a loaded machine the dialog can drop keys
+        (its completer pops up while typing), and then the choice is made again."""
+        def chosen():
+            path = station.path("【FILEBAK】.ini")
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().decode("gb18030").split("\r\n")
+            return lines[1] if len(lines) > 1 else None
+        for _ in range(3):
+            self.click_for_box(window, CHOOSE_FOLDER, station, known)
+            if advice:
+                self.answer_box(station, known)  # the advice to choose an empty folder
+            dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
+            self.assertTrue(dialog, "no folder dialog came up")
+            self.xdo("windowactivate", "--sync", dialog[0])
+            time.sleep(0.5)
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "40", folder)
+            time.sleep(0.5)
+            self.xdo("key", "Return")
+            if not wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5):
+                self.xdo("key", "Escape")  # the dialog kept the keys it got: cancelled, and chosen again
+                wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5)
+            if wait_until(lambda: chosen() == folder + "/", 3):
+                return
+        self.fail(f"the folder dialog did not take {folder}")
 
     def tearDown(self):
         # The outcome's own flag still says success here; the result already holds the failure.

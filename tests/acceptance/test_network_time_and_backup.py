@@ -10,17 +10,11 @@ import threading
 import time
 import unittest
 
-from station import Station, StationTestCase, wait_until, write_station_file
+from station import (BACKUP_BUTTON, BACKUP_FILES, OPTION_TAB, RESTORE_BUTTON, RESTORE_FILES, Station,
+                     StationTestCase, wait_until, write_station_file)
 
 PRODUCT = "澜岱多媒体定时播放系统"
-# Places inside the console (1024 x 667) and the backup window, from their top-left corners.
-OPTION_TAB = (536, 56)
-NET_TIME_BOX = (369, 164)
-BACKUP_BUTTON = (529, 278)
-RESTORE_BUTTON = (615, 278)
-CHOOSE_FOLDER = (60, 67)
-BACKUP_FILES = (168, 67)
-RESTORE_FILES = (276, 67)
+NET_TIME_BOX = (369, 164)  # inside the console, from its top-left corner
 
 
 class DaytimeServer:
@@ -79,61 +73,6 @@ class NetworkTimeAndBackupTest(StationTestCase):
         time.sleep(6)  # the splash of the start delay goes first
         self.click(consoles[0], OPTION_TAB, pause=1)
         return consoles[0]
-
-    def new_boxes(self, station, known):
-        return [w for w in station.windows_named(PRODUCT) + self.unnamed_dialogs(station) if w not in known]
-
-    def click_for_box(self, window, place, station, known):
-        """Clicks a button that opens a box; a click lost on a loaded machine is given once more."""
-        for _ in range(2):
-            self.click(window, place, pause=1)
-            if wait_until(lambda: self.new_boxes(station, known), 8):
-                return
-        self.fail("no box came up")
-
-    def answer_box(self, station, known, key="Return"):
-        """Answers the next box or dialog of the station (a window not in known) with a key."""
-        box = wait_until(lambda: self.new_boxes(station, known), 15)
-        self.assertTrue(box, "no box came up")
-        self.xdo("windowactivate", "--sync", box[0])
-        time.sleep(0.3)
-        self.xdo("key", key)
-        return box[0]
-
-    def unnamed_dialogs(self, station):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(station.proc.pid), "--name", "."],
-                             env=self.display.env(), capture_output=True, text=True).stdout
-        return [hex(int(w)) for w in out.split()]
-
-    def choose_folder(self, station, window, known, folder, advice):
-        """Chooses the backup folder with 选择路径, typing it into the folder dialog. The choice is
-        read back from the window's settings file: on a loaded machine the dialog can drop keys
-        (its completer pops up while typing), and then the choice is made again."""
-        def chosen():
-            path = station.path("【FILEBAK】.ini")
-            if not os.path.exists(path):
-                return None
-            with open(path, "rb") as f:
-                lines = f.read().decode("gb18030").split("\r\n")
-            return lines[1] if len(lines) > 1 else None
-        for _ in range(3):
-            self.click_for_box(window, CHOOSE_FOLDER, station, known)
-            if advice:
-                self.answer_box(station, known)  # the advice to choose an empty folder
-            dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
-            self.assertTrue(dialog, "no folder dialog came up")
-            self.xdo("windowactivate", "--sync", dialog[0])
-            time.sleep(0.5)
-            self.xdo("key", "ctrl+a")
-            self.xdo("type", "--delay", "40", folder)
-            time.sleep(0.5)
-            self.xdo("key", "Return")
-            if not wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5):
-                self.xdo("key", "Escape")  # the dialog kept the keys it got: cancelled, and chosen again
-                wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5)
-            if wait_until(lambda: chosen() == folder + "/", 3):
-                return
-        self.fail(f"the folder dialog did not take {folder}")
 
     def test_a_daytime_server_sets_the_clock_through_the_recording_program(self):
         server = DaytimeServer()

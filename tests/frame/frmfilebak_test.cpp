@@ -118,9 +118,10 @@ void FrmFileBakTest::aFailedRestoreKeepsTheStationRunning()
     ScriptedDialogs boxes;
     QTemporaryDir backup;
     folder.writeBytes(QStringLiteral("a.ini"), "old");
-    folder.writeBytes(QStringLiteral("sub"), "a file");
-    QDir(backup.path()).mkpath(QStringLiteral("sub"));
-    QFile(backup.filePath(QStringLiteral("sub/c.ini"))).open(QIODevice::WriteOnly);
+    // A folder stands where the backup has a file.
+    QDir(folder.path()).mkpath(QStringLiteral("c.ini"));
+    QFile(backup.filePath(QStringLiteral("a.ini"))).open(QIODevice::WriteOnly);
+    QFile(backup.filePath(QStringLiteral("c.ini"))).open(QIODevice::WriteOnly);
     bool ended = false;
     frmFileBak window;
     window.endProgram = [&] { ended = true; };
