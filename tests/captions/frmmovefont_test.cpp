@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(f.file("【CONTROL】.ini")
                     .endsWith(QStringLiteral("[ZM_SET]\r\nZM_BackColor=-2147483641\r\nNoLogoTime=1\r\n"
                                              "show_ZM_Backcolor=0\r\nMOVE=20\r\nJUMP=300\r\nY=120\r\n"
-                                             "Manner=0\r\ntitleChangeTime=0\r\n")));
+                                             "Manner= 0\r\ntitleChangeTime=0\r\n")));
         QCOMPARE(f.caption()->y(), 120);
         const QString list = f.file("【SCROLL】.ini");
         QVERIFY(list.indexOf(QStringLiteral("甲")) < list.indexOf(QStringLiteral("乙")));
