@@ -9,6 +9,7 @@
 #include "common/storedcolour.h"
 #include "common/storedfont.h"
 #include "common/wheelpager.h"
+#include "common/windowplacement.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
@@ -237,6 +238,7 @@ frmMoveFont::frmMoveFont(QWidget *parent)
 void frmMoveFont::Form_Load()
 {
     formLoading = true;
+    centreOnScreen(this);
     m_timed.clearPending();
     m_sequence.switchMinutes = 0;
     cboSC_ChangeTime->clear();

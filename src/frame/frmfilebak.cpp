@@ -1,5 +1,6 @@
 #include "frame/frmfilebak.h"
 
+#include "common/windowplacement.h"
 #include "frame/filebackup.h"
 #include "platform/dialogservice.h"
 #include "platform/filebytes.h"
@@ -9,11 +10,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -68,8 +67,7 @@ frmFileBak::frmFileBak(QWidget *parent)
     connect(cmdBak, &QPushButton::clicked, this, &frmFileBak::cmdBak_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmFileBak::cmdImport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
     OpenSet();
 }
 
