@@ -372,6 +372,22 @@ private Q_SLOTS:
         QCOMPARE(again.lblDemo->font().pointSizeF(), 30.0);
     }
 
+    void aLongCaptionInABigFontLeavesTheWindowItsSize()
+    {
+        CaptionFixture f(control(QStringLiteral("Manner= 1\r\n")),
+                         gbk(QStringLiteral("[Scroll1]\r\ncontent=") + QString(40, QChar(u'澜')) +
+                             QStringLiteral("\r\nstartTime=08:00:00\r\nendTime=09:00:00\r\nswicth=开\r\n")));
+        f.window.show();
+        f.boxes.answerFont({QStringLiteral("宋体"), 105, false, false, false, false, 0x0000FF});
+        f.window.cmdCabelColor_Click();
+        f.window.tmrPreview_Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.lblDemo->text(), QString(40, QChar(u'澜')));
+        QVERIFY(f.window.lblDemo->width() > 681);
+        QCOMPARE(f.window.size(), QSize(681, 697));
+        QVERIFY(f.window.minimumWidth() <= 681);
+    }
+
     void closingWithUnsavedChangesAsksAndNoKeepsThemUnsaved()
     {
         CaptionFixture f;
