@@ -43,7 +43,10 @@ FontColourDialog::FontColourDialog(QWidget *parent)
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setLocale(QLocale::c());
     m_size->setValidator(validator);
+    m_size->setMinimumContentsLength(6);
     connect(m_size, &QComboBox::currentTextChanged, this, &FontColourDialog::showSizeInSample);
+    // An editable box keeps Enter to itself; here it confirms, as in every box of a dialog.
+    connect(m_size->lineEdit(), &QLineEdit::returnPressed, this, &QDialog::accept);
     m_colour->setObjectName(QStringLiteral("colour"));
     m_colour->setMinimumWidth(80);
     connect(m_colour, &QPushButton::clicked, this, &FontColourDialog::pickColour);
