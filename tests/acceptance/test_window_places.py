@@ -9,7 +9,7 @@ from station import StationTestCase, wait_until
 SCREEN = (1366, 768)
 # Places inside the console and the speech window, from their fixed layouts.
 CONSOLE_NEW_TASK, CONSOLE_SPEECH_BUTTON, CONSOLE_CAPTIONS = (672, 80), (805, 20), (719, 20)
-SCRIPTS_TAB, SCRIPTS_NEW, BG_CHOOSE = (485, 245), (379 + 26, 256 + 18), (986, 84)
+SCRIPTS_TAB, SCRIPTS_NEW, BG_CHOOSE, SPEECH_NEW_TASK = (485, 245), (379 + 26, 256 + 18), (986, 84), (403, 278)
 # The window manager leaves a window placed without a position at the screen's edge; a window centred before
 # its first showing is off the centre by half its decoration at most.
 OFF_CENTRE = 16
@@ -51,7 +51,7 @@ class WindowPlacesTest(StationTestCase):
         self.assertIn("_NET_WM_ACTION_CLOSE", actions, title)
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions, f"{title!r} can be maximised")
 
-    def test_the_editors_and_the_picker_open_centred_on_the_screen_with_their_own_buttons(self):
+    def test_the_editors_and_the_picker_open_centred_with_their_own_buttons(self):
         st = self.station
         st.start()
         console = self.show_console(settle=True)
@@ -64,10 +64,15 @@ class WindowPlacesTest(StationTestCase):
         self.xdo("windowclose", self.window(" 新建定时播放任务", as_id=True))
         self.assertTrue(wait_until(lambda: not st.windows_named(" 新建定时播放任务"), 10))
 
-        # The script editor and the picker on the screen, over the speech window.
+        # The speech task editor, the script editor and the picker on the screen, over the speech window.
         console = self.window("澜岱多媒体定时播放系统")
         self.click(console, CONSOLE_SPEECH_BUTTON)
         speech = self.window("播音任务", settle=True)
+        self.click(speech, SPEECH_NEW_TASK)
+        self.assert_placed("新建播音任务", screen, size=(560, 520))
+        self.xdo("windowclose", self.window("新建播音任务", as_id=True))
+        self.assertTrue(wait_until(lambda: not st.windows_named("新建播音任务"), 10))
+        speech = self.window("播音任务")
         self.click(speech, SCRIPTS_TAB)
         self.click(speech, SCRIPTS_NEW)
         self.assert_placed("增加文稿", screen, size=(600, 294))
