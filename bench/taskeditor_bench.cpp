@@ -91,10 +91,10 @@ int main(int argc, char **argv)
     commands.setHooks({[&grid](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}, {}, {}});
 
     const MediaTask task = schedule.tasks().first();
-    const double open = medianMs(9, [&] { editor.openTask(task, false); });
+    const double open = medianMs(9, [&] { editor.openTask(task, false, nullptr); });
     std::vector<double> saves;
     for (int i = 0; i < 9; ++i) {
-        editor.openTask(schedule.tasks().first(), false);
+        editor.openTask(schedule.tasks().first(), false, nullptr);
         QElapsedTimer timer;
         timer.start();
         editor.cmd_ModiOK_Click(); // writes the list file and the section, reloads the grid

@@ -9,6 +9,7 @@
 #include "common/storedcolour.h"
 #include "common/storedfont.h"
 #include "common/wheelpager.h"
+#include "common/windowplacement.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
@@ -112,7 +113,8 @@ frmMoveFont::frmMoveFont(QWidget *parent)
     setWindowTitle(QStringLiteral("字幕任务"));
     // Steps of 10 ms must keep their pace for the motion to look smooth.
     tmrScroll->setTimerType(Qt::PreciseTimer);
-    resize(681, 697);
+    // 10215 x 10455 twips, whatever the caption or its font.
+    setFixedSize(681, 697);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x00, 0x80, 0xCC)); // &H00CC8000
@@ -156,6 +158,11 @@ frmMoveFont::frmMoveFont(QWidget *parent)
     chkSetBackcolor->setToolTip(QStringLiteral("添加字幕背景底色"));
     cmdzmBackColor->setFixedWidth(40);
     cmdScrollSave->setEnabled(false);
+    m_demoArea = new QWidget(this);
+    m_demoArea->setObjectName(QStringLiteral("demoArea"));
+    m_demoArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_demoArea->setFixedHeight(120);
+    lblDemo->setParent(m_demoArea);
     lblDemo->setObjectName(QStringLiteral("lblDemo"));
     lblDemo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblDemo->installEventFilter(this);
@@ -173,8 +180,7 @@ frmMoveFont::frmMoveFont(QWidget *parent)
     top->addWidget(minimise);
     top->addWidget(hideButton);
     layout->addLayout(top, 0, 0, 1, 6);
-    layout->addWidget(lblDemo, 1, 0, 1, 6);
-    layout->setRowMinimumHeight(1, 120);
+    layout->addWidget(m_demoArea, 1, 0, 1, 6);
     layout->addWidget(MSHFGfont, 2, 0, 1, 6);
     layout->addWidget(txtFont, 3, 0, 1, 6);
     layout->addWidget(new QLabel(QStringLiteral("开始时间"), this), 4, 0);
@@ -238,6 +244,7 @@ frmMoveFont::frmMoveFont(QWidget *parent)
 void frmMoveFont::Form_Load()
 {
     formLoading = true;
+    centreOnScreen(this);
     m_timed.clearPending();
     m_sequence.switchMinutes = 0;
     cboSC_ChangeTime->clear();
@@ -447,6 +454,11 @@ void frmMoveFont::ScrollToRight(const QString &strSrlRow, const QString &strSrlT
     caption->adjustSize();
 }
 
+void frmMoveFont::placeDemo(int x, int y)
+{
+    lblDemo->move(m_demoArea->mapFrom(this, QPoint(x, y)));
+}
+
 void frmMoveFont::rePlay()
 {
     startItem(m_sequence.rePlay(int(captionTexts().size())));
@@ -484,7 +496,7 @@ void frmMoveFont::tmrScroll_Timer()
 
 void frmMoveFont::tmrPreview_Timer()
 {
-    lblDemo->move(lblDemo->x(), qMax(200 / 15, 2280 / 15 - lblDemo->height()));
+    placeDemo(m_demoArea->mapTo(this, lblDemo->pos()).x(), qMax(200 / 15, 2280 / 15 - lblDemo->height()));
     if (!overlay)
         return;
     const QLabel *caption = overlay->lblScrollText();
@@ -506,7 +518,7 @@ void frmMoveFont::tmrPreview_Timer()
     if (lblDemo->text() != caption->text())
         lblDemo->setText(caption->text());
     lblDemo->adjustSize();
-    lblDemo->move(caption->x() / 15, lblDemo->y());
+    placeDemo(caption->x() / 15, m_demoArea->mapTo(this, lblDemo->pos()).y());
     lblDemo->setVisible(true);
     if (const FontChoice font = labelFontChoice(caption); font != labelFontChoice(lblDemo))
         applyLabelFont(lblDemo, font);

@@ -162,6 +162,8 @@ private:
     void startTimedCaption(const captionTimedRecord &record);
     void endTimedCaption();
     void startItem(int item);
+    // Puts the preview label at a point of the window, in its strip.
+    void placeDemo(int x, int y);
     void logLine(const QString &text);
 
     QList<captionTimedRecord> captionTimedItems;
@@ -172,6 +174,9 @@ private:
     QString m_itemTitle;           // "预览第n条" of the caption showing
     qint32 m_bandColour;
     int m_editRow = -1;
+    // The strip that shows the preview label and cuts it off at its edges,
+    // so no caption or font widens the window.
+    QWidget *m_demoArea;
     bool formLoading = false;
     bool dragOn = false;
     int dragStartX = 0;

@@ -2,6 +2,7 @@
 
 #include "common/labelfont.h"
 #include "common/storedfont.h"
+#include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
@@ -38,6 +39,7 @@ frmTimeShow::frmTimeShow(QWidget *parent)
 
 void frmTimeShow::Form_Load()
 {
+    centreOnScreen(this);
     Class1 ini;
     ini.SpecifyIni(controlFile());
     const StoredFont font = StoredFont::read(ini, Section, StoredFont::NameOptional);

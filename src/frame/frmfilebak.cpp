@@ -1,5 +1,6 @@
 #include "frame/frmfilebak.h"
 
+#include "common/windowplacement.h"
 #include "frame/filebackup.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
@@ -11,11 +12,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -87,8 +86,7 @@ frmFileBak::frmFileBak(QWidget *parent)
     connect(cmdBak, &QPushButton::clicked, this, &frmFileBak::cmdBak_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmFileBak::cmdImport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
     OpenSet();
 }
 

@@ -1,12 +1,11 @@
 #include "frame/frmtips.h"
 
+#include "common/windowplacement.h"
 #include "frame/splashdots.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -81,7 +80,7 @@ void FrmTips::comeBack()
 void FrmTips::showWanted()
 {
     m_wanted = true;
-    centreOnScreen();
+    centreOnScreen(this);
     if (m_asideCount == 0)
         show();
 }
@@ -131,10 +130,4 @@ void FrmTips::paintEvent(QPaintEvent *)
     QFont title(QStringLiteral("宋体"), 18, QFont::Bold);
     painter.setFont(title);
     painter.drawText(QRect(0, 40, width(), 60), Qt::AlignCenter, QStringLiteral("澜岱多媒体定时播放系统"));
-}
-
-void FrmTips::centreOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }

@@ -53,7 +53,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void centreOnScreen();
     void showWanted();
     void hideUnwanted();
 

@@ -1,5 +1,6 @@
 #include "frame/mainform1.h"
 
+#include "common/windowplacement.h"
 #include "frame/optionpage.h"
 
 #include "common/stationglobals.h"
@@ -22,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -511,9 +511,7 @@ void MainForm1::showEvent(QShowEvent *event)
     // shows it minimised with its caption first.
     if (!m_placed && windowFlags().testFlag(Qt::FramelessWindowHint)) {
         m_placed = true;
-        // The client area is placed: without a caption it is the whole window.
-        if (const QScreen *screen = this->screen())
-            setGeometry(QRect(screen->availableGeometry().center() - rect().center(), size()));
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

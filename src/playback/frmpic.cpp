@@ -5,6 +5,7 @@
 #include "common/listhelpers.h"
 #include "common/stationglobals.h"
 #include "common/taskplayout.h"
+#include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -31,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -590,8 +589,7 @@ void frmPic::showNormalState()
     // Centred before it first maps, so it never moves under the pointer.
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
     }
     showNormal();
     raise();

@@ -36,7 +36,11 @@ FrmTopMost::FrmTopMost(QWidget *parent)
       m_imgLogo(new QLabel(this)),
       m_lblScrollText(new QLabel(this)),
       m_lblBand(new QLabel(this)),
-      m_captionWindow(new CaptionWindow(this))
+      // Without a parent: a shaped child window would make Qt turn every
+      // child of the overlay into a window of its own (native siblings), and
+      // the caption label's, never drawn, would cover the band with stale
+      // pixels.
+      m_captionWindow(std::make_unique<CaptionWindow>())
 {
     setWindowTitle(QStringLiteral("播放窗口"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -75,6 +79,8 @@ FrmTopMost::FrmTopMost(QWidget *parent)
     m_shapeTimer.setInterval(0);
     connect(&m_shapeTimer, &QTimer::timeout, this, &FrmTopMost::updateShape);
 }
+
+FrmTopMost::~FrmTopMost() = default;
 
 void FrmTopMost::Form_Load()
 {

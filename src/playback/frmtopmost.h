@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CaptionWindow;
 class QLabel;
@@ -32,6 +33,7 @@ public:
     static constexpr QRgb KeyColour = 0xff808080; // BGR &H808080
 
     explicit FrmTopMost(QWidget *parent = nullptr);
+    ~FrmTopMost() override;
 
     // Reads the optional "PBG.JPG" (the frame picture) and "LOGO.bmp" (the
     // logo) from the program folder; a missing or unreadable file leaves the
@@ -62,7 +64,7 @@ public:
     // The shape last set, in device pixels (what stays opaque), and the
     // scrolling caption's window.
     QRegion opaqueShape() const { return m_shape; }
-    const CaptionWindow *captionWindow() const { return m_captionWindow; }
+    const CaptionWindow *captionWindow() const { return m_captionWindow.get(); }
 
     void setVisible(bool visible) override;
 
@@ -88,7 +90,7 @@ private:
     QLabel *m_imgLogo;
     QLabel *m_lblScrollText;
     QLabel *m_lblBand;
-    CaptionWindow *m_captionWindow;
+    std::unique_ptr<CaptionWindow> m_captionWindow;
     QPixmap m_framePicture;
     QTimer m_shapeTimer;
     QRegion m_shape;

@@ -2,6 +2,7 @@
 
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
+#include "common/windowplacement.h"
 #include "speech/bgmusicpresets.h"
 #include "speech/bgmusictarget.h"
 
@@ -42,6 +43,7 @@ frmBGmusic::frmBGmusic(QWidget *parent) : LongLivedWindow(parent), listBGmusic(n
 
 void frmBGmusic::Form_Load()
 {
+    centreOnScreen(this);
     listBGmusic->clear();
     listBGmusic->addItems(BgMusicPresets::load());
 }

@@ -4,6 +4,7 @@
 #include "common/filefilter.h"
 #include "common/importedtext.h"
 #include "common/modalbusyscope.h"
+#include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "speech/scripteditortarget.h"
 #include "speech/scriptlibrary.h"
@@ -81,6 +82,7 @@ void frmPresentation::open(const QString &mode, int section, const QString &topi
 void frmPresentation::Form_Load(const QString &mode, int section, const QString &topic)
 {
     m_loaded = true;
+    centreOnScreen(this);
     setWindowTitle(mode);
     txtP_topics->clear();
     txtPnPttnContent->clear();

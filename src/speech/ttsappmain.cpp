@@ -3,6 +3,7 @@
 #include "common/namedtimer.h"
 #include "common/stationglobals.h"
 #include "common/wheelpager.h"
+#include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "platform/espeakvoice.h"
 #include "platform/mpvaudiodevices.h"
@@ -31,7 +32,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -571,8 +571,7 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     selectText(cboTimeCountplayTTS, QStringLiteral("300"));
     selectText(cboM_mscVlm, QStringLiteral("0"));
     resize(15250 / twips, 10160 / twips);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     lblTTS_Rate->setText(QString::number(RateSldr->value()));
     HFGd_Presentation->resize(HFGd_Presentation->width(), HF_WaitList->height());
     TTS_HFGD_M->resize(TTS_HFGD_M->width(), HF_WaitList->height());

@@ -1,5 +1,6 @@
 #include "speechtasks/frmttsmodify.h"
 
+#include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "speechtasks/speechtaskwriter.h"
 
@@ -199,6 +200,7 @@ void frmTTSModify::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
+    centreOnScreen(this);
     editSpeechIndex = 0;
     loadedName.reset();
     cboPriority->clear();

@@ -16,7 +16,8 @@ public:
     void SpecifyIni(const QString &FilePathName);
     QString path() const { return m_path; }
 
-    // Writes key=Value into [Section]. False without a path, when a name or
+    // Writes key=Value into [Section]; blanks after the value are dropped,
+    // blanks before it kept in the file. False without a path, when a name or
     // the value holds a control character other than tab (CR, LF, NUL, ...)
     // or would read back as something else, when the file cannot be read, or
     // when it could not be written.

@@ -228,8 +228,14 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     // A key holding "=", a name holding "]" or a key line that looks like a
     // section header ("[a]b=1") would read back as something else.
     const QString storedValue = value.trimmed();
+    // Blanks before the value stay in the file, as the forerunner's writer
+    // kept them (a mode stored as " 1"); reading drops them again.
+    qsizetype end = value.size();
+    while (end > 0 && value.at(end - 1).isSpace())
+        --end;
+    const QString writtenValue = value.left(end);
     if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']'))
-        || headerName(key + QLatin1Char('=') + storedValue))
+        || headerName(key + QLatin1Char('=') + writtenValue))
         return false;
     auto it = m_sectionIndex.constFind(fold(name));
     if (it == m_sectionIndex.constEnd()) {
@@ -245,13 +251,13 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     if (keyAt >= 0) {
         Line &line = section.lines[keyAt];
         line.value = storedValue;
-        line.raw = encode(line.key + QLatin1Char('=') + storedValue);
+        line.raw = encode(line.key + QLatin1Char('=') + writtenValue);
         return true;
     }
     // After the last key line, so blank or foreign lines that follow stay
     // behind it and no key line moves.
     const int at = section.lastKeyLine + 1;
-    section.lines.insert(at, Line{encode(key + QLatin1Char('=') + storedValue), key, storedValue});
+    section.lines.insert(at, Line{encode(key + QLatin1Char('=') + writtenValue), key, storedValue});
     section.lastKeyLine = at;
     if (section.lines.size() == IndexedSectionLines + 1)
         section.reindex(); // just grew long: it gets its index

@@ -50,7 +50,8 @@ public:
     QStringList sectionNames() const;
 
     // Replaces the value in place, or adds the key after the last key of its
-    // section, or the section at the end of the document. False (nothing
+    // section, or the section at the end of the document. The line keeps the
+    // value's leading blanks and drops its trailing ones. False (nothing
     // changed) when a name or the value is not storable, a name is empty, or
     // the line would read back as something else.
     bool setValue(const QString &section, const QString &key, const QString &value);

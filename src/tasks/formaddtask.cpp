@@ -2,6 +2,7 @@
 
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
+#include "common/windowplacement.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/mediaplayer.h"
@@ -272,18 +273,16 @@ void FormAddTask::setMode(Mode mode)
     cmd_ModiOK->setEnabled(mode != Mode::View);
 }
 
-void FormAddTask::openNew()
+void FormAddTask::openNew(const QWidget *owner)
 {
     resetFields();
     setMode(Mode::Add);
     setWindowTitle(QStringLiteral(" 新建定时播放任务"));
-    show();
-    raise();
-    activateWindow();
+    showOver(owner);
     TxtTaskName->setFocus();
 }
 
-void FormAddTask::openTask(const MediaTask &task, bool view)
+void FormAddTask::openTask(const MediaTask &task, bool view, const QWidget *owner)
 {
     resetFields();
     setMode(view ? Mode::View : Mode::Edit);
@@ -311,6 +310,13 @@ void FormAddTask::openTask(const MediaTask &task, bool view)
         }
     }
     setWindowTitle(QStringLiteral(" 编辑定时播放任务"));
+    showOver(owner);
+}
+
+void FormAddTask::showOver(const QWidget *owner)
+{
+    if (!isVisible())
+        centreOnOwner(this, owner);
     show();
     raise();
     activateWindow();

@@ -36,12 +36,13 @@ public:
     explicit FormAddTask(PlayerFactory makePlayer, QWidget *parent = nullptr);
     ~FormAddTask() override;
 
-    // Add mode, caption " 新建定时播放任务".
-    void openNew();
+    // Add mode, caption " 新建定时播放任务". An editor that is not open yet
+    // shows centred on owner, the window of the command that opens it.
+    void openNew(const QWidget *owner);
     // Edit (or, with view, read-only) mode on a task of the grid, caption
-    // " 编辑定时播放任务". Entries whose files are missing now are shown
-    // marked and kept.
-    void openTask(const MediaTask &task, bool view);
+    // " 编辑定时播放任务", placed as openNew places it. Entries whose files
+    // are missing now are shown marked and kept.
+    void openTask(const MediaTask &task, bool view, const QWidget *owner);
     Mode mode() const { return m_mode; }
 
     // The day rule of the day-rule controls, and the play mode's caption.
@@ -118,6 +119,7 @@ private:
     void resetFields();
     void setMode(Mode mode);
     void fillDayRule(const QString &device);
+    void showOver(const QWidget *owner);
     void showPicture(const QString &path);
     void stopPreview();
     void save(TaskSave::Mode mode);

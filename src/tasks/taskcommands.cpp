@@ -150,7 +150,7 @@ void TaskCommands::cmd_ShowAllTaskOK_Click()
 
 void TaskCommands::cmdNewAddTaskOK_Click()
 {
-    m_editor().openNew();
+    m_editor().openNew(window());
     if (m_hooks.restoreConsole)
         m_hooks.restoreConsole();
 }
@@ -161,7 +161,7 @@ void TaskCommands::openCurrent(bool view)
         m_hooks.restoreConsole();
     const std::optional<MediaTask> task = currentTask();
     if (task) {
-        m_editor().openTask(*task, view);
+        m_editor().openTask(*task, view, window());
         return;
     }
     // Only a list that really holds no task gets the default one.

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(f.file("【CONTROL】.ini")
                     .endsWith(QStringLiteral("[ZM_SET]\r\nZM_BackColor=-2147483641\r\nNoLogoTime=1\r\n"
                                              "show_ZM_Backcolor=0\r\nMOVE=20\r\nJUMP=300\r\nY=120\r\n"
-                                             "Manner=0\r\ntitleChangeTime=0\r\n")));
+                                             "Manner= 0\r\ntitleChangeTime=0\r\n")));
         QCOMPARE(f.caption()->y(), 120);
         const QString list = f.file("【SCROLL】.ini");
         QVERIFY(list.indexOf(QStringLiteral("甲")) < list.indexOf(QStringLiteral("乙")));
@@ -370,6 +370,22 @@ private Q_SLOTS:
         QCOMPARE(overlay.lblScrollText()->font().pointSizeF(), 30.0);
         QCOMPARE(overlay.lblScrollText()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
         QCOMPARE(again.lblDemo->font().pointSizeF(), 30.0);
+    }
+
+    void aLongCaptionInABigFontLeavesTheWindowItsSize()
+    {
+        CaptionFixture f(control(QStringLiteral("Manner= 1\r\n")),
+                         gbk(QStringLiteral("[Scroll1]\r\ncontent=") + QString(40, QChar(u'澜')) +
+                             QStringLiteral("\r\nstartTime=08:00:00\r\nendTime=09:00:00\r\nswicth=开\r\n")));
+        f.window.show();
+        f.boxes.answerFont({QStringLiteral("宋体"), 105, false, false, false, false, 0x0000FF});
+        f.window.cmdCabelColor_Click();
+        f.window.tmrPreview_Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.lblDemo->text(), QString(40, QChar(u'澜')));
+        QVERIFY(f.window.lblDemo->width() > 681);
+        QCOMPARE(f.window.size(), QSize(681, 697));
+        QVERIFY(f.window.minimumWidth() <= 681);
     }
 
     void closingWithUnsavedChangesAsksAndNoKeepsThemUnsaved()

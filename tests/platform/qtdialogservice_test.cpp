@@ -3,14 +3,19 @@
 #include "platform/qttranslations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -104,6 +109,47 @@ private Q_SLOTS:
         QCOMPARE(seenTitle, QStringLiteral("打开多个文件"));
         QCOMPARE(seenButtons, (QStringList{QStringLiteral("取消"), QStringLiteral("打开")}));
         QVERIFY(chosen.isEmpty());
+    }
+
+    void fontDialogKeepsAFractionalSizeAndAFaceItCouldNotFind()
+    {
+        QtDialogService boxes;
+        const FontChoice stored{QStringLiteral("黑体"), 10.5, true, false, false, false, 0x0000FF};
+        FontChoice choice = stored;
+        QString shownSize;
+        bool wholeSizeBoxShown = true;
+        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); }, [&](QDialog *box) {
+            shownSize = box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->currentText();
+            const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
+            wholeSizeBoxShown = std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit *edit) {
+                return edit->isVisible() && qobject_cast<const QIntValidator *>(edit->validator());
+            });
+            box->accept();
+        });
+        QCOMPARE(shownSize, QStringLiteral("10.5"));
+        QVERIFY(!wholeSizeBoxShown);
+        QCOMPARE(choice, stored);
+    }
+
+    void fontDialogTakesATypedSizeAndAChosenFace()
+    {
+        QtDialogService boxes;
+        FontChoice choice{QStringLiteral("黑体"), 42, false, false, false, false, 0x0000FF};
+        QString face;
+        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); }, [&](QDialog *box) {
+            auto *fonts = box->findChild<QFontDialog *>();
+            const QStringList families = QFontDatabase::families();
+            const auto other = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
+                return family != fonts->currentFont().family();
+            });
+            QVERIFY(other != families.cend());
+            face = *other;
+            fonts->setCurrentFont(QFont(face));
+            box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->setCurrentText(QStringLiteral("12.25"));
+            box->accept();
+        });
+        QCOMPARE(choice.family, face);
+        QCOMPARE(choice.pointSize, 12.25);
     }
 };
 

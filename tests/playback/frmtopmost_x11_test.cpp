@@ -188,6 +188,45 @@ private Q_SLOTS:
         QVERIFY(!overlay.captionWindow()->isVisible());
     }
 
+    void aLongCaptionLiesOnItsBandAcrossTheWholeOverlay()
+    {
+        TempProgramFolder folder;
+        auto play = playWindowAt(QRect(100, 100, 640, 360));
+        play->show();
+        FrmTopMost overlay;
+        overlay.Form_Load();
+        overlay.followWindow(play.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+        const QColor yellow(255, 255, 0), red(255, 0, 0);
+        overlay.setCaptionBand(true, yellow);
+        QLabel *caption = showCaption(overlay, QPoint(640, 150));
+        caption->setText(QString(40, QLatin1Char('W')));
+        caption->adjustSize();
+        QVERIFY(caption->width() > 2 * 640);
+        overlay.lbl_zm_BackColor()->setGeometry(0, 150, 640, caption->height());
+        overlay.lbl_zm_BackColor()->show();
+        // Steps across the overlay, as the caption engine moves it.
+        for (int x = 640; x > -caption->width() / 2; x -= 40) {
+            caption->move(x, 150);
+            QTest::qWait(5);
+        }
+        const auto textOnItsBand = [&](int from, int to) {
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            int yellowPixels = 0, redPixels = 0, others = 0;
+            for (int x = 100 + from; x < 100 + to; ++x)
+                for (int y = 250 + 2; y < 250 + caption->height() - 2; ++y) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    (pixel == yellow ? yellowPixels : pixel == red ? redPixels : others) += 1;
+                }
+            return yellowPixels > redPixels && redPixels > 0 && others == 0;
+        };
+        QTRY_VERIFY2(textOnItsBand(0, 320), "the left half of the band");
+        QTRY_VERIFY2(textOnItsBand(320, 640), "the right half of the band");
+        // The labels are drawn into the overlay, none in a window of its own.
+        for (const QLabel *label : overlay.findChildren<QLabel *>())
+            QCOMPARE(label->internalWinId(), WId(0));
+    }
+
     void captionOverAFullScreenPlayWindowIsNeverCut()
     {
         TempProgramFolder folder;

@@ -2,6 +2,7 @@
 #include "fakes/testmedia.h"
 #include "platform/textcodec.h"
 #include "store/class1.h"
+#include "store/inidocument.h"
 #include "store/messagelog.h"
 
 #include <QDir>
@@ -112,6 +113,23 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(QStringLiteral("【CONTROL】.ini")),
                  QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d") + "\r\nLogTips=0\r\nAutoRun=0\r\n[b]\r\nx="
                      + gbk("开") + "\r\n");
+    }
+
+    void keepsABlankBeforeAValueInTheFileAndReadsItTrimmed()
+    {
+        TempProgramFolder folder;
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("a.ini")));
+        QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Manner"), QStringLiteral(" 0")));
+        QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Y"), QStringLiteral("150  ")));
+        QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Gap"), QStringLiteral("   ")));
+        QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Manner"), QStringLiteral(" 1")));
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")),
+                 QByteArray("[ZM_SET]\r\nManner= 1\r\nY=150\r\nGap=\r\n"));
+        QCOMPARE(ini.ReadString(QStringLiteral("ZM_SET"), QStringLiteral("Manner")), QStringLiteral("1"));
+        // Parsed afresh from the file's bytes: the blank goes on reading too.
+        const IniDocument reread = IniDocument::parse(folder.readBytes(QStringLiteral("a.ini")));
+        QCOMPARE(reread.value(QStringLiteral("ZM_SET"), QStringLiteral("Manner")), QStringLiteral("1"));
     }
 
     void aSectionGrowingLongKeepsEveryKey()
