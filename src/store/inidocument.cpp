@@ -45,6 +45,7 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         doc.m_utf8 = true;
         body = body.sliced(utf8Bom.size());
     }
+    doc.m_endsInMidLine = !body.isEmpty() && !body.endsWith('\n');
     QList<QByteArrayView> raws;
     raws.reserve(body.count('\n') + 1);
     for (qsizetype at = 0; at < body.size();) {
@@ -216,6 +217,14 @@ QStringList IniDocument::sectionNames() const
     return names;
 }
 
+bool IniDocument::readsBackAs(const QByteArray &raw, const QString &key, const QString &value) const
+{
+    const QString text = TextCodec::decodeLine(raw, m_utf8).trimmed();
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    return eq > 0 && !headerName(text) && QStringView(text).left(eq).trimmed() == key
+           && QStringView(text).sliced(eq + 1).trimmed() == value;
+}
+
 bool IniDocument::setValue(const QString &sectionName, const QString &keyName, const QString &value)
 {
     // Checked before the blanks go: a name ending in a line break is refused, not trimmed.
@@ -225,13 +234,30 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     const QString key = keyName.trimmed();
     if (name.isEmpty() || key.isEmpty())
         return false;
-    // A key holding "=", a name holding "]" or a key line that looks like a
-    // section header ("[a]b=1") would read back as something else.
+    // A key holding "=" or a name holding "]" would read back as something
+    // else; so would a key line that looks like a section header ("[a]b=1"),
+    // which the read-back test of the line refuses.
     const QString storedValue = value.trimmed();
-    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']'))
-        || headerName(key + QLatin1Char('=') + storedValue))
+    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']')))
         return false;
     auto it = m_sectionIndex.constFind(fold(name));
+    if (it != m_sectionIndex.constEnd()) {
+        const int keyAt = m_sections.at(*it).find(key);
+        if (keyAt >= 0) {
+            // The key keeps its own bytes up to its "=", whatever they hold
+            // (blanks, a byte-order mark, bytes the code page cannot read).
+            Line &line = m_sections[*it].lines[keyAt];
+            const QByteArray raw = line.raw.left(line.raw.indexOf('=') + 1) + encode(storedValue);
+            if (!readsBackAs(raw, line.key, storedValue))
+                return false;
+            line.value = storedValue;
+            line.raw = raw;
+            return true;
+        }
+    }
+    const QByteArray raw = encode(key + QLatin1Char('=') + storedValue);
+    if (!readsBackAs(raw, key, storedValue))
+        return false;
     if (it == m_sectionIndex.constEnd()) {
         Section section;
         section.name = name;
@@ -241,17 +267,10 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
         it = m_sectionIndex.constFind(fold(name));
     }
     Section &section = m_sections[*it];
-    const int keyAt = section.find(key);
-    if (keyAt >= 0) {
-        Line &line = section.lines[keyAt];
-        line.value = storedValue;
-        line.raw = encode(line.key + QLatin1Char('=') + storedValue);
-        return true;
-    }
     // After the last key line, so blank or foreign lines that follow stay
     // behind it and no key line moves.
     const int at = section.lastKeyLine + 1;
-    section.lines.insert(at, Line{encode(key + QLatin1Char('=') + storedValue), key, storedValue});
+    section.lines.insert(at, Line{raw, key, storedValue});
     section.lastKeyLine = at;
     if (section.lines.size() == IndexedSectionLines + 1)
         section.reindex(); // just grew long: it gets its index

@@ -19,7 +19,8 @@ public:
     IniDocument() = default;
 
     // Parses file bytes (CR LF or LF lines; a UTF-8 byte-order mark at the
-    // start makes the document UTF-8, which it then stays).
+    // start makes the document UTF-8, which it then stays; a mark anywhere
+    // else is part of its line).
     static IniDocument parse(const QByteArray &bytes);
 
     // Reads a file; a missing file (or an empty path) gives an empty
@@ -33,6 +34,9 @@ public:
     // keep their bytes at every write, but a list read from such a file is
     // not all of it.
     int unreadableLines() const { return m_unreadableLines; }
+    // True when the bytes end inside a line (no line end after the last
+    // one): a file cut short, most likely, whose last section is not whole.
+    bool endsInMidLine() const { return m_endsInMidLine; }
 
     // Replaces the file atomically with this document.
     bool save(const QString &path, QString *error = nullptr) const;
@@ -49,8 +53,9 @@ public:
     // Every section name in file order, duplicates included.
     QStringList sectionNames() const;
 
-    // Replaces the value in place, or adds the key after the last key of its
-    // section, or the section at the end of the document. False (nothing
+    // Replaces the value in place (the key's bytes up to its "=" kept), or
+    // adds the key after the last key of its section, or the section at the
+    // end of the document. False (nothing
     // changed) when a name or the value is not storable, a name is empty, or
     // the line would read back as something else.
     bool setValue(const QString &section, const QString &key, const QString &value);
@@ -85,6 +90,8 @@ private:
 
     static QString fold(const QString &name) { return name.toLower(); }
     QByteArray encode(const QString &text) const;
+    // Whether a key line's bytes are read as exactly this key and value.
+    bool readsBackAs(const QByteArray &raw, const QString &key, const QString &value) const;
     const Section *findSection(const QString &name) const;
     void reindexSections();
 
@@ -96,4 +103,5 @@ private:
     bool m_hasContent = false;
     bool m_hasReadableSection = false;
     int m_unreadableLines = 0;
+    bool m_endsInMidLine = false;
 };
