@@ -133,6 +133,11 @@ QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable)
     return decodeText(bytes, utf8, false, readable);
 }
 
+QString decodeLines(QByteArrayView bytes, bool utf8, bool *readable)
+{
+    return decodeText(bytes, utf8, true, readable);
+}
+
 QByteArray encode(QStringView text)
 {
     return encoder().encode(text);

@@ -11,14 +11,14 @@ namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
 // A section header is "[name]" after blanks; the name ends at the first "]".
-std::optional<QString> headerName(const QString &trimmed)
+std::optional<QString> headerName(QStringView trimmed)
 {
     if (!trimmed.startsWith(QLatin1Char('[')))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(QLatin1Char(']'), 1);
     if (close < 0)
         return std::nullopt;
-    return trimmed.mid(1, close - 1).trimmed();
+    return trimmed.mid(1, close - 1).trimmed().toString();
 }
 } // namespace
 
@@ -69,11 +69,31 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
     };
     doc.m_sections.reserve(std::count_if(raws.cbegin(), raws.cend(), looksLikeHeader));
 
+    // Text holds in no character a line feed's byte, in the code page as in
+    // UTF-8: a body read clean in one piece splits into its lines' texts.
+    // Otherwise each line is read alone, and only the damaged ones count.
+    bool wholeClean = false;
+    const QString wholeText = TextCodec::decodeLines(body, doc.m_utf8, &wholeClean);
+    qsizetype textAt = 0;
+    const auto nextTextLine = [&] {
+        qsizetype end = wholeText.indexOf(QLatin1Char('\n'), textAt);
+        if (end < 0)
+            end = wholeText.size();
+        QStringView line = QStringView(wholeText).sliced(textAt, end - textAt);
+        textAt = end + 1;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        return line.trimmed();
+    };
+
     for (qsizetype i = 0; i < raws.size(); ++i) {
         // The line's bytes stay in the file's buffer, which the document keeps.
         const QByteArray raw = QByteArray::fromRawData(raws.at(i).data(), raws.at(i).size());
         bool clean = true;
-        const QString text = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        QString ownText;
+        if (!wholeClean)
+            ownText = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        const QStringView text = wholeClean ? nextTextLine() : QStringView(ownText);
         if (!clean)
             ++doc.m_unreadableLines;
         doc.m_hasContent = doc.m_hasContent || !clean || !text.isEmpty();
@@ -89,8 +109,8 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         Line line{raw, {}, {}};
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !doc.m_sections.isEmpty()) {
-            line.key = QStringView(text).left(eq).trimmed().toString();
-            line.value = QStringView(text).sliced(eq + 1).trimmed().toString();
+            line.key = text.left(eq).trimmed().toString();
+            line.value = text.sliced(eq + 1).trimmed().toString();
         }
         if (doc.m_sections.isEmpty())
             doc.m_prelude.append(std::move(line));
@@ -150,20 +170,25 @@ void IniDocument::reindexSections()
 void IniDocument::Section::reindex()
 {
     keyIndex.clear();
+    indexed = false;
     lastKeyLine = -1;
-    const bool indexed = lines.size() > IndexedSectionLines;
-    for (int i = int(lines.size()) - 1; i >= 0; --i)
-        if (!lines.at(i).key.isEmpty()) {
-            if (indexed)
-                keyIndex.insert(fold(lines.at(i).key), i);
-            lastKeyLine = std::max(lastKeyLine, i);
-        }
+    for (int i = int(lines.size()) - 1; i >= 0 && lastKeyLine < 0; --i)
+        if (!lines.at(i).key.isEmpty())
+            lastKeyLine = i;
 }
 
 int IniDocument::Section::find(const QString &key) const
 {
-    if (lines.size() > IndexedSectionLines)
+    if (lines.size() > IndexedSectionLines) {
+        if (!indexed) {
+            keyIndex.reserve(lines.size());
+            for (int i = int(lines.size()) - 1; i >= 0; --i) // backwards: the first of duplicates wins
+                if (!lines.at(i).key.isEmpty())
+                    keyIndex.insert(fold(lines.at(i).key), i);
+            indexed = true;
+        }
         return keyIndex.value(fold(key), -1);
+    }
     for (int i = 0; i < lines.size(); ++i) {
         const QString &k = lines.at(i).key;
         if (!k.isEmpty() && k.compare(key, Qt::CaseInsensitive) == 0)
@@ -205,6 +230,19 @@ QList<QPair<QString, QString>> IniDocument::entries(const QString &section) cons
         if (!line.key.isEmpty() && s->find(line.key) == i)
             result.append({line.key, line.value});
     }
+    return result;
+}
+
+QList<QPair<QString, QString>> IniDocument::keyLines(const QString &section) const
+{
+    QList<QPair<QString, QString>> result;
+    const Section *s = findSection(section);
+    if (!s)
+        return result;
+    result.reserve(s->lines.size());
+    for (const Line &line : s->lines)
+        if (!line.key.isEmpty())
+            result.append({line.key, line.value});
     return result;
 }
 
@@ -272,9 +310,7 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     const int at = section.lastKeyLine + 1;
     section.lines.insert(at, Line{raw, key, storedValue});
     section.lastKeyLine = at;
-    if (section.lines.size() == IndexedSectionLines + 1)
-        section.reindex(); // just grew long: it gets its index
-    else if (section.lines.size() > IndexedSectionLines)
+    if (section.indexed)
         section.keyIndex.insert(fold(key), at);
     return true;
 }

@@ -14,6 +14,7 @@
 // regard to letter case; blanks around names and values are dropped on
 // reading. Lines the engine does not change keep their bytes exactly, so a
 // file with bytes the code page cannot read loses nothing at the next write.
+// A document is used by one thread at a time, reads included.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -50,6 +51,9 @@ public:
     std::optional<QString> value(const QString &section, const QString &key) const;
     // Keys and values of a section in file order (first of duplicate keys only).
     QList<QPair<QString, QString>> entries(const QString &section) const;
+    // Every key line of a section in file order, duplicates included: for a
+    // reader that tells duplicates apart itself, at no lookup's cost.
+    QList<QPair<QString, QString>> keyLines(const QString &section) const;
     // Every section name in file order, duplicates included.
     QStringList sectionNames() const;
 
@@ -76,12 +80,15 @@ private:
         QString name;                 // as written in the file
         QByteArray headerRaw;
         QList<Line> lines;            // the lines after the header
-        QHash<QString, int> keyIndex; // folded key -> first line holding it; only for a long section
+        // Folded key -> first line holding it; only for a long section, built
+        // at its first lookup, so a list read line by line never pays for it.
+        mutable QHash<QString, int> keyIndex;
+        mutable bool indexed = false;
         int lastKeyLine = -1;
 
         // The first line holding the key (any letter case); -1 when none.
         int find(const QString &key) const;
-        // Rebuilds keyIndex and lastKeyLine from the lines.
+        // Drops keyIndex and finds lastKeyLine again from the lines.
         void reindex();
     };
     // Up to this many lines a section is searched line by line: a list of
