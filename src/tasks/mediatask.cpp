@@ -16,9 +16,10 @@ MediaTask MediaTask::fromItem(const NumberedItem &item)
     t.recurrence = item.value(QStringLiteral("Recurrence"));
     t.remind = item.value(QStringLiteral("Remind"));
     t.index = item.value(QStringLiteral("Index"));
-    for (const auto &[key, value] : t.fields()) {
-        const bool held = std::any_of(item.fields.cbegin(), item.fields.cend(), [&key](const auto &field) {
-            return field.first.compare(key, Qt::CaseInsensitive) == 0;
+    for (const auto &field : t.fields()) {
+        const QString &key = field.first;
+        const bool held = std::any_of(item.fields.cbegin(), item.fields.cend(), [&key](const auto &stored) {
+            return stored.first.compare(key, Qt::CaseInsensitive) == 0;
         });
         if (!held)
             t.absentKeys.append(key);
