@@ -56,7 +56,7 @@ public:
     void stopPictureSlides() override {}
     void startPictureShow() override {}
     void reloadPictureShow() override {}
-    void appendPathErrorLog(const QString &) override {}
+    void appendPathErrorLog(const QStringList &) override {}
     void startNextTaskTimer() override {}
     void stopNextTaskTimer() override {}
     void showStartDelaySplash() override {}

@@ -11,6 +11,12 @@ target_link_options(tollanix_flags INTERFACE -gz)
 if(TOLLANIX_WERROR)
   target_compile_options(tollanix_flags INTERFACE -Werror)
 endif()
+if(TOLLANIX_FUZZ)
+  # Coverage for libFuzzer in every library the targets link, with the sanitizers.
+  target_compile_options(tollanix_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(tollanix_flags INTERFACE -fsanitize=address,undefined)
+endif()
 if(TOLLANIX_SANITIZE)
   target_compile_options(tollanix_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tollanix_flags INTERFACE -fsanitize=address,undefined)

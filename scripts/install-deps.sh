@@ -5,6 +5,7 @@
 # --bench adds what the benchmarks need besides: mpv's command-line player,
 # which the task-start benchmark times beside the station.
 # --sanitize adds llvm-symbolizer, so the sanitizers' reports name functions.
+# --fuzz adds clang and libFuzzer, which scripts/fuzz.sh builds the fuzz targets with.
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,9 @@ if [ "${1:-}" = "--bench" ]; then
 fi
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(llvm-14)
+fi
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libfuzzer-14-dev llvm-14)
 fi
 
 missing=()

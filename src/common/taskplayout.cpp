@@ -45,9 +45,12 @@ QStringList removeUnplayable(QStringList &entries, Line line)
 
 QStringList removeMissingMedia(QStringList &entries, const QString &taskName)
 {
-    return removeUnplayable(entries, [&](const QString &path) {
-        return taskName + QStringLiteral("定时任务的音乐路径错误！  ") + path;
-    });
+    return removeUnplayable(entries, [&](const QString &path) { return missingMediaLine(taskName, path); });
+}
+
+QString missingMediaLine(const QString &taskName, const QString &path)
+{
+    return taskName + QStringLiteral("定时任务的音乐路径错误！  ") + path;
 }
 
 QStringList removeMissingPictures(QStringList &pictures)

@@ -25,6 +25,8 @@ bool entryPlayable(const QString &entry);
 // report line for each: the task's name, "定时任务的音乐路径错误！  " and
 // the path.
 QStringList removeMissingMedia(QStringList &entries, const QString &taskName);
+// The report line of one such entry.
+QString missingMediaLine(const QString &taskName, const QString &path);
 
 // Removes the pictures that cannot be shown, in order, and gives one report
 // line for each: the path and "，路径错误，已自动删除！".

@@ -10,6 +10,8 @@ namespace TextCodec {
 
 namespace {
 constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+// A UTF-8 mark after the file's first bytes is a character like any other.
+constexpr auto markKept = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 // Opening a converter costs far more than a short text: each thread keeps
 // one of each, stateless, so every call converts its text alone.
@@ -48,7 +50,7 @@ QString decodeText(QByteArrayView bytes, bool utf8, bool lineBreaksAllowed, bool
     QString text;
     bool error = false;
     if (utf8) {
-        QStringDecoder utf8Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QStringDecoder utf8Decoder(QStringConverter::Utf8, markKept);
         text = utf8Decoder.decode(bytes);
         error = utf8Decoder.hasError();
     } else if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
@@ -129,6 +131,11 @@ QString decode(QByteArrayView bytes, bool *readable)
 QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable)
 {
     return decodeText(bytes, utf8, false, readable);
+}
+
+QString decodeLines(QByteArrayView bytes, bool utf8, bool *readable)
+{
+    return decodeText(bytes, utf8, true, readable);
 }
 
 QByteArray encode(QStringView text)

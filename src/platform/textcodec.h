@@ -15,6 +15,9 @@ QString decode(QByteArrayView bytes, bool *readable = nullptr);
 // One line of a file, in UTF-8 or the code page; no byte-order mark is looked
 // for. readable as above, where CR and LF count as control characters too.
 QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable = nullptr);
+// Many lines at once, as decodeLine() would read each: no byte-order mark is
+// looked for, and CR and LF do not make the text unreadable.
+QString decodeLines(QByteArrayView bytes, bool utf8, bool *readable = nullptr);
 QByteArray encode(QStringView text);
 
 // Length of a text in code-page bytes (a Chinese character counts 2).

@@ -174,6 +174,7 @@ void frmPic::buildEditor()
     cmdGetMaster->hide();
     txtAddrErrorLog->hide();
     txtAddrErrorLog->setReadOnly(true);
+    txtAddrErrorLog->setMaximumBlockCount(MaxPathErrorLines);
     QPalette red = txtAddrErrorLog->palette();
     red.setColor(QPalette::Text, Qt::red);
     txtAddrErrorLog->setPalette(red);
@@ -364,10 +365,10 @@ int frmPic::personalVolume() const
 QStringList frmPic::playable(const QListWidget *list)
 {
     QStringList entries = itemsOf(list);
-    for (const QString &line : TaskPlayout::removeMissingPictures(entries)) {
-        appendPathErrorLog(line);
+    const QStringList missing = TaskPlayout::removeMissingPictures(entries);
+    appendPathErrorLog(missing);
+    for (const QString &line : missing)
         playbackLog(QStringLiteral("媒体广告：") + line);
-    }
     return entries;
 }
 
@@ -474,9 +475,13 @@ void frmPic::clearPlayWindowPicture()
     m_playWindow.Image1->clear();
 }
 
-void frmPic::appendPathErrorLog(const QString &line)
+void frmPic::appendPathErrorLog(const QStringList &lines)
 {
-    txtAddrErrorLog->appendPlainText(line);
+    // One append for all: a list of hundreds of thousands of wrong paths is
+    // laid out once, and only the lines the box keeps are added.
+    if (!lines.isEmpty())
+        txtAddrErrorLog->appendPlainText(lines.sliced(std::max<qsizetype>(0, lines.size() - MaxPathErrorLines))
+                                             .join(QLatin1Char('\n')));
 }
 
 // The editor.

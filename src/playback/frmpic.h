@@ -75,7 +75,10 @@ public:
     // Slide clock off, cmdStop in its paused look.
     void pauseSlides();
     void setSaveEnabled(bool enabled);
-    void appendPathErrorLog(const QString &line);
+    // Appends lines to the report box of wrong paths, which keeps the last
+    // MaxPathErrorLines of them.
+    void appendPathErrorLog(const QStringList &lines);
+    static constexpr int MaxPathErrorLines = 36500;
     // Shown, redrawn, in its normal state (the console's advert button).
     void showNormalState();
 

@@ -60,6 +60,10 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
     ListLowPathName->hide();
     ListLooking = new QListWidget(this);
     ListLooking->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Every entry is one line of text: a list of hundreds of thousands of
+    // entries is laid out from one item's size, not each one's.
+    for (QListWidget *list : {ListManualPlayFile, ListLooking})
+        list->setUniformItemSizes(true);
     for (int i = 0; i < 3; ++i) {
         OptMainPlayMode[i] = new QRadioButton(PlayListRules::playModeCaption(static_cast<PlayMode>(i)), this);
         OptMainPlayMode[i]->hide();

@@ -47,6 +47,7 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),
       m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
 {
+    m_clock->readListsOffThread();
     m_clock->setDayGate(m_gate.get());
     m_clock->setRowMarker(m_grid);
     m_noPlayDates->setChangeMarker([this] { m_options.effectColor(); });
@@ -217,9 +218,9 @@ void StationTasks::reloadPictureShow()
     m_playback.pictureShow().getPicFile();
 }
 
-void StationTasks::appendPathErrorLog(const QString &line)
+void StationTasks::appendPathErrorLog(const QStringList &lines)
 {
-    m_playback.pictureShow().appendPathErrorLog(line);
+    m_playback.pictureShow().appendPathErrorLog(lines);
 }
 
 // Day gate.

@@ -92,7 +92,7 @@ public:
     void stopPictureSlides() override;
     void startPictureShow() override;
     void reloadPictureShow() override;
-    void appendPathErrorLog(const QString &line) override;
+    void appendPathErrorLog(const QStringList &lines) override;
 
     // DayGateTarget
     void startNextTaskTimer() override;

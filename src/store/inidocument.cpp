@@ -11,14 +11,14 @@ namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
 // A section header is "[name]" after blanks; the name ends at the first "]".
-std::optional<QString> headerName(const QString &trimmed)
+std::optional<QString> headerName(QStringView trimmed)
 {
     if (!trimmed.startsWith(QLatin1Char('[')))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(QLatin1Char(']'), 1);
     if (close < 0)
         return std::nullopt;
-    return trimmed.mid(1, close - 1).trimmed();
+    return trimmed.mid(1, close - 1).trimmed().toString();
 }
 } // namespace
 
@@ -45,6 +45,7 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         doc.m_utf8 = true;
         body = body.sliced(utf8Bom.size());
     }
+    doc.m_endsInMidLine = !body.isEmpty() && !body.endsWith('\n');
     QList<QByteArrayView> raws;
     raws.reserve(body.count('\n') + 1);
     for (qsizetype at = 0; at < body.size();) {
@@ -68,11 +69,31 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
     };
     doc.m_sections.reserve(std::count_if(raws.cbegin(), raws.cend(), looksLikeHeader));
 
+    // Text holds in no character a line feed's byte, in the code page as in
+    // UTF-8: a body read clean in one piece splits into its lines' texts.
+    // Otherwise each line is read alone, and only the damaged ones count.
+    bool wholeClean = false;
+    const QString wholeText = TextCodec::decodeLines(body, doc.m_utf8, &wholeClean);
+    qsizetype textAt = 0;
+    const auto nextTextLine = [&] {
+        qsizetype end = wholeText.indexOf(QLatin1Char('\n'), textAt);
+        if (end < 0)
+            end = wholeText.size();
+        QStringView line = QStringView(wholeText).sliced(textAt, end - textAt);
+        textAt = end + 1;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        return line.trimmed();
+    };
+
     for (qsizetype i = 0; i < raws.size(); ++i) {
         // The line's bytes stay in the file's buffer, which the document keeps.
         const QByteArray raw = QByteArray::fromRawData(raws.at(i).data(), raws.at(i).size());
         bool clean = true;
-        const QString text = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        QString ownText;
+        if (!wholeClean)
+            ownText = TextCodec::decodeLine(raw, doc.m_utf8, &clean).trimmed();
+        const QStringView text = wholeClean ? nextTextLine() : QStringView(ownText);
         if (!clean)
             ++doc.m_unreadableLines;
         doc.m_hasContent = doc.m_hasContent || !clean || !text.isEmpty();
@@ -88,8 +109,8 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         Line line{raw, {}, {}};
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !doc.m_sections.isEmpty()) {
-            line.key = QStringView(text).left(eq).trimmed().toString();
-            line.value = QStringView(text).sliced(eq + 1).trimmed().toString();
+            line.key = text.left(eq).trimmed().toString();
+            line.value = text.sliced(eq + 1).trimmed().toString();
         }
         if (doc.m_sections.isEmpty())
             doc.m_prelude.append(std::move(line));
@@ -149,20 +170,25 @@ void IniDocument::reindexSections()
 void IniDocument::Section::reindex()
 {
     keyIndex.clear();
+    indexed = false;
     lastKeyLine = -1;
-    const bool indexed = lines.size() > IndexedSectionLines;
-    for (int i = int(lines.size()) - 1; i >= 0; --i)
-        if (!lines.at(i).key.isEmpty()) {
-            if (indexed)
-                keyIndex.insert(fold(lines.at(i).key), i);
-            lastKeyLine = std::max(lastKeyLine, i);
-        }
+    for (int i = int(lines.size()) - 1; i >= 0 && lastKeyLine < 0; --i)
+        if (!lines.at(i).key.isEmpty())
+            lastKeyLine = i;
 }
 
 int IniDocument::Section::find(const QString &key) const
 {
-    if (lines.size() > IndexedSectionLines)
+    if (lines.size() > IndexedSectionLines) {
+        if (!indexed) {
+            keyIndex.reserve(lines.size());
+            for (int i = int(lines.size()) - 1; i >= 0; --i) // backwards: the first of duplicates wins
+                if (!lines.at(i).key.isEmpty())
+                    keyIndex.insert(fold(lines.at(i).key), i);
+            indexed = true;
+        }
         return keyIndex.value(fold(key), -1);
+    }
     for (int i = 0; i < lines.size(); ++i) {
         const QString &k = lines.at(i).key;
         if (!k.isEmpty() && k.compare(key, Qt::CaseInsensitive) == 0)
@@ -207,6 +233,19 @@ QList<QPair<QString, QString>> IniDocument::entries(const QString &section) cons
     return result;
 }
 
+QList<QPair<QString, QString>> IniDocument::keyLines(const QString &section) const
+{
+    QList<QPair<QString, QString>> result;
+    const Section *s = findSection(section);
+    if (!s)
+        return result;
+    result.reserve(s->lines.size());
+    for (const Line &line : s->lines)
+        if (!line.key.isEmpty())
+            result.append({line.key, line.value});
+    return result;
+}
+
 QStringList IniDocument::sectionNames() const
 {
     QStringList names;
@@ -214,6 +253,14 @@ QStringList IniDocument::sectionNames() const
     for (const Section &section : m_sections)
         names.append(section.name);
     return names;
+}
+
+bool IniDocument::readsBackAs(const QByteArray &raw, const QString &key, const QString &value) const
+{
+    const QString text = TextCodec::decodeLine(raw, m_utf8).trimmed();
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    return eq > 0 && !headerName(text) && QStringView(text).left(eq).trimmed() == key
+           && QStringView(text).sliced(eq + 1).trimmed() == value;
 }
 
 bool IniDocument::setValue(const QString &sectionName, const QString &keyName, const QString &value)
@@ -225,8 +272,9 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     const QString key = keyName.trimmed();
     if (name.isEmpty() || key.isEmpty())
         return false;
-    // A key holding "=", a name holding "]" or a key line that looks like a
-    // section header ("[a]b=1") would read back as something else.
+    // A key holding "=" or a name holding "]" would read back as something
+    // else; so would a key line that looks like a section header ("[a]b=1"),
+    // which the read-back test of the line refuses.
     const QString storedValue = value.trimmed();
     // Blanks before the value stay in the file, as the forerunner's writer
     // kept them (a mode stored as " 1"); reading drops them again.
@@ -234,10 +282,26 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     while (end > 0 && value.at(end - 1).isSpace())
         --end;
     const QString writtenValue = value.left(end);
-    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']'))
-        || headerName(key + QLatin1Char('=') + writtenValue))
+    if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']')))
         return false;
     auto it = m_sectionIndex.constFind(fold(name));
+    if (it != m_sectionIndex.constEnd()) {
+        const int keyAt = m_sections.at(*it).find(key);
+        if (keyAt >= 0) {
+            // The key keeps its own bytes up to its "=", whatever they hold
+            // (blanks, a byte-order mark, bytes the code page cannot read).
+            Line &line = m_sections[*it].lines[keyAt];
+            const QByteArray raw = line.raw.left(line.raw.indexOf('=') + 1) + encode(writtenValue);
+            if (!readsBackAs(raw, line.key, storedValue))
+                return false;
+            line.value = storedValue;
+            line.raw = raw;
+            return true;
+        }
+    }
+    const QByteArray raw = encode(key + QLatin1Char('=') + writtenValue);
+    if (!readsBackAs(raw, key, storedValue))
+        return false;
     if (it == m_sectionIndex.constEnd()) {
         Section section;
         section.name = name;
@@ -247,21 +311,12 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
         it = m_sectionIndex.constFind(fold(name));
     }
     Section &section = m_sections[*it];
-    const int keyAt = section.find(key);
-    if (keyAt >= 0) {
-        Line &line = section.lines[keyAt];
-        line.value = storedValue;
-        line.raw = encode(line.key + QLatin1Char('=') + writtenValue);
-        return true;
-    }
     // After the last key line, so blank or foreign lines that follow stay
     // behind it and no key line moves.
     const int at = section.lastKeyLine + 1;
-    section.lines.insert(at, Line{encode(key + QLatin1Char('=') + writtenValue), key, storedValue});
+    section.lines.insert(at, Line{raw, key, storedValue});
     section.lastKeyLine = at;
-    if (section.lines.size() == IndexedSectionLines + 1)
-        section.reindex(); // just grew long: it gets its index
-    else if (section.lines.size() > IndexedSectionLines)
+    if (section.indexed)
         section.keyIndex.insert(fold(key), at);
     return true;
 }

@@ -14,12 +14,14 @@
 // regard to letter case; blanks around names and values are dropped on
 // reading. Lines the engine does not change keep their bytes exactly, so a
 // file with bytes the code page cannot read loses nothing at the next write.
+// A document is used by one thread at a time, reads included.
 class IniDocument {
 public:
     IniDocument() = default;
 
     // Parses file bytes (CR LF or LF lines; a UTF-8 byte-order mark at the
-    // start makes the document UTF-8, which it then stays).
+    // start makes the document UTF-8, which it then stays; a mark anywhere
+    // else is part of its line).
     static IniDocument parse(const QByteArray &bytes);
 
     // Reads a file; a missing file (or an empty path) gives an empty
@@ -33,6 +35,9 @@ public:
     // keep their bytes at every write, but a list read from such a file is
     // not all of it.
     int unreadableLines() const { return m_unreadableLines; }
+    // True when the bytes end inside a line (no line end after the last
+    // one): a file cut short, most likely, whose last section is not whole.
+    bool endsInMidLine() const { return m_endsInMidLine; }
 
     // Replaces the file atomically with this document.
     bool save(const QString &path, QString *error = nullptr) const;
@@ -46,12 +51,16 @@ public:
     std::optional<QString> value(const QString &section, const QString &key) const;
     // Keys and values of a section in file order (first of duplicate keys only).
     QList<QPair<QString, QString>> entries(const QString &section) const;
+    // Every key line of a section in file order, duplicates included: for a
+    // reader that tells duplicates apart itself, at no lookup's cost.
+    QList<QPair<QString, QString>> keyLines(const QString &section) const;
     // Every section name in file order, duplicates included.
     QStringList sectionNames() const;
 
-    // Replaces the value in place, or adds the key after the last key of its
-    // section, or the section at the end of the document. The line keeps the
-    // value's leading blanks and drops its trailing ones. False (nothing
+    // Replaces the value in place (the key's bytes up to its "=" kept), or
+    // adds the key after the last key of its section, or the section at the
+    // end of the document. The line keeps the value's leading blanks and
+    // drops its trailing ones. False (nothing
     // changed) when a name or the value is not storable, a name is empty, or
     // the line would read back as something else.
     bool setValue(const QString &section, const QString &key, const QString &value);
@@ -72,12 +81,15 @@ private:
         QString name;                 // as written in the file
         QByteArray headerRaw;
         QList<Line> lines;            // the lines after the header
-        QHash<QString, int> keyIndex; // folded key -> first line holding it; only for a long section
+        // Folded key -> first line holding it; only for a long section, built
+        // at its first lookup, so a list read line by line never pays for it.
+        mutable QHash<QString, int> keyIndex;
+        mutable bool indexed = false;
         int lastKeyLine = -1;
 
         // The first line holding the key (any letter case); -1 when none.
         int find(const QString &key) const;
-        // Rebuilds keyIndex and lastKeyLine from the lines.
+        // Drops keyIndex and finds lastKeyLine again from the lines.
         void reindex();
     };
     // Up to this many lines a section is searched line by line: a list of
@@ -86,6 +98,8 @@ private:
 
     static QString fold(const QString &name) { return name.toLower(); }
     QByteArray encode(const QString &text) const;
+    // Whether a key line's bytes are read as exactly this key and value.
+    bool readsBackAs(const QByteArray &raw, const QString &key, const QString &value) const;
     const Section *findSection(const QString &name) const;
     void reindexSections();
 
@@ -97,4 +111,5 @@ private:
     bool m_hasContent = false;
     bool m_hasReadableSection = false;
     int m_unreadableLines = 0;
+    bool m_endsInMidLine = false;
 };

@@ -61,8 +61,9 @@ NumberedListRead NumberedList::read() const
         result.readable = false;
         return result;
     }
+    const QStringList names = doc->sectionNames();
     QMap<int, QString> sections; // number -> name as written; the first of duplicates
-    for (const QString &name : doc->sectionNames()) {
+    for (const QString &name : names) {
         const int n = sectionNumber(name, m_word);
         if (n == 0)
             continue;
@@ -71,6 +72,7 @@ NumberedListRead NumberedList::read() const
         else
             sections.insert(n, name);
     }
+    const QString lastSection = names.isEmpty() ? QString() : names.last();
     int expected = 1;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         const QString name = doc->value(it.value(), m_nameKey).value_or(QString());
@@ -81,7 +83,8 @@ NumberedListRead NumberedList::read() const
         if (it.key() != expected)
             result.gap = true;
         ++expected;
-        result.items.append(NumberedItem{it.key(), doc->entries(it.value())});
+        const bool cut = doc->endsInMidLine() && it.value() == lastSection;
+        result.items.append(NumberedItem{it.key(), doc->entries(it.value()), cut});
     }
     return result;
 }

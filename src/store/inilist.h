@@ -21,6 +21,7 @@ using IniFields = QList<QPair<QString, QString>>; // key, value in writing order
 struct NumberedItem {
     int section = 0;     // number of the section it was read from
     IniFields fields;    // every key of the section, in file order
+    bool cut = false;    // the file ends inside this section, in mid-line
     QString value(const QString &key) const; // "" when missing (key case ignored)
 };
 

@@ -2,6 +2,8 @@
 
 #include "tasks/timeofday.h"
 
+#include <algorithm>
+
 MediaTask MediaTask::fromItem(const NumberedItem &item)
 {
     MediaTask t;
@@ -14,17 +16,36 @@ MediaTask MediaTask::fromItem(const NumberedItem &item)
     t.recurrence = item.value(QStringLiteral("Recurrence"));
     t.remind = item.value(QStringLiteral("Remind"));
     t.index = item.value(QStringLiteral("Index"));
+    for (const auto &field : t.fields()) {
+        const QString &key = field.first;
+        const bool held = std::any_of(item.fields.cbegin(), item.fields.cend(), [&key](const auto &stored) {
+            return stored.first.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (!held)
+            t.absentKeys.append(key);
+    }
+    t.cut = item.cut;
     return t;
 }
 
 IniFields MediaTask::fields() const
 {
-    return {
+    const IniFields all{
         {QStringLiteral("Name"), name},         {QStringLiteral("Time"), time},
         {QStringLiteral("Duration"), duration}, {QStringLiteral("Type"), type},
         {QStringLiteral("Device"), device},     {QStringLiteral("Recurrence"), recurrence},
         {QStringLiteral("Remind"), remind},     {QStringLiteral("Index"), index},
     };
+    IniFields written;
+    for (const auto &field : all)
+        if (!field.second.isEmpty() || !absentKeys.contains(field.first))
+            written.append(field);
+    return written;
+}
+
+bool MediaTask::readWhole() const
+{
+    return !cut && (absentKeys.isEmpty() || absentKeys == QStringList{QStringLiteral("Index")});
 }
 
 bool MediaTask::isOn() const

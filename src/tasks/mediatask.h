@@ -19,12 +19,19 @@ struct MediaTask {
     QString recurrence; // Recurrence: play mode "顺序", "循环" or "随机"
     QString remind;     // Remind: "开" on, "关" off
     QString index;      // Index as stored
+    // Keys the section did not hold; writes leave them out while they are
+    // empty, so a section read short gets no empty keys added.
+    QStringList absentKeys;
+    bool cut = false;   // the file ended inside the section, in mid-line
 
     static constexpr int DefaultVolume = 50;
 
     static MediaTask fromItem(const NumberedItem &item);
-    // The eight keys in writing order.
+    // The eight keys in writing order, less the absent ones still empty.
     IniFields fields() const;
+    // Whether the section was read whole: every key but Index there, and
+    // the file not cut inside it.
+    bool readWhole() const;
 
     bool isOn() const;
     std::optional<int> startSecond(QString *reason = nullptr) const;

@@ -7,29 +7,31 @@
 #include "store/messagelog.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/taskclocktarget.h"
+#include "tasks/tasklistreader.h"
 #include "tasks/taskmedialist.h"
 #include "tasks/taskoptions.h"
 #include "tasks/taskrowmarker.h"
 #include "tasks/taskschedule.h"
 
 namespace {
-// The task's list file; an empty list, with log lines, when it cannot be read.
-TaskMediaList listOf(const QString &taskName)
+// Missing entries of one start put in the message log one by one; the rest
+// are counted there, and all of them are in the picture show's report box.
+constexpr qsizetype LoggedMissingEntries = 20;
+
+// The task's list file path; nullopt, logged, when the name cannot be one.
+std::optional<QString> listPathOf(const QString &taskName)
 {
     const std::optional<QString> path = TaskMediaList::fileOf(taskName);
-    if (!path) {
+    if (!path)
         logLine(QStringLiteral("任务「%1」的名称不能用作文件名，没有媒体和图片").arg(taskName));
-        return {};
-    }
-    QStringList lines;
-    std::optional<TaskMediaList> list = TaskMediaList::load(*path, &lines);
-    for (const QString &line : std::as_const(lines))
-        logLine(line);
-    if (!list) {
-        logLine(QStringLiteral("任务「%1」的列表文件无法读取：%2").arg(taskName, *path));
-        return {};
-    }
-    return *list;
+    return path;
+}
+
+// The task's list read and checked here and now; empty when it cannot be read.
+TaskStartList startListOf(const QString &taskName)
+{
+    const std::optional<QString> path = listPathOf(taskName);
+    return path ? TaskStartList::read(*path, taskName, true) : TaskStartList{};
 }
 } // namespace
 
@@ -43,6 +45,14 @@ TaskClock::TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const Task
       timCheck(QStringLiteral("timCheck"))
 {
     connect(&timCheck, &SecondTimer::timeout, this, &TaskClock::timCheck_Timer);
+}
+
+TaskClock::~TaskClock() = default;
+
+void TaskClock::readListsOffThread()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<TaskListReader>();
 }
 
 void TaskClock::start()
@@ -70,6 +80,10 @@ void TaskClock::forgetRunningTask()
 
 void TaskClock::timCheck_Timer()
 {
+    // The seconds that pass while a start waits for its list are handled
+    // once it is done.
+    if (m_pending)
+        return;
     // A new day is renewed once per tick; a renewal that leaves the records
     // on another date is not retried until the next tick.
     bool renewed = false;
@@ -87,24 +101,76 @@ void TaskClock::timCheck_Timer()
         m_state = plan.state;
         for (const QString &line : plan.log)
             logLine(line);
-        for (const TaskClockAction &action : plan.actions) {
-            carryOut(action);
-            if (!isRunning())
-                return;
-        }
-        if (!plan.newDay || renewed)
+        const QDate renewal = plan.newDay && !renewed ? c.now.date() : QDate();
+        if (!carryOutActions(plan.actions, renewal) || !renewal.isValid())
             return;
         renewed = true;
-        renewDay(c.now.date());
+        renewDay(renewal);
     }
+}
+
+bool TaskClock::carryOutActions(QList<TaskClockAction> actions, const QDate &renewal)
+{
+    while (!actions.isEmpty()) {
+        const TaskClockAction action = actions.takeFirst();
+        if (action.kind == TaskClockAction::Kind::StartTask) {
+            const std::optional<MediaTask> task = beginStart(action);
+            const std::optional<QString> path = task ? listPathOf(task->name) : std::nullopt;
+            if (task && path && m_reader) {
+                const int serial = m_startSerial;
+                m_pending = PendingStart{serial, action, *task, actions, renewal};
+                // A random pick is made among every entry that can be played.
+                const bool wholeCheck = TaskPlayout::playModeIndex(task->recurrence).value_or(2) == 2;
+                m_reader->read(
+                    *path, task->name, wholeCheck, this,
+                    [this, serial](const TaskStartList &list) { listRead(serial, list); },
+                    [this, serial, end = action.endTime, t = *task](const TaskStartList &rest) {
+                        restRead(serial, end, t, rest);
+                    });
+                return false;
+            }
+            if (task)
+                finishStart(action, *task, path ? TaskStartList::read(*path, task->name, true) : TaskStartList{});
+        } else {
+            carryOut(action);
+        }
+        if (!isRunning())
+            return false;
+    }
+    return true;
+}
+
+void TaskClock::listRead(int serial, const TaskStartList &list)
+{
+    if (!m_pending || m_pending->serial != serial)
+        return;
+    const PendingStart pending = *std::exchange(m_pending, std::nullopt);
+    // Manual play or the day's stop took the player meanwhile: the task
+    // does not take it back.
+    if (taskEndTime == pending.action.endTime)
+        finishStart(pending.action, pending.task, list);
+    else
+        logLine(QStringLiteral("定时任务「%1」的列表读完时已有别的播放，未开始").arg(pending.task.name));
+    if (!isRunning() || !carryOutActions(pending.rest, pending.renewal))
+        return;
+    if (pending.renewal.isValid())
+        renewDay(pending.renewal);
+    timCheck_Timer();
+}
+
+void TaskClock::restRead(int serial, const QString &endTime, const MediaTask &task, const TaskStartList &rest)
+{
+    if (serial != m_startSerial || taskEndTime != endTime)
+        return;
+    reportMissing(rest.missingMedia, task.name);
+    m_target.appendToPlayList(rest.list.media);
 }
 
 void TaskClock::carryOut(const TaskClockAction &action)
 {
     switch (action.kind) {
     case TaskClockAction::Kind::StartTask:
-        startSequence(action);
-        break;
+        break; // carryOutActions() runs starts
     case TaskClockAction::Kind::StartFadeOut:
         m_target.startFadeOut();
         break;
@@ -133,12 +199,13 @@ void TaskClock::renewDay(const QDate &date)
     m_schedule.rebuildToday(date, m_options.workingPeriod());
 }
 
-void TaskClock::startSequence(const TaskClockAction &action)
+std::optional<MediaTask> TaskClock::beginStart(const TaskClockAction &action)
 {
     const QList<TodayTask> &records = m_schedule.today().records;
     if (action.record < 0 || action.record >= records.size())
-        return;
+        return std::nullopt;
     const MediaTask task = records.at(action.record).task;
+    ++m_startSerial;
 
     if (!m_target.playWindowVisible() && !m_options.pictureShowOn())
         m_target.showPlayWindowAndOverlay();
@@ -150,14 +217,20 @@ void TaskClock::startSequence(const TaskClockAction &action)
     m_target.showPlayListTab();
     playingTaskName(task.name);
     subPlayMode(task.recurrence);
-    const TaskMediaList list = listOf(task.name);
-    const QStringList media = MusicListAddrCheck(list.media, task.name);
-    m_target.appendToPlayList(media);
-    if (media.isEmpty())
+    return task;
+}
+
+void TaskClock::finishStart(const TaskClockAction &action, const MediaTask &task, const TaskStartList &start)
+{
+    for (const QString &line : start.log)
+        logLine(line);
+    reportMissing(start.missingMedia, task.name);
+    m_target.appendToPlayList(start.list.media);
+    if (start.list.media.isEmpty())
         logLine(QStringLiteral("任务「%1」没有可播放的媒体").arg(task.name));
     else
         m_target.playFirstOrRandom();
-    loadPictures(list, task.name);
+    showPictures(start.list, start.missingPictures, task.name);
     if (m_target.pictureCount() > 0) {
         advertMusicHandover = false;
         m_target.startPictureShow();
@@ -175,6 +248,7 @@ void TaskClock::startSequence(const TaskClockAction &action)
 
 void TaskClock::endSequence()
 {
+    ++m_startSerial; // what is still being checked of the task's list is no longer wanted
     if (m_marker)
         m_marker->clearPlayingRow();
     taskEndTime.clear();
@@ -206,30 +280,40 @@ void TaskClock::playingTaskName(const QString &strTaskName)
 QStringList TaskClock::MusicListAddrCheck(const QStringList &entries, const QString &MusicWeiZi)
 {
     QStringList kept = entries;
-    for (const QString &line : TaskPlayout::removeMissingMedia(kept, MusicWeiZi)) {
-        m_target.appendPathErrorLog(line);
-        logLine(line);
-    }
+    reportMissing(TaskPlayout::removeMissingMedia(kept, MusicWeiZi), MusicWeiZi);
     return kept;
+}
+
+void TaskClock::reportMissing(const QStringList &lines, const QString &taskName, const QString &prefix)
+{
+    if (lines.isEmpty())
+        return;
+    m_target.appendPathErrorLog(lines);
+    for (const QString &line : lines.first(std::min(lines.size(), LoggedMissingEntries)))
+        logLine(prefix + line);
+    if (lines.size() > LoggedMissingEntries)
+        logLine(QStringLiteral("任务「%1」共有 %2 项路径错误，已全部删除；以上是前 %3 项，全部见媒体广告的路径错误记录")
+                    .arg(taskName)
+                    .arg(lines.size())
+                    .arg(LoggedMissingEntries));
 }
 
 void TaskClock::getPicIni(const QString &strTaskName)
 {
-    loadPictures(listOf(strTaskName), strTaskName);
+    const TaskStartList start = startListOf(strTaskName);
+    for (const QString &line : start.log)
+        logLine(line);
+    showPictures(start.list, start.missingPictures, strTaskName);
 }
 
-void TaskClock::loadPictures(const TaskMediaList &list, const QString &taskName)
+void TaskClock::showPictures(const TaskMediaList &list, const QStringList &missing, const QString &taskName)
 {
-    if (list.pictures.isEmpty()) {
+    reportMissing(missing, taskName, QStringLiteral("任务「%1」的图片").arg(taskName));
+    if (list.pictures.isEmpty() && missing.isEmpty()) {
         m_target.setTaskPictures({});
         return;
     }
-    QStringList pictures = list.pictures;
-    for (const QString &line : TaskPlayout::removeMissingPictures(pictures)) {
-        m_target.appendPathErrorLog(line);
-        logLine(QStringLiteral("任务「%1」的图片").arg(taskName) + line);
-    }
-    m_target.setTaskPictures(pictures);
+    m_target.setTaskPictures(list.pictures);
     PicOnePlay();
     m_target.setPictureOrder(list.pictureMode);
     m_target.setPictureSwitchTime(list.switchSeconds);

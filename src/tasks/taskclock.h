@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/secondtimer.h"
+#include "tasks/mediatask.h"
 #include "tasks/taskclockplanner.h"
 
 #include <QObject>
@@ -8,14 +9,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class DayGateControl;
 class SpeechBusySigns;
 class TaskClockTarget;
 class TaskOptions;
 class TaskRowMarker;
+class TaskListReader;
 class TaskSchedule;
 struct TaskMediaList;
+struct TaskStartList;
 
 // The task clock: the timer timCheck, which fires just after each second of
 // the station's clock begins, and its tick, which starts
@@ -26,6 +31,12 @@ struct TaskMediaList;
 // through the target, in order. Also holds the procedures of a task's start,
 // which play-now and the task commands use too.
 //
+// A task's list file is read when its start comes; with readListsOffThread()
+// on a thread of its own, so a list of any length holds neither the clock nor
+// the console. The start then waits for its list: the ticks meanwhile do
+// nothing, and once the start is done the seconds that passed are handled in
+// order, as after a late timer.
+//
 // Sets the program-wide taskEndTime, fadeTargetVolume, savedMusicVolume and
 // advertMusicHandover as a task starts and ends. Log lines go to the message
 // log.
@@ -35,6 +46,13 @@ public:
     // Everything given must outlive the clock.
     TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
               const SpeechBusySigns &speech, QObject *parent = nullptr);
+    ~TaskClock() override;
+
+    // Task starts read their lists on a thread of the clock's own from now
+    // on; without it they read them inside the tick.
+    void readListsOffThread();
+    // A start is waiting for its list.
+    bool startPending() const { return m_pending.has_value(); }
 
     // The grid's playing mark; none when not set.
     void setRowMarker(TaskRowMarker *marker) { m_marker = marker; }
@@ -80,10 +98,33 @@ public:
     void clearingText();
 
 private:
+    // A start waiting for its list, with the actions of its tick after it.
+    struct PendingStart {
+        int serial = 0;
+        TaskClockAction action;
+        MediaTask task;
+        QList<TaskClockAction> rest;
+        QDate renewal; // the day to renew once the actions are done; invalid when none
+    };
+
+    // Carries out the actions in order; false when it did not get through
+    // them: the clock stopped, or a start waits for its list (the rest and
+    // the renewal then wait with it).
+    bool carryOutActions(QList<TaskClockAction> actions, const QDate &renewal);
     void carryOut(const TaskClockAction &action);
-    void startSequence(const TaskClockAction &action);
+    // Steps 1 to 8 of a start: the record's task, or nullopt when there is none.
+    std::optional<MediaTask> beginStart(const TaskClockAction &action);
+    // The steps from the filled play list on.
+    void finishStart(const TaskClockAction &action, const MediaTask &task, const TaskStartList &list);
+    void listRead(int serial, const TaskStartList &list);
+    // The entries checked after the start: added to the play list while the
+    // start that asked for them still runs.
+    void restRead(int serial, const QString &endTime, const MediaTask &task, const TaskStartList &rest);
     void endSequence();
-    void loadPictures(const TaskMediaList &list, const QString &taskName);
+    void showPictures(const TaskMediaList &list, const QStringList &missing, const QString &taskName);
+    // Every line in the picture show's report box; the first ones, and how
+    // many there were, in the message log.
+    void reportMissing(const QStringList &lines, const QString &taskName, const QString &prefix = {});
     void renewDay(const QDate &date);
 
     TaskSchedule &m_schedule;
@@ -96,4 +137,7 @@ private:
     TaskClockState m_state;
     QString m_runningTask;
     SecondTimer timCheck;
+    std::optional<PendingStart> m_pending;
+    int m_startSerial = 0;
+    std::unique_ptr<TaskListReader> m_reader; // last: its thread ends before the rest goes
 };

@@ -69,6 +69,6 @@ public:
     virtual void startPictureShow() = 0;
     // Reloads the advert's own pictures, music and settings from 【IMAGE】.ini.
     virtual void reloadPictureShow() = 0;
-    // Appends one line to the picture show's report box of wrong paths.
-    virtual void appendPathErrorLog(const QString &line) = 0;
+    // Appends lines to the picture show's report box of wrong paths.
+    virtual void appendPathErrorLog(const QStringList &lines) = 0;
 };

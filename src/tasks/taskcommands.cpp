@@ -85,6 +85,10 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::funct
             newTimeOrder();
     });
     connect(m_grid.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        // A task's start marks its row: its list is read for the start, not
+        // for the preview (a list of any length would hold the console).
+        if (m_grid.markingPlayingRow())
+            return;
         if (m_hooks.previewOpened)
             m_hooks.previewOpened();
         previewCurrent();

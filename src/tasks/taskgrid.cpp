@@ -77,7 +77,9 @@ void TaskGrid::PlayTaskColor(int intTaskIndex)
         return;
     // Current but not selected: the playing colours mark the row and go with
     // the task, where a selection would stay in the highlight colour.
+    m_markingPlayingRow = true;
     selectionModel()->setCurrentIndex(m_model.index(*row, TaskGridModel::Name), QItemSelectionModel::Clear);
+    m_markingPlayingRow = false;
     m_model.setPlayingSection(intTaskIndex);
 }
 

@@ -48,9 +48,13 @@ public:
 
     void markPlayingRow(int section) override;
     void clearPlayingRow() override;
+    // True while PlayTaskColor makes the playing row current: a change of
+    // the current row the operator did not make, which previews nothing.
+    bool markingPlayingRow() const { return m_markingPlayingRow; }
 
 private:
     TaskSchedule &m_schedule;
     const TaskOptions &m_options;
     TaskGridModel m_model;
+    bool m_markingPlayingRow = false;
 };

@@ -12,6 +12,19 @@ NumberedList listOf(const QString &path)
 {
     return NumberedList(path, QStringLiteral("FileInfo"), QStringLiteral("Name"), QStringLiteral("Index"));
 }
+
+// The log line of a section that was not read whole, by its name.
+QString notReadWhole(const MediaTask &task)
+{
+    QStringList absent = task.absentKeys;
+    absent.removeAll(QStringLiteral("Index"));
+    QString line = QStringLiteral("任务列表 [FileInfo%1]（任务「%2」）没有读全").arg(task.section).arg(task.name);
+    if (!absent.isEmpty())
+        line += QStringLiteral("，缺少 ") + absent.join(QStringLiteral("、"));
+    if (task.cut)
+        line += QStringLiteral("，文件在这一节的一行中间结束");
+    return line + QStringLiteral("；已按读到的内容载入，缺少的项不写回");
+}
 } // namespace
 
 TaskListFile::TaskListFile(QString path) : m_path(std::move(path)) {}
@@ -33,9 +46,12 @@ TaskListLoad TaskListFile::load(bool sortRequested) const
     result.gap = read.gap;
     for (const NumberedItem &item : read.items) {
         MediaTask task = MediaTask::fromItem(item);
+        if (!task.readWhole())
+            result.log.append(notReadWhole(task));
         if (task.index.isEmpty()) {
             task.index = QString::number(task.section);
-            if (!read.gap && !sortRequested && !list.update(task.section, task.fields()))
+            const IniFields index{{QStringLiteral("Index"), task.index}};
+            if (!read.gap && !sortRequested && !list.update(task.section, index))
                 result.log.append(QStringLiteral("任务「%1」的索引写入失败").arg(task.name));
         }
         result.tasks.append(task);

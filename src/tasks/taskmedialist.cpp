@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 const QString countSection = QStringLiteral("多媒体文件数量");
 const QString mediaCountKey = QStringLiteral("数量");
@@ -37,26 +41,45 @@ int entryNumber(const QString &key, const QString &word)
     return ok ? n : -1;
 }
 
-// Entries word0 .. word(count-1) in number order. Walks the section's keys
-// rather than the count, so a huge count costs nothing.
+// Entries word0 .. word(count-1) in number order, the first of duplicates.
+// Walks the section's keys rather than the count, so a huge count costs
+// nothing; numbers at or above the number of keys cannot all be there and
+// are sorted apart.
 QStringList readEntries(const IniDocument &doc, const QString &section, const QString &word, int count,
                         const QString &path, QStringList *log)
 {
-    QMap<int, QString> found;
-    for (const auto &[key, value] : doc.entries(section)) {
+    const QList<QPair<QString, QString>> lines = doc.keyLines(section);
+    const qsizetype direct = std::min<qsizetype>(count, lines.size());
+    std::vector<std::optional<QString>> inOrder(size_t(std::max<qsizetype>(direct, 0)));
+    QMap<int, QString> beyond;
+    qsizetype found = 0;
+    for (const auto &[key, value] : lines) {
         const int n = entryNumber(key, word);
-        if (n >= 0 && n < count && !found.contains(n))
-            found.insert(n, value);
+        if (n < 0 || n >= count)
+            continue;
+        if (n < direct ? inOrder[size_t(n)].has_value() : beyond.contains(n))
+            continue;
+        if (n < direct)
+            inOrder[size_t(n)] = value;
+        else
+            beyond.insert(n, value);
+        ++found;
     }
     QStringList entries;
+    entries.reserve(found);
     int missing = 0;
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
-        if (it.value().isEmpty())
+    const auto take = [&](const QString &value) {
+        if (value.isEmpty())
             ++missing;
         else
-            entries.append(it.value());
-    }
-    missing += count - int(found.size());
+            entries.append(value);
+    };
+    for (const std::optional<QString> &value : inOrder)
+        if (value)
+            take(*value);
+    for (const QString &value : std::as_const(beyond))
+        take(value);
+    missing += count - int(found);
     if (missing > 0 && log)
         log->append(QStringLiteral("%1 中 [%2] 少了 %3 项，已跳过").arg(path, section).arg(missing));
     return entries;
@@ -70,22 +93,27 @@ std::optional<QString> TaskMediaList::fileOf(const QString &taskName)
 
 std::optional<TaskMediaList> TaskMediaList::load(const QString &path, QStringList *log)
 {
-    TaskMediaList list;
     if (!QFileInfo::exists(path)) {
         if (log)
             log->append(QStringLiteral("任务列表文件不存在：%1").arg(path));
-        return list;
+        return TaskMediaList();
     }
     const auto doc = IniCache::get(path);
     if (!doc)
         return std::nullopt; // the store has logged the file by name
+    return fromDocument(*doc, path, log);
+}
+
+TaskMediaList TaskMediaList::fromDocument(const IniDocument &doc, const QString &path, QStringList *log)
+{
+    TaskMediaList list;
     const auto number = [&doc](const QString &section, const QString &key) {
-        return leadingInt(doc->value(section, key).value_or(QString()));
+        return leadingInt(doc.value(section, key).value_or(QString()));
     };
-    list.media = readEntries(*doc, mediaSection, mediaKey, number(countSection, mediaCountKey), path, log);
-    list.pictures = readEntries(*doc, pictureSection, pictureKey, number(countSection, pictureCountKey), path, log);
+    list.media = readEntries(doc, mediaSection, mediaKey, number(countSection, mediaCountKey), path, log);
+    list.pictures = readEntries(doc, pictureSection, pictureKey, number(countSection, pictureCountKey), path, log);
     list.pictureMode = number(modeSection, modeKey) == 1 ? 1 : 0;
-    list.switchSeconds = doc->value(timeSection, timeKey).value_or(QString());
+    list.switchSeconds = doc.value(timeSection, timeKey).value_or(QString());
     return list;
 }
 

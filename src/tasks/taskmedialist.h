@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class IniDocument;
+
 // A task's own list file (the task's name + ".ini"): its media entries, its
 // pictures and how the pictures are shown.
 //
@@ -30,6 +32,9 @@ struct TaskMediaList {
     // line. A missing file gives an empty list (logged); nullopt when the
     // file exists but cannot be read (logged by the store).
     static std::optional<TaskMediaList> load(const QString &path, QStringList *log = nullptr);
+    // The list a document of such a file holds, as load() reads it; path
+    // names the file in the log lines.
+    static TaskMediaList fromDocument(const IniDocument &doc, const QString &path, QStringList *log = nullptr);
 
     // Replaces the file with this list in one atomic write; refused when the
     // file holds what could not be read.

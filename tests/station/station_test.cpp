@@ -76,11 +76,12 @@ struct LoadedStation {
         QVERIFY(instance.claim());
         station.mainForm();
     }
-    // The task clock's tick of 08:00:01.
+    // The task clock's tick of 08:00:01, and the start's list read.
     void tickTaskStart()
     {
         clock.advanceMs(1000);
         station.tasks().clock().timCheck_Timer();
+        QTRY_VERIFY(!station.tasks().clock().startPending());
     }
     QString log(const TempProgramFolder &folder) const
     {
@@ -135,6 +136,7 @@ private Q_SLOTS:
         // The tick falls late: second 5 is still handled.
         clock.advanceMs(1400);
         taskClock.timCheck_Timer();
+        QTRY_VERIFY(!taskClock.startPending());
         QCOMPARE(entries(list), QStringList{song});
         QCOMPARE(taskEndTime, QStringLiteral("08:00:20"));
         QCOMPARE(station.playback().player().url(), song);

@@ -170,6 +170,38 @@ private Q_SLOTS:
                  QByteArray("\xEF\xBB\xBF[a]\r\nk=") + QStringLiteral("开").toUtf8() + "\r\n");
     }
 
+    // A changed value leaves the key's own bytes as they were, so the key
+    // reads back under its name; the other lines keep every byte.
+    void editInPlaceKeepsTheKeyBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray bom("\xEF\xBB\xBF");
+        QTest::newRow("key after two byte-order marks")
+            << (bom + "[s]\r\n" + bom + bom + "k=1\r\n") << (QString(2, QChar(0xFEFF)) + QStringLiteral("k"))
+            << (bom + "[s]\r\n" + bom + bom + "k=2\r\n");
+        QTest::newRow("key after one byte-order mark, then another key")
+            << (bom + "[s]\r\n" + bom + "k=1\r\nj=0\r\n") << (QChar(0xFEFF) + QStringLiteral("k"))
+            << (bom + "[s]\r\n" + bom + "k=2\r\nj=0\r\n");
+        QTest::newRow("blanks around the key") << QByteArray("[s]\r\n  k \t=  1  \r\n") << QStringLiteral("k")
+                                               << QByteArray("[s]\r\n  k \t=2\r\n");
+    }
+    void editInPlaceKeepsTheKeyBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, written);
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("a.ini"), file);
+        Class1 ini;
+        ini.SpecifyIni(folder.file(QStringLiteral("a.ini")));
+        QCOMPARE(ini.ReadString(QStringLiteral("s"), key, 100), QStringLiteral("1"));
+        QVERIFY(ini.WriteString(QStringLiteral("s"), key, QStringLiteral("2")));
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), written);
+        QCOMPARE(ini.ReadString(QStringLiteral("s"), key, 100), QStringLiteral("2"));
+    }
+
     void refusesLineBreaksAndNulInNamesAndValues_data()
     {
         QTest::addColumn<QString>("section");

@@ -158,6 +158,65 @@ private Q_SLOTS:
         QVERIFY(s.target.calls.isEmpty());
     }
 
+    // Read off the tick: the ticks that come while the list is read do
+    // nothing, the start then plays the first entry that exists, the seconds
+    // that passed are handled in order (here a fade-out), and the entries
+    // after the first are checked and added while the task runs.
+    void offThreadStartWaitsForItsListThenCatchesUp()
+    {
+        Station s;
+        s.taskClock.readListsOffThread();
+        const QString bell = s.file(QStringLiteral("bell.mp3"));
+        const QString later = s.file(QStringLiteral("later.mp3"));
+        const QString gone1 = s.folder.file(QStringLiteral("gone1.mp3"));
+        const QString gone2 = s.folder.file(QStringLiteral("gone2.mp3"));
+        TaskMediaList list;
+        list.media = {gone1, bell, gone2, later};
+        QVERIFY(list.save(s.folder.file(QStringLiteral("早操.ini"))));
+        s.writeTasks({{QStringLiteral("早操"), QStringLiteral("08:00:00"), QStringLiteral("08:00:06")}});
+        s.load();
+        s.taskClock.start();
+        s.tickAt(QTime(8, 0, 0, 100));
+        QVERIFY(s.taskClock.startPending());
+        QVERIFY(!s.target.calls.contains(QStringLiteral("playFirstOrRandom")));
+        s.tickAt(QTime(8, 0, 1, 100));
+        QVERIFY(!s.target.calls.contains(QStringLiteral("startFadeOut")));
+
+        QTRY_VERIFY(s.target.calls.contains(QStringLiteral("appendToPlayList:") + later));
+        QVERIFY(!s.taskClock.startPending());
+        const qsizetype firstPart = s.target.calls.indexOf(QStringLiteral("appendToPlayList:") + bell);
+        QVERIFY(firstPart > 0);
+        QCOMPARE(s.target.calls.indexOf(QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone1),
+                 firstPart - 1);
+        QCOMPARE(s.target.calls.at(firstPart + 1), QStringLiteral("playFirstOrRandom"));
+        // 08:00:00 + 6 s is the end: the fade-out of 08:00:00 came with the start.
+        const qsizetype fadeOut = s.target.calls.indexOf(QStringLiteral("startFadeOut"));
+        QVERIFY(fadeOut > s.target.calls.indexOf(QStringLiteral("startFadeIn:80/80")));
+        QVERIFY(s.target.calls.indexOf(QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone2)
+                > firstPart);
+        QVERIFY(s.logged(gone2));
+    }
+
+    // A task whose list is still being checked when it ends gets nothing more.
+    void restOfAnEndedTaskIsDropped()
+    {
+        Station s;
+        s.taskClock.readListsOffThread();
+        TaskMediaList list;
+        list.media = {s.file(QStringLiteral("bell.mp3")), s.file(QStringLiteral("later.mp3"))};
+        QVERIFY(list.save(s.folder.file(QStringLiteral("早操.ini"))));
+        s.writeTasks({{QStringLiteral("早操"), QStringLiteral("08:00:00"), QStringLiteral("08:00:01")}});
+        s.load();
+        s.taskClock.start();
+        s.tickAt(QTime(8, 0, 0, 100));
+        QTRY_VERIFY(!s.taskClock.startPending());
+        s.tickAt(QTime(8, 0, 2, 100)); // ends it, maybe before the rest came
+        QTest::qWait(200);
+        const qsizetype end = s.target.calls.lastIndexOf(QStringLiteral("emptyPlayList"));
+        QVERIFY(end > 0);
+        QVERIFY(!s.target.calls.mid(end).join(QLatin1Char('\n')).contains(QStringLiteral("appendToPlayList")));
+    }
+
     void startTextsAndPlayModes_data()
     {
         QTest::addColumn<QString>("name");

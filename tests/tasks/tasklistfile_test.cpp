@@ -105,6 +105,42 @@ private Q_SLOTS:
         QVERIFY(folder.readBytes(songFile).endsWith("Index=2\r\n"));
     }
 
+    // A file cut in mid-line: the short section is logged by name and gets
+    // only what the load writes (its Index in place, or the rewrite after a
+    // gap), never empty keys it did not hold.
+    void truncatedFileIsLoggedAndGetsNoEmptyKeys_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("logged");
+        const QByteArray first = section(1, zaoCao, "08:00:00", "1");
+        const QByteArray shortSection = "Name=" + wuJian + "\r\nTime=12:00:00\r\nDura";
+        QTest::newRow("cut without a gap: Index written back")
+            << (first + "[FileInfo2]\r\n" + shortSection)
+            << (first + "[FileInfo2]\r\nName=" + wuJian + "\r\nTime=12:00:00\r\nIndex=2\r\nDura\r\n")
+            << QStringLiteral("[FileInfo2]");
+        QTest::newRow("cut after a gap: rewritten") << (first + "[FileInfo3]\r\n" + shortSection)
+                                                    << (first + "[FileInfo2]\r\nName=" + wuJian
+                                                        + "\r\nTime=12:00:00\r\nIndex=2\r\n")
+                                                    << QStringLiteral("[FileInfo3]");
+    }
+    void truncatedFileIsLoggedAndGetsNoEmptyKeys()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, logged);
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, bytes);
+        const TaskListLoad load = TaskListFile::station().load();
+        QCOMPARE(names(load.tasks), (QStringList{QStringLiteral("早操"), QStringLiteral("午间新闻")}));
+        const QString log = load.log.join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(logged + QStringLiteral("（任务「午间新闻」）没有读全，缺少 Duration、Type、Device、"
+                                                      "Recurrence、Remind，文件在这一节的一行中间结束")),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("[FileInfo1]")), qPrintable(log));
+        QCOMPARE(folder.readBytes(songFile), written);
+    }
+
     void sortsStablyByTimeOfDay()
     {
         QList<MediaTask> tasks;

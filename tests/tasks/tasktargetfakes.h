@@ -46,7 +46,11 @@ public:
     void stopPictureSlides() override { record(QStringLiteral("stopPictureSlides")); }
     void startPictureShow() override;
     void reloadPictureShow() override { record(QStringLiteral("reloadPictureShow")); }
-    void appendPathErrorLog(const QString &line) override { record(QStringLiteral("appendPathErrorLog"), line); }
+    void appendPathErrorLog(const QStringList &lines) override
+    {
+        for (const QString &line : lines)
+            record(QStringLiteral("appendPathErrorLog"), line);
+    }
 
     void startNextTaskTimer() override { record(QStringLiteral("startNextTaskTimer")); }
     void stopNextTaskTimer() override { record(QStringLiteral("stopNextTaskTimer")); }
