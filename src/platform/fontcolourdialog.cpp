@@ -33,6 +33,7 @@ FontColourDialog::FontColourDialog(QWidget *parent)
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
     hideWholeSizeBox();
+    showChineseSample();
 
     m_size->setObjectName(QStringLiteral("sizeBox"));
     m_size->setEditable(true);
@@ -98,6 +99,16 @@ void FontColourDialog::hideWholeSizeBox()
         grid->getItemPosition(i, &row, &column, &rows, &columns);
         if (QWidget *widget = grid->itemAt(i)->widget(); widget && column == sizeColumn && columns == 1)
             widget->hide();
+    }
+}
+
+void FontColourDialog::showChineseSample()
+{
+    // Qt's sample reads "AaBbYyZz" until a writing system is picked; the
+    // station's texts are Chinese. The list of faces stays unfiltered.
+    for (QLineEdit *edit : m_fonts->findChildren<QLineEdit *>()) {
+        if (edit->text() == QLatin1String("AaBbYyZz"))
+            edit->setText(QFontDatabase::writingSystemSample(QFontDatabase::SimplifiedChinese));
     }
 }
 

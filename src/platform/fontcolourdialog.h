@@ -33,6 +33,7 @@ public:
 
 private:
     void hideWholeSizeBox();
+    void showChineseSample();
     void showSizeInSample();
     void showColour();
     void pickColour();

@@ -118,9 +118,12 @@ private Q_SLOTS:
         FontChoice choice = stored;
         QString shownSize;
         bool wholeSizeBoxShown = true;
+        QStringList texts;
         whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); }, [&](QDialog *box) {
             shownSize = box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->currentText();
             const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
+            for (const QLineEdit *edit : edits)
+                texts.append(edit->text());
             wholeSizeBoxShown = std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit *edit) {
                 return edit->isVisible() && qobject_cast<const QIntValidator *>(edit->validator());
             });
@@ -128,6 +131,9 @@ private Q_SLOTS:
         });
         QCOMPARE(shownSize, QStringLiteral("10.5"));
         QVERIFY(!wholeSizeBoxShown);
+        // The sample is Chinese, as the station's texts are.
+        QVERIFY(!texts.contains(QStringLiteral("AaBbYyZz")));
+        QVERIFY(texts.contains(QFontDatabase::writingSystemSample(QFontDatabase::SimplifiedChinese)));
         QCOMPARE(choice, stored);
     }
 
