@@ -22,6 +22,8 @@ import time
 import unittest
 
 BINARY = os.environ.get("TOLLANIX_BINARY", "")
+# The station under test is the sanitizer build: slower, and its allocator keeps freed memory on purpose.
+SANITIZED = os.environ.get("TOLLANIX_SANITIZED") == "1"
 PRODUCT = "澜岱多媒体定时播放系统"  # the console's title
 SPLASH = "提示信息"
 # Places inside the console (1024 x 667) and the backup window, from their top-left corners.
@@ -105,13 +107,25 @@ class Display:
         if not self.name:
             raise RuntimeError("no Xvfb display could be started")
         if self.window_manager:
-            wm = subprocess.Popen(["openbox"], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._procs.append(wm)
-            # Ready once it names the window it activates among its features.
-            if not wait_until(lambda: "_NET_ACTIVE_WINDOW" in self._root_props(), 30):
-                self.__exit__(None, None, None)  # the display goes with it: no test owns it
-                raise RuntimeError("openbox did not start")
+            self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        """openbox, tried twice: on a loaded machine one start now and then never comes up."""
+        said = ""
+        for _ in range(2):
+            with tempfile.TemporaryFile() as errors:
+                wm = subprocess.Popen(["openbox"], env=self.env(), stdout=subprocess.DEVNULL, stderr=errors)
+                # Ready once it names the window it activates among its features.
+                if wait_until(lambda: "_NET_ACTIVE_WINDOW" in self._root_props() or wm.poll() is not None, 30) \
+                        and wm.poll() is None:
+                    self._procs.append(wm)
+                    return
+                stop_process(wm, 5)
+                errors.seek(0)
+                said = errors.read().decode(errors="replace").strip()
+        self.__exit__(None, None, None)  # the display goes with it: no test owns it
+        raise RuntimeError("openbox did not start: " + said)
 
     def __exit__(self, *exc):
         for proc in reversed(self._procs):

@@ -1,13 +1,12 @@
 """A station doing everything at once for a few minutes, on a sound server of its own: a video's memory and
 threads come back after it ends, and the memory between videos does not grow."""
 
-import os
 import time
 import unittest
 
 import busyday
 import soundserver
-from station import skip_unless_runnable
+from station import SANITIZED, skip_unless_runnable
 
 MINUTES = 4.5
 SETTLE = 10  # seconds after a video ends before its memory is read back
@@ -17,7 +16,7 @@ class BusyDayTest(unittest.TestCase):
     def setUp(self):
         skip_unless_runnable(self)
         soundserver.skip_unless_available()
-        if os.environ.get("TOLLANIX_SANITIZED") == "1":
+        if SANITIZED:
             self.skipTest("the sanitizers' allocator keeps freed memory on purpose")
 
     def test_memory_and_threads_come_back_after_each_video(self):

@@ -4,9 +4,11 @@ import datetime
 import time
 import unittest
 
-from station import PRODUCT, StationTestCase, make_tone, read_station_file, wait_until, write_station_file
+from station import PRODUCT, SANITIZED, StationTestCase, make_tone, read_station_file, wait_until, write_station_file
 
 ENTRIES = 600_000
+# Within a second of its second; the sanitizer build reads the list about three times slower.
+START_LIMIT = 3.0 if SANITIZED else 1.0
 
 
 def sleep_until(when):
@@ -37,7 +39,7 @@ class HugeTaskListTest(StationTestCase):
         self.assertTrue(opened, "the first existing entry was never opened")
         delay = opened - start.timestamp()
         print(f"\n600000 entries: the first existing one opened {delay:.2f} s after the task's second")
-        self.assertLess(delay, 1.0)
+        self.assertLess(delay, START_LIMIT)
         console = wait_until(lambda: st.windows_named(PRODUCT), 10, step=0.05)
         answered = time.time() - start.timestamp()
         print(f"the console answered a second start {answered:.2f} s after the task's second")
