@@ -100,6 +100,41 @@ class SoundServer:
         power = s1 * s1 + s2 * s2 - coeff * s1 * s2
         return 2 * math.sqrt(max(power, 0.0)) / n
 
+    def sounding(self, start, end, threshold=30, window=0.01):
+        """The spans (start, end) between two record times in which anything sounded: runs of windows whose
+        mean absolute sample exceeds threshold."""
+        with open(self.recording, "rb") as f:
+            f.seek(int(start * RATE) * 2)
+            data = f.read(int((end - start) * RATE) * 2)
+        n = len(data) // 2
+        samples = struct.unpack(f"<{n}h", data[:n * 2])
+        step = max(1, int(window * RATE))
+        spans, begun = [], None
+        for i in range(0, n - step + 1, step):
+            loud = sum(abs(x) for x in samples[i:i + step]) / step > threshold
+            moment = start + i / RATE
+            if loud and begun is None:
+                begun = moment
+            elif not loud and begun is not None:
+                spans.append((begun, moment))
+                begun = None
+        if begun is not None:
+            spans.append((begun, start + n / RATE))
+        return spans
+
+    @staticmethod
+    def silences(spans, shortest=0.05, briefest=0.2):
+        """The silent stretches (s) between the sounds of spans: spans closer than shortest are one sound,
+        and sounds shorter than briefest (a click) are left out."""
+        sounds = []
+        for begun, ended in spans:
+            if sounds and begun - sounds[-1][1] < shortest:
+                sounds[-1][1] = ended
+            else:
+                sounds.append([begun, ended])
+        sounds = [s for s in sounds if s[1] - s[0] >= briefest]
+        return [b[0] - a[1] for a, b in zip(sounds, sounds[1:])]
+
     def at(self, moment):
         """A time.monotonic() moment as a time in the record. The record runs on
         without gaps once it has begun, so it is counted back from its end."""
