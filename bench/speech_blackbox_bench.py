@@ -5,15 +5,20 @@
 its own; the operator imports a 50-character sentence into the speech window,
 unticks 提示音 and clicks 朗读. The figure is the time from the click to the
 first sample of the voice at the sound server (read on the sink's monitor,
-whose clock is the wall's). Anchor: `espeak-ng -v cmn-latn-pinyin TEXT
---stdout | pacat --file-format=wav`, timed from its start to its first sample
-on the same sink.
+whose clock is the wall's). Anchor: `espeak-ng -v VOICE TEXT --stdout |
+pacat --file-format=wav`, timed from its start to its first sample on the
+same sink.
 
 Save as WAV: the operator imports 5,000 characters, clicks 生成语音文件 and
 saves in the default format (16 kHz 16-bit stereo). The figure is the time
 from the file name's Return to the message "合成语音文件成功保存!". Anchor:
-`espeak-ng -v cmn-latn-pinyin -f TEXT --stdout` piped into `sox` writing the
-same format, timed to its end.
+`espeak-ng -v VOICE -f TEXT --stdout` piped into `sox` writing the same
+format, timed to its end.
+
+VOICE is the console's voice at its defaults, VW Hui, which is espeak-ng's
+cmn-latn-pinyin with the variant f2 (its breath and echo make it about 15 %
+dearer to synthesise than the plain voice): the anchors do the station's
+work. The plain cmn-latn-pinyin is timed too, and its ratio printed beside.
 
 Prints every run, the medians and their ratio; a benchmark, not a test.
 Needs espeak-ng, sox and pulseaudio-utils (scripts/install-deps.sh --bench).
@@ -45,6 +50,8 @@ TONE_BOX = (956, 54)  # chkMTone's tick box
 SENTENCE = "各位同事请注意，今天下午三点在一楼大会议室召开全体员工大会，请大家准时参加并带好笔记本和相关的材料。"
 LONG_TEXT_CHARACTERS = 5000
 LOUD = 300  # a sample above this (of 32767) is the voice
+VOICE = "cmn-latn-pinyin+f2"  # VW Hui, the console's first voice
+PLAIN = "cmn-latn-pinyin"
 OPTIONS = {"runs": 7, "only": None}
 
 
@@ -125,6 +132,18 @@ def summary(values):
     return statistics.median(seen), f"median {statistics.median(seen):7.1f} ms  ({text}{', %d missed' % missed if missed else ''})"
 
 
+def report(title, station_ms, anchor_ms, command):
+    """The figure's lines: the station, each anchor with its command, and the ratios of the medians."""
+    station, station_text = summary(station_ms)
+    lines = [title, f"  station: {station_text}"]
+    for voice, times in anchor_ms.items():
+        anchor, anchor_text = summary(times)
+        ratio = f"{station / anchor:.2f}" if station and anchor else "-"
+        lines.append(f"  anchor:  {anchor_text}   ({command % voice})")
+        lines.append(f"           ratio {ratio}" + ("   (goal: at most 1.2)" if voice == VOICE else ""))
+    return lines
+
+
 class SpeechBench(harness.StationTestCase):
     display_size = speech_window.SCREEN
     window_manager = True
@@ -177,7 +196,7 @@ class SpeechBench(harness.StationTestCase):
         monitor = MonitorClock(self.sound)
         self.addCleanup(monitor.close)
         self.assertTrue(harness.wait_until(lambda: monitor.start is not None, 10), "the monitor records nothing")
-        station_ms, anchor_ms = [], []
+        station_ms, anchor_ms = [], {VOICE: [], PLAIN: []}
         for run in range(OPTIONS["runs"]):
             x, y = origin[0] + SPEAK[0], origin[1] + SPEAK[1]
             self.xdo("mousemove", "--sync", str(x), str(y))
@@ -188,31 +207,27 @@ class SpeechBench(harness.StationTestCase):
             self.click(origin, STOP)
             time.sleep(6)  # the after-speech control ends the cycle at its next tick
 
-            started = time.monotonic()
-            espeak = subprocess.Popen(["espeak-ng", "-v", "cmn-latn-pinyin", SENTENCE, "--stdout"],
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            pacat = self.sound.client(["pacat", "--file-format=wav"], stdin=espeak.stdout)
-            espeak.stdout.close()
-            heard = monitor.first_loud_after(started, 5)
-            anchor_ms.append(None if heard is None else (heard - started) * 1000)
-            for proc in (pacat, espeak):
-                proc.kill()
-                proc.wait()
-            time.sleep(1)
-        station, station_text = summary(station_ms)
-        anchor, anchor_text = summary(anchor_ms)
-        ratio = f"{station / anchor:.2f}" if station and anchor else "-"
-        return ["朗读 to the first sample at the sound server, tone off, a %d-character sentence:" % len(SENTENCE),
-                f"  station: {station_text}",
-                f"  anchor:  {anchor_text}   (espeak-ng --stdout | pacat --file-format=wav)",
-                f"  ratio:   {ratio}   (goal: at most 1.2)"]
+            for voice, times in anchor_ms.items():
+                started = time.monotonic()
+                espeak = subprocess.Popen(["espeak-ng", "-v", voice, SENTENCE, "--stdout"],
+                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                pacat = self.sound.client(["pacat", "--file-format=wav"], stdin=espeak.stdout)
+                espeak.stdout.close()
+                heard = monitor.first_loud_after(started, 5)
+                times.append(None if heard is None else (heard - started) * 1000)
+                for proc in (pacat, espeak):
+                    proc.kill()
+                    proc.wait()
+                time.sleep(1)
+        return report("朗读 to the first sample at the sound server, tone off, a %d-character sentence:"
+                      % len(SENTENCE), station_ms, anchor_ms, "espeak-ng -v %s TEXT --stdout | pacat --file-format=wav")
 
     def save_wav(self, origin):
         st = self.station
         unit = SENTENCE * (LONG_TEXT_CHARACTERS // len(SENTENCE) + 1)
         text = unit[:LONG_TEXT_CHARACTERS]
         utf8 = self.import_text(origin, text, "long")
-        station_ms, anchor_ms = [], []
+        station_ms, anchor_ms = [], {VOICE: [], PLAIN: []}
         for run in range(max(1, OPTIONS["runs"] // 2)):
             target = st.path(f"saved{run}.wav")
             self.click(origin, SAVE)
@@ -229,24 +244,20 @@ class SpeechBench(harness.StationTestCase):
             self.assertEqual(struct.unpack_from("<HI", head, 22), (2, 16000))
             time.sleep(1)
 
-            out = st.path(f"anchor{run}.wav")
-            started = time.monotonic()
-            espeak = subprocess.Popen(["espeak-ng", "-v", "cmn-latn-pinyin", "-f", utf8, "--stdout"],
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            sox = subprocess.Popen(["sox", "-t", "wav", "-", "-r", "16000", "-c", "2", "-b", "16", out],
-                                   stdin=espeak.stdout, stderr=subprocess.DEVNULL)
-            espeak.stdout.close()
-            sox.wait()
-            espeak.wait()
-            anchor_ms.append((time.monotonic() - started) * 1000)
-            time.sleep(1)
-        station, station_text = summary(station_ms)
-        anchor, anchor_text = summary(anchor_ms)
-        ratio = f"{station / anchor:.2f}" if station and anchor else "-"
-        return [f"Save as WAV, {LONG_TEXT_CHARACTERS} characters, 16 kHz 16-bit stereo:",
-                f"  station: {station_text}",
-                f"  anchor:  {anchor_text}   (espeak-ng --stdout | sox)",
-                f"  ratio:   {ratio}   (goal: at most 1.2)"]
+            for voice, times in anchor_ms.items():
+                out = st.path(f"anchor{run}.wav")
+                started = time.monotonic()
+                espeak = subprocess.Popen(["espeak-ng", "-v", voice, "-f", utf8, "--stdout"],
+                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                sox = subprocess.Popen(["sox", "-t", "wav", "-", "-r", "16000", "-c", "2", "-b", "16", out],
+                                       stdin=espeak.stdout, stderr=subprocess.DEVNULL)
+                espeak.stdout.close()
+                sox.wait()
+                espeak.wait()
+                times.append((time.monotonic() - started) * 1000)
+                time.sleep(1)
+        return report(f"Save as WAV, {LONG_TEXT_CHARACTERS} characters, 16 kHz 16-bit stereo:", station_ms,
+                      anchor_ms, "espeak-ng -v %s -f TEXT --stdout | sox")
 
 
 def main():
