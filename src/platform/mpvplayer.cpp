@@ -35,7 +35,8 @@ struct PcmReader {
 int64_t readPcm(void *cookie, char *data, uint64_t size)
 {
     auto *reader = static_cast<PcmReader *>(cookie);
-    const qint64 count = reader->pcm->read(reader->offset, data, qint64(qMin<uint64_t>(size, 1 << 20)), reader->cancelled);
+    const qint64 wanted = qint64(qMin<uint64_t>(size, 1 << 20));
+    const qint64 count = reader->pcm->read(reader->offset, data, wanted, reader->cancelled);
     if (count > 0)
         reader->offset += count;
     return count;

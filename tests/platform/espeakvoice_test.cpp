@@ -332,8 +332,9 @@ private Q_SLOTS:
         QVERIFY(voice);
         EventLog log(*voice);
         double duration = 0; // of the sound made, from the end's stream position
+        const int rate = EspeakEngine::instance().sampleRate();
         QObject::connect(voice.get(), &SpeechVoice::EndStream, voice.get(),
-                         [&](int, qint64 bytes) { duration = double(bytes / 2) / EspeakEngine::instance().sampleRate(); });
+                         [&](int, qint64 bytes) { duration = double(bytes / 2) / rate; });
         voice->speak(QStringLiteral("现在是北京时间九点整。"), SpeechVoice::FlagsAsync, nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("EndStream")), 20000);
         QCOMPARE(log.names.first(), QStringLiteral("StartStream"));
