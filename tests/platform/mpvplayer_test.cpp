@@ -217,8 +217,12 @@ private Q_SLOTS:
         // The player waits at the end of what is made, and goes on with what follows.
         QCOMPARE(player.playState(), int(MediaPlayer::Playing));
         QVERIFY(player.currentPosition() <= 0.3);
-        pcm->append(second.constData(), second.size());
+        for (int i = 0; i < 5; ++i)
+            pcm->append(second.constData(), second.size());
         pcm->finish();
+        // A skip seeks inside the sound: further than it could have played meanwhile.
+        player.setCurrentPosition(4.0);
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPosition() >= 3.9, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
 
