@@ -416,14 +416,20 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
     }
     int paused = 0;
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    // The raw sound's format is set on the player, not given with the load:
+    // mpv 0.35 keeps a copy of a load's own options for good.
+    const auto set = [this](const char *name, const QByteArray &value) {
+        mpv_set_property_string(m_mpv, name, value.constData());
+    };
+    set("demuxer", m_pcmRate > 0 ? "rawaudio" : "");
+    set("force-media-title", m_pcmRate > 0 ? m_pcmTitle.toUtf8() : QByteArray());
+    if (m_pcmRate > 0) {
+        set("demuxer-rawaudio-format", "s16le");
+        set("demuxer-rawaudio-channels", "1");
+        set("demuxer-rawaudio-rate", QByteArray::number(m_pcmRate));
+    }
     const QByteArray path = m_url.toUtf8();
-    // A value in mpv's %length% quoting may hold any character.
-    const QByteArray title = m_pcmTitle.toUtf8();
-    const QByteArray rawAudio =
-        "demuxer=rawaudio,demuxer-rawaudio-format=s16le,demuxer-rawaudio-channels=1,demuxer-rawaudio-rate="
-        + QByteArray::number(m_pcmRate) + ",force-media-title=%" + QByteArray::number(title.size()) + '%' + title;
-    const char *argv[] = {"loadfile", path.constData(), "replace", m_pcmRate > 0 ? rawAudio.constData() : nullptr,
-                          nullptr};
+    const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(m_mpv, argv, &result) < 0) {
         QTimer::singleShot(0, this, [this, generation] {

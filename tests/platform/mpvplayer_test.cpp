@@ -241,6 +241,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         QCOMPARE(stalled.use_count(), 1); // mpv let go of the stopped one
+
+        // A file after them is opened as a file again, under its own name.
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QVERIFY(player.mediaName().contains(QStringLiteral("短")));
+        QVERIFY(qAbs(player.duration() - 1.5) < 0.1);
     }
 
     void destroysWhilePlayingWithoutLateEvents()
