@@ -197,8 +197,9 @@ QString writeWave(EspeakEngine::Synthesis &synthesis, int sampleRate, int volume
     qint64 offset = 0;
     qint64 written = 0;
     for (;;) {
-        // The engine makes whole samples: every read ends on one.
-        const qint64 count = pcm.read(offset, chunk.data(), writeBytes);
+        // The engine makes whole samples: every read ends on one. A full
+        // chunk at a time, so the writer wakes seldom.
+        const qint64 count = pcm.read(offset, chunk.data(), writeBytes, writeBytes);
         if (count < 0)
             return synthesis.cancelled() ? QStringLiteral("已取消") : QStringLiteral("语音合成失败");
         if (count == 0)

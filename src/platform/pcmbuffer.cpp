@@ -38,11 +38,12 @@ void PcmBuffer::wakeReaders()
     m_grown.notify_all();
 }
 
-qint64 PcmBuffer::read(qint64 offset, char *data, qint64 size, const std::atomic_bool &stop)
+qint64 PcmBuffer::read(qint64 offset, char *data, qint64 size, const std::atomic_bool &stop, qint64 atLeast)
 {
     std::unique_lock lock(m_mutex);
     const auto end = [this] { return m_base + m_data.size(); };
-    m_grown.wait(lock, [&] { return m_closed || stop || m_finished || end() > offset; });
+    const qint64 wanted = qBound<qint64>(1, atLeast, size);
+    m_grown.wait(lock, [&] { return m_closed || stop || m_finished || end() - offset >= wanted; });
     if (m_closed || stop || offset < m_base)
         return -1;
     const qint64 count = qMin(size, end() - offset);
@@ -52,10 +53,10 @@ qint64 PcmBuffer::read(qint64 offset, char *data, qint64 size, const std::atomic
     return count;
 }
 
-qint64 PcmBuffer::read(qint64 offset, char *data, qint64 size)
+qint64 PcmBuffer::read(qint64 offset, char *data, qint64 size, qint64 atLeast)
 {
     const std::atomic_bool never{false};
-    return read(offset, data, size, never);
+    return read(offset, data, size, never, atLeast);
 }
 
 QByteArray PcmBuffer::peek(qint64 offset, qint64 size) const

@@ -16,13 +16,13 @@ public:
     void append(const char *data, qsizetype size);
     void finish();
 
-    // Copies up to size bytes from offset into data; waits while nothing is
-    // there yet and the sound goes on. The bytes copied, 0 at the end of the
-    // sound, -1 when the offset was let go of, when the buffer is closed or
-    // once stop is set (a reader sets it from another thread, then calls
-    // wakeReaders()).
-    qint64 read(qint64 offset, char *data, qint64 size, const std::atomic_bool &stop);
-    qint64 read(qint64 offset, char *data, qint64 size);
+    // Copies up to size bytes from offset into data; waits while fewer than
+    // atLeast are there and the sound goes on. The bytes copied, 0 at the end
+    // of the sound, -1 when the offset was let go of, when the buffer is
+    // closed or once stop is set (a reader sets it from another thread, then
+    // calls wakeReaders()).
+    qint64 read(qint64 offset, char *data, qint64 size, const std::atomic_bool &stop, qint64 atLeast = 1);
+    qint64 read(qint64 offset, char *data, qint64 size, qint64 atLeast = 1);
     // What is there now from offset, up to size bytes; never waits.
     QByteArray peek(qint64 offset, qint64 size) const;
     // Lets go of the bytes before offset.

@@ -27,6 +27,22 @@ private Q_SLOTS:
         QCOMPARE(pcm.read(2, data, 3), qint64(3));
         QCOMPARE(QByteArray(data, 3), QByteArray("cde"));
         QCOMPARE(pcm.finishedSize(), qint64(6));
+        QCOMPARE(pcm.read(4, data, 8, 8), qint64(2)); // the end comes before the amount asked for
+    }
+
+    void aReaderAskingForMoreWaitsForAll()
+    {
+        PcmBuffer pcm;
+        char data[8] = {};
+        std::thread maker([&pcm] {
+            for (const char *piece : {"ab", "cd", "ef"}) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                pcm.append(piece, 2);
+            }
+        });
+        QCOMPARE(pcm.read(0, data, 8, 6), qint64(6));
+        QCOMPARE(QByteArray(data, 6), QByteArray("abcdef"));
+        maker.join();
     }
 
     void releasedBytesAreGoneAndClosingEndsAWait()
