@@ -3,7 +3,8 @@
 # (the acceptance tests run a sound server of their own to hear the station,
 # and show it alone a wall clock near an hour through libfaketime).
 # --bench adds what the benchmarks need besides: mpv's command-line player,
-# which the task-start benchmark times beside the station.
+# which the task-start benchmark times beside the station, and espeak-ng's
+# and sox's, which the speech benchmark times beside the speech console.
 # --sanitize adds llvm-symbolizer, so the sanitizers' reports name functions.
 # --fuzz adds clang and libFuzzer, which scripts/fuzz.sh builds the fuzz targets with.
 set -euo pipefail
@@ -20,7 +21,7 @@ packages=(
   qt6-translations-l10n
 )
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(mpv)
+  packages+=(mpv espeak-ng sox)
 fi
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(llvm-14)

@@ -20,6 +20,10 @@ struct EspeakCallback {
         EspeakEngine::Synthesis *synthesis = current;
         if (!synthesis)
             return 1;
+        if (samples && count > 0)
+            synthesis->m_pcm->append(reinterpret_cast<const char *>(samples), qsizetype(count) * 2);
+        if (!synthesis->m_withEvents)
+            return synthesis->m_cancelled || engineStopping ? 1 : 0;
         std::lock_guard lock(synthesis->m_mutex);
         for (espeak_EVENT *event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
             EspeakEngine::Event out;
@@ -49,8 +53,6 @@ struct EspeakCallback {
             out.length = event->length;
             synthesis->m_events.append(out);
         }
-        if (samples && count > 0)
-            synthesis->m_chunks.emplace_back(reinterpret_cast<const char *>(samples), qsizetype(count) * 2);
         return synthesis->m_cancelled || engineStopping ? 1 : 0;
     }
 };
@@ -61,44 +63,17 @@ EspeakEngine &EspeakEngine::instance()
     return engine;
 }
 
-EspeakEngine::EspeakEngine() : m_thread([this] { loop(); }) {}
+EspeakEngine::EspeakEngine()
+    : m_thread([this] {
+          if (m_sampleRate > 0)
+              espeak_Terminate();
+      })
+{
+}
 
 EspeakEngine::~EspeakEngine()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    engineStopping = true;
-    m_wake.notify_all();
-    m_thread.join();
-}
-
-void EspeakEngine::post(std::function<void()> job)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_one();
-}
-
-void EspeakEngine::loop()
-{
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping)
-                break; // what is still queued has nobody waiting for it
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        job();
-    }
-    if (m_sampleRate > 0)
-        espeak_Terminate();
+    engineStopping = true; // a synthesis under way stops at its next chunk
 }
 
 void EspeakEngine::initialise()
@@ -118,7 +93,7 @@ void EspeakEngine::initialise()
 int EspeakEngine::sampleRate(QString *error)
 {
     std::promise<std::pair<int, QString>> answer;
-    post([this, &answer] {
+    m_thread.post([this, &answer] {
         initialise();
         answer.set_value({m_sampleRate, m_initError});
     });
@@ -131,7 +106,7 @@ int EspeakEngine::sampleRate(QString *error)
 QStringList EspeakEngine::voiceNames()
 {
     std::promise<QStringList> answer;
-    post([this, &answer] {
+    m_thread.post([this, &answer] {
         initialise();
         QStringList names;
         if (m_sampleRate > 0) {
@@ -151,7 +126,7 @@ QStringList EspeakEngine::voiceNames()
 std::shared_ptr<EspeakEngine::Synthesis> EspeakEngine::start(const Request &request)
 {
     auto synthesis = std::make_shared<Synthesis>();
-    post([this, request, synthesis] { synthesise(request, *synthesis); });
+    m_thread.post([this, request, synthesis] { synthesise(request, *synthesis); });
     return synthesis;
 }
 
@@ -159,7 +134,7 @@ std::shared_ptr<EspeakEngine::Synthesis> EspeakEngine::run(const Request &reques
 {
     auto synthesis = std::make_shared<Synthesis>();
     std::promise<void> done;
-    post([this, &request, &synthesis, &done] {
+    m_thread.post([this, &request, &synthesis, &done] {
         synthesise(request, *synthesis);
         done.set_value();
     });
@@ -169,17 +144,14 @@ std::shared_ptr<EspeakEngine::Synthesis> EspeakEngine::run(const Request &reques
 
 void EspeakEngine::synthesise(const Request &request, Synthesis &synthesis)
 {
-    const auto finish = [&synthesis](const QString &error) {
-        std::lock_guard lock(synthesis.m_mutex);
-        synthesis.m_error = error;
-        synthesis.m_finished = true;
-    };
+    const auto finish = [&synthesis](const QString &error) { synthesis.finish(error); };
     initialise();
     if (m_sampleRate <= 0)
         return finish(m_initError);
     {
         std::lock_guard lock(synthesis.m_mutex);
         synthesis.m_sampleRate = m_sampleRate;
+        synthesis.m_withEvents = request.events;
     }
     if (synthesis.m_cancelled)
         return finish(QString());
@@ -199,28 +171,27 @@ void EspeakEngine::synthesise(const Request &request, Synthesis &synthesis)
     finish(result == EE_OK || synthesis.m_cancelled ? QString() : QStringLiteral("语音合成失败"));
 }
 
-bool EspeakEngine::Synthesis::take(QByteArray *pcm, QList<Event> *events, qsizetype maxBytes)
+bool EspeakEngine::Synthesis::takeEvents(QList<Event> *events)
 {
     std::lock_guard lock(m_mutex);
-    pcm->clear();
-    while (!m_chunks.empty() && (pcm->isEmpty() || pcm->size() + m_chunks.front().size() <= maxBytes)) {
-        pcm->append(m_chunks.front());
-        m_chunks.pop_front();
-    }
-    m_takenSamples += pcm->size() / 2;
-    const bool all = m_finished && m_chunks.empty();
-    qsizetype due = 0;
-    while (due < m_events.size() && (all || m_events[due].sample < m_takenSamples))
-        ++due;
-    *events = m_events.first(due);
-    m_events.remove(0, due);
-    return all;
+    *events = std::exchange(m_events, {});
+    return m_finished;
 }
 
-int EspeakEngine::Synthesis::sampleRate() const
+void EspeakEngine::Synthesis::finish(const QString &error)
 {
-    std::lock_guard lock(m_mutex);
-    return m_sampleRate;
+    {
+        std::lock_guard lock(m_mutex);
+        m_error = error;
+        m_finished = true;
+    }
+    m_pcm->finish();
+}
+
+void EspeakEngine::Synthesis::cancel()
+{
+    m_cancelled = true;
+    m_pcm->close();
 }
 
 bool EspeakEngine::Synthesis::finished() const

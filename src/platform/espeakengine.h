@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/jobthread.h"
+#include "platform/pcmbuffer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 // The one espeak-ng engine of the process. espeak-ng keeps its state in
 // globals, so every call to it runs on this object's own thread, one after
@@ -45,31 +44,35 @@ public:
         bool punctuation = false;
         QString voice;         // "cmn-latn-pinyin+f2"
         int wordsPerMinute = 175;
+        bool events = true;    // false: the sound alone (a file)
     };
 
-    // One synthesis under way: the engine thread appends the PCM and the
-    // events as they are made; any thread reads them.
+    // One synthesis under way: the engine thread appends the PCM (16-bit
+    // mono at the engine's rate) and the events as they are made; any
+    // thread reads them.
     class Synthesis {
     public:
-        // Moves out up to maxBytes of the PCM made since the last take, and
-        // the events that fall inside it; true once the synthesis has
-        // finished and everything is taken.
-        bool take(QByteArray *pcm, QList<Event> *events, qsizetype maxBytes = 1 << 30);
+        // The sound, growing until the synthesis has finished.
+        const std::shared_ptr<PcmBuffer> &pcm() const { return m_pcm; }
+        // Moves out the events made since the last take; true once the
+        // synthesis has finished and every event is taken.
+        bool takeEvents(QList<Event> *events);
         bool finished() const;
         QString error() const;
-        void cancel() { m_cancelled = true; }
+        // Stops the synthesis at its next chunk; its readers return at once.
+        void cancel();
         bool cancelled() const { return m_cancelled; }
-        int sampleRate() const;
 
     private:
         friend class EspeakEngine;
         friend struct EspeakCallback;
+        void finish(const QString &error);
+        const std::shared_ptr<PcmBuffer> m_pcm = std::make_shared<PcmBuffer>();
         mutable std::mutex m_mutex;
-        std::deque<QByteArray> m_chunks; // as the engine made them
-        QList<Event> m_events;           // not yet taken
-        qint64 m_takenSamples = 0;
+        QList<Event> m_events; // not yet taken
         QString m_error;
         bool m_finished = false;
+        bool m_withEvents = true;
         std::atomic_bool m_cancelled{false};
         int m_sampleRate = 0;
     };
@@ -81,18 +84,12 @@ public:
 
 private:
     EspeakEngine();
-    void post(std::function<void()> job);
-    void loop();
     void initialise();
     void synthesise(const Request &request, Synthesis &synthesis);
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_stopping = false;
     int m_sampleRate = 0; // engine thread only, set once
     QString m_initError;
-    std::thread m_thread;
+    JobThread m_thread; // last, so it ends before the fields it uses
 };
 
 // Words per minute of a speech rate -10..10: 175 · 3^(rate/10), within

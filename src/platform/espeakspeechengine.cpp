@@ -21,15 +21,15 @@ QByteArray EspeakSpeechEngine::synthesizeWav(const QString &text, QString *error
     request.utf8 = SpeechInput::prepare(text, false, SpeechInput::numeralsOf(m_voice)).utf8;
     request.voice = m_voice;
     request.wordsPerMinute = m_rate;
+    request.events = false;
     const auto synthesis = EspeakEngine::instance().run(request);
     if (!synthesis->error().isEmpty())
         return fail(synthesis->error());
-    QByteArray pcm;
-    QList<EspeakEngine::Event> events;
-    synthesis->take(&pcm, &events);
+    const QByteArray pcm = synthesis->pcm()->peek(0, synthesis->pcm()->size());
     if (pcm.isEmpty())
         return fail(QStringLiteral("语音合成没有声音"));
+    const int rate = EspeakEngine::instance().sampleRate();
     if (const SpeechAudioFormat *format = speechAudioFormat(m_format))
-        return wavInFormat(pcm, synthesis->sampleRate(), *format, error);
-    return wavFromPcm16(pcm, synthesis->sampleRate());
+        return wavInFormat(pcm, rate, *format, error);
+    return wavFromPcm16(pcm, rate);
 }

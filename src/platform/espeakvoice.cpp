@@ -5,11 +5,8 @@
 #include "platform/voicecatalogue.h"
 #include "platform/wavfile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QThread>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -20,8 +17,6 @@ struct EspeakVoice::Stream {
     bool file = false; // a WAV file played as it is
     QString voice;
     std::shared_ptr<EspeakEngine::Synthesis> synthesis;
-    std::unique_ptr<QTemporaryFile> wav;
-    QByteArray pcm; // all the sound made so far
     QList<EspeakEngine::Event> events;
     int nextEvent = 0;
     bool synthesised = false;
@@ -37,8 +32,8 @@ QString deviceOf(const QList<EspeakVoice::AudioOutput> &outputs, int index)
     return index >= 0 && index < outputs.size() ? outputs[index].name : QStringLiteral("auto");
 }
 
-// 256 KiB a tick: about six seconds of sound every ten milliseconds.
-constexpr qsizetype drainBytes = 256 * 1024;
+// The voice's stream as a sound server lists it.
+const QString soundTitle = QStringLiteral("朗读");
 
 int visemeOf(int level)
 {
@@ -78,10 +73,8 @@ EspeakVoice::EspeakVoice(PlayerFactory players, QList<AudioOutput> outputs, int 
 EspeakVoice::~EspeakVoice()
 {
     purge();
-    if (m_waveWorker) {
-        m_waveSynthesis->cancel();
-        m_waveWorker->wait();
-    }
+    if (m_waveSynthesis)
+        m_waveSynthesis->cancel(); // the writer stops at once; its thread ends with this object
 }
 
 QStringList EspeakVoice::voices() const
@@ -168,36 +161,74 @@ int EspeakVoice::speak(const QString &text, int flags, QString *error)
 }
 
 namespace {
-// On the writing thread: waits for the synthesis, converts it to the format
-// and writes the file whole. The reason of a failure, or empty.
-QString writeWave(EspeakEngine::Synthesis &synthesis, int volume, const SpeechAudioFormat &format, const QString &path)
+// Sound converted and written a piece at a time, so the file keeps pace
+// with the engine.
+constexpr qint64 writeBytes = 256 * 1024;
+
+void scaleVolume(char *pcm, qint64 bytes, int volume)
 {
-    while (!synthesis.finished() && !synthesis.cancelled())
-        QThread::msleep(10);
-    if (synthesis.cancelled())
-        return QStringLiteral("已取消");
-    QByteArray pcm;
-    QList<EspeakEngine::Event> events;
-    synthesis.take(&pcm, &events);
-    if (!synthesis.error().isEmpty())
-        return synthesis.error();
-    if (pcm.isEmpty())
-        return QStringLiteral("语音合成没有声音");
-    if (volume < 100) {
-        auto *samples = reinterpret_cast<uchar *>(pcm.data());
-        for (qsizetype i = 0; i + 1 < pcm.size(); i += 2) {
-            const auto value = qint16(qFromLittleEndian<quint16>(samples + i));
-            qToLittleEndian(quint16(qint16(value * volume / 100)), samples + i);
-        }
+    auto *samples = reinterpret_cast<uchar *>(pcm);
+    for (qint64 i = 0; i + 1 < bytes; i += 2) {
+        const auto value = qint16(qFromLittleEndian<quint16>(samples + i));
+        qToLittleEndian(quint16(qint16(value * volume / 100)), samples + i);
     }
+}
+
+// On the writer's thread: converts the synthesis as it is made and writes
+// it into the file, which replaces the old one once it is whole. The reason
+// of a failure, or empty.
+QString writeWave(EspeakEngine::Synthesis &synthesis, int sampleRate, int volume, const SpeechAudioFormat &format,
+                  const QString &path)
+{
+    PcmBuffer &pcm = *synthesis.pcm();
     QString why;
-    const QByteArray wav = wavInFormat(pcm, synthesis.sampleRate(), format, &why);
-    if (wav.isEmpty())
+    PcmConverter converter;
+    if (!converter.open(sampleRate, format, &why))
         return why;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.commit())
-        return QString();
-    return file.errorString();
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const auto writeAll = [&file](const QByteArray &bytes) { return file.write(bytes) == bytes.size(); };
+    // The sizes are known at the end: the header is written again then.
+    if (!writeAll(wavHeader(format.sampleRate, format.channels, format.bits, 0)))
+        return file.errorString();
+    QByteArray chunk(writeBytes, Qt::Uninitialized);
+    QByteArray converted;
+    qint64 offset = 0;
+    qint64 written = 0;
+    for (;;) {
+        // The engine makes whole samples: every read ends on one. A full
+        // chunk at a time, so the writer wakes seldom.
+        const qint64 count = pcm.read(offset, chunk.data(), writeBytes, writeBytes);
+        if (count < 0)
+            return synthesis.cancelled() ? QStringLiteral("已取消") : QStringLiteral("语音合成失败");
+        if (count == 0)
+            break;
+        offset += count;
+        pcm.releaseBefore(offset);
+        if (volume < 100)
+            scaleVolume(chunk.data(), count, volume);
+        converted.clear();
+        if (!converter.convert(chunk.constData(), count, &converted))
+            return QStringLiteral("无法转换为 ") + format.name;
+        if (!writeAll(converted))
+            return file.errorString();
+        written += converted.size();
+    }
+    if (!synthesis.error().isEmpty())
+        return synthesis.error();
+    if (offset == 0)
+        return QStringLiteral("语音合成没有声音");
+    converted.clear();
+    if (!converter.finish(&converted))
+        return QStringLiteral("无法转换为 ") + format.name;
+    if (!writeAll(converted))
+        return file.errorString();
+    written += converted.size();
+    if (!file.seek(0) || !writeAll(wavHeader(format.sampleRate, format.channels, format.bits, quint32(written)))
+        || !file.commit())
+        return file.errorString();
+    return QString();
 }
 } // namespace
 
@@ -213,7 +244,7 @@ bool EspeakVoice::synthesizeWave(const QString &text, int flags, int formatCode,
     const SpeechAudioFormat *format = speechAudioFormat(formatCode);
     if (!format)
         return fail(QStringLiteral("未知的格式 %1").arg(formatCode));
-    if (m_waveWorker)
+    if (m_waveSynthesis)
         return fail(QStringLiteral("另一个语音文件正在生成"));
     const SpeechInput input =
         SpeechInput::prepare(text, flags & IsXML, SpeechInput::numeralsOf(m_engineNames[m_voice]));
@@ -223,20 +254,23 @@ bool EspeakVoice::synthesizeWave(const QString &text, int flags, int formatCode,
     synth.punctuation = flags & NLPSpeakPunc;
     synth.voice = m_engineNames[m_voice];
     synth.wordsPerMinute = espeakWordsPerMinute(m_rate);
-    // The engine thread synthesises, a thread of its own converts and writes:
-    // this thread is never held up by a long text.
+    synth.events = false;
+    // The engine thread synthesises while the writer's thread converts and
+    // writes what is made: this thread is never held up by a long text.
     m_waveSynthesis = EspeakEngine::instance().start(synth);
-    auto result = std::make_shared<QString>();
-    m_waveWorker = QThread::create([synthesis = m_waveSynthesis, volume = m_volume, chosen = *format, path, result] {
-        *result = writeWave(*synthesis, volume, chosen, path);
+    m_waveWriter.post([this, synthesis = m_waveSynthesis, rate = m_sampleRate, volume = m_volume, chosen = *format,
+                       path] {
+        const QString result = writeWave(*synthesis, rate, volume, chosen, path);
+        if (synthesis->cancelled())
+            return; // the voice is going away
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                m_waveSynthesis.reset();
+                Q_EMIT waveWritten(result);
+            },
+            Qt::QueuedConnection);
     });
-    connect(m_waveWorker, &QThread::finished, this, [this, result] {
-        m_waveWorker->deleteLater();
-        m_waveWorker = nullptr;
-        m_waveSynthesis.reset();
-        Q_EMIT waveWritten(*result);
-    });
-    m_waveWorker->start();
     return true;
 }
 
@@ -260,6 +294,8 @@ void EspeakVoice::begin(const Request &request)
     }
     if (m_player && m_playerDevice != deviceOf(m_outputs, m_output))
         m_player.reset();
+    // The player waits for the first chunk itself: it opens while the engine makes it.
+    startSound();
     m_tick.start();
 }
 
@@ -271,12 +307,13 @@ void EspeakVoice::tick()
     }
     const int number = m_stream->request.number;
     const auto alive = [this, number] { return m_stream && m_stream->request.number == number; };
-    if (!m_stream->file)
+    if (!m_stream->file) {
         drain();
-    if (!m_stream->sounding && !startSound())
-        return;
-    if (!alive())
-        return;
+        if (m_stream->synthesised && m_stream->synthesis->pcm()->size() == 0) {
+            endStream(); // nothing to sound: a failed or a silent synthesis
+            return;
+        }
+    }
     const bool playing = player().playState() == MediaPlayer::Playing;
     const double position = playing ? player().currentPosition() : 0;
     if (!m_stream->heard) {
@@ -300,7 +337,7 @@ void EspeakVoice::tick()
     if (!alive() || !m_stream->synthesised || m_stream->ending)
         return;
     // The player's position is that of the sound heard: the end is timed from it.
-    const double total = double(m_stream->pcm.size() / 2) / m_sampleRate;
+    const double total = double(m_stream->synthesis->pcm()->size() / 2) / m_sampleRate;
     if (position >= total - 0.15) {
         m_stream->ending = true;
         m_endTimer.start(qMax(0, int(std::lround((total - position) * 1000))));
@@ -312,54 +349,21 @@ void EspeakVoice::drain()
     Stream &stream = *m_stream;
     if (stream.synthesised)
         return;
-    // A bounded share each tick, so a long script never holds up the window.
-    QByteArray pcm;
     QList<EspeakEngine::Event> events;
-    stream.synthesised = stream.synthesis->take(&pcm, &events, drainBytes);
-    stream.pcm.append(pcm);
+    stream.synthesised = stream.synthesis->takeEvents(&events);
     stream.events.append(events);
-    if (stream.sounding && stream.wav && !pcm.isEmpty()) {
-        stream.wav->write(pcm);
-        stream.wav->flush();
-    }
 }
 
-bool EspeakVoice::startSound()
+void EspeakVoice::startSound()
 {
     Stream &stream = *m_stream;
     stream.handedOver.start();
-    if (stream.file) {
-        stream.sounding = true;
-        player().setUrl(stream.request.text);
-        return true;
-    }
-    if (stream.synthesised && stream.pcm.isEmpty()) {
-        endStream(); // nothing to sound: a failed or a silent synthesis
-        return false;
-    }
-    if (!stream.synthesised && stream.pcm.size() / 2 < qint64(startAhead * m_sampleRate))
-        return false;
-    stream.wav = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tollanix-voice-XXXXXX.wav"));
-    if (!stream.wav->open()) {
-        endStream();
-        return false;
-    }
-    QByteArray head = wavFromPcm16(stream.synthesised ? stream.pcm : QByteArray(), m_sampleRate);
-    if (!stream.synthesised) {
-        // Sizes of a stream whose end is not known yet.
-        qToLittleEndian<quint32>(0xFFFFFFFFu, head.data() + 4);
-        qToLittleEndian<quint32>(0xFFFFFFFFu, head.data() + 40);
-        head.append(stream.pcm);
-    }
-    stream.wav->write(head);
-    stream.wav->flush();
     stream.sounding = true;
     player().setVolume(m_volume);
-    if (stream.synthesised)
-        player().setUrl(stream.wav->fileName());
+    if (stream.file)
+        player().setUrl(stream.request.text);
     else
-        player().playGrowingFile(stream.wav->fileName());
-    return true;
+        player().playPcm(stream.synthesis->pcm(), m_sampleRate, soundTitle);
 }
 
 void EspeakVoice::fireDueEvents(qint64 heardSample)
@@ -406,7 +410,7 @@ void EspeakVoice::fireEvent(int index)
         break;
     case EspeakEngine::Event::Phoneme: {
         const int next = following(EspeakEngine::Event::Phoneme);
-        const qint64 nextSample = next >= 0 ? stream.events[next].sample : stream.pcm.size() / 2;
+        const qint64 nextSample = next >= 0 ? stream.events[next].sample : stream.synthesis->pcm()->size() / 2;
         const QString nextName = next >= 0 ? stream.events[next].name : QString();
         const int level = levelAt(event.sample, nextSample);
         const int nextViseme = next >= 0 ? visemeOf(levelAt(nextSample, nextSample + m_sampleRate / 20)) : 0;
@@ -427,16 +431,18 @@ void EspeakVoice::fireEvent(int index)
 int EspeakVoice::levelAt(qint64 sample, qint64 end) const
 {
     // The root mean square of up to a tenth of a second, 0 to 100.
-    const qint64 available = m_stream->pcm.size() / 2;
-    const qint64 from = qBound<qint64>(0, sample, available);
-    const qint64 to = qBound<qint64>(from, qMin(end, sample + m_sampleRate / 10), available);
-    if (to <= from)
+    const qint64 from = qMax<qint64>(0, sample);
+    const qint64 to = qMax(from, qMin(end, sample + m_sampleRate / 10));
+    const QByteArray pcm = m_stream->synthesis->pcm()->peek(from * 2, (to - from) * 2);
+    const qsizetype count = pcm.size() / 2;
+    if (count == 0)
         return 0;
-    const auto *samples = reinterpret_cast<const qint16 *>(m_stream->pcm.constData());
     double sum = 0;
-    for (qint64 i = from; i < to; ++i)
-        sum += double(samples[i]) * samples[i];
-    const double rms = std::sqrt(sum / double(to - from));
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto value = qint16(qFromLittleEndian<quint16>(pcm.constData() + i * 2));
+        sum += double(value) * value;
+    }
+    const double rms = std::sqrt(sum / double(count));
     return qBound(0, int(rms * 100 / 10000), 100);
 }
 
@@ -458,7 +464,7 @@ void EspeakVoice::endStream()
         stream->synthesis->cancel();
     if (stream->sounding && m_player)
         m_player->stop(); // no stream is current: its report is not taken as an end
-    Q_EMIT EndStream(stream->request.number, stream->pcm.size());
+    Q_EMIT EndStream(stream->request.number, stream->synthesis ? stream->synthesis->pcm()->size() : 0);
     if (!m_stream && !m_waiting.empty()) {
         const Request next = m_waiting.front();
         m_waiting.pop_front();

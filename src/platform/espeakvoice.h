@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/espeakengine.h"
+#include "platform/jobthread.h"
 #include "platform/speechinput.h"
 #include "platform/speechvoice.h"
 
@@ -13,16 +14,16 @@
 #include <memory>
 
 class MediaPlayer;
-class QThread;
-class QTemporaryFile;
 
 // The console's voice on espeak-ng: the catalogue's voices that espeak-ng
-// has, synthesis on the engine thread, and the sound played through one of
-// the station's players while the rest is still being made. Each event fires
-// when the player's position reaches its sample: StartStream at the first
-// sample heard, EndStream after the last. Viseme and AudioLevel come from the
-// level of the samples at each phoneme; VoiceChange fires at the start of the
-// first stream a new voice speaks.
+// has, synthesis on the engine thread, and the sound handed to one
+// long-lived player from memory as it is made, so it sounds from its first
+// chunk. Each event fires when the player's position reaches its sample:
+// StartStream at the first sample heard, EndStream after the last. Viseme
+// and AudioLevel come from the level of the samples at each phoneme;
+// VoiceChange fires at the start of the first stream a new voice speaks.
+// A WAV file is converted and written on a thread of the voice's own while
+// the engine synthesises it, a chunk at a time.
 class EspeakVoice final : public SpeechVoice {
     Q_OBJECT
 public:
@@ -54,8 +55,6 @@ public:
     QStringList audioOutputs() const override;
     bool setAudioOutput(int index, QString *error) override;
 
-    // The audio sounds before StartStream once this much is made (or all of it).
-    static constexpr double startAhead = 4.0; // seconds
     // A sound the player has not started this long after it was handed over
     // ends its stream, so a stuck player never keeps the console busy.
     void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
@@ -73,7 +72,7 @@ private:
     void begin(const Request &request);
     void tick();
     void drain();
-    bool startSound();
+    void startSound();
     void fireDueEvents(qint64 heardSample);
     void fireEvent(int index);
     int levelAt(qint64 sample, qint64 end) const;
@@ -98,8 +97,8 @@ private:
     int m_lastStream = 0;
     int m_startTimeout = 10000;
     QString m_lastVoice; // the voice of the last stream that sounded
-    QThread *m_waveWorker = nullptr; // the WAV file being written
-    std::shared_ptr<EspeakEngine::Synthesis> m_waveSynthesis;
+    std::shared_ptr<EspeakEngine::Synthesis> m_waveSynthesis; // the WAV file being written
     QTimer m_tick;
     QTimer m_endTimer;
+    JobThread m_waveWriter; // last: it ends first, while what its job uses is still there
 };

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class PcmBuffer;
+
 // One media player of the station: it plays one address at a time and
 // reports the play states of the media player control that the station was
 // first built on, so every window can test them by number.
@@ -31,9 +35,11 @@ public:
     // medium. The address stays after stop, so play() plays it again.
     virtual void setUrl(const QString &url) = 0;
     virtual QString url() const = 0;
-    // Plays a file that is still being written: the player reads on at its
-    // end instead of ending there, until it is stopped.
-    virtual void playGrowingFile(const QString &path) { setUrl(path); }
+    // Plays 16-bit mono PCM at sampleRate while it is being made: the player
+    // waits for what is not made yet and ends where the sound ends. Its
+    // position counts from the first sample; title is its media name, and
+    // the name its stream has on a sound server.
+    virtual void playPcm(std::shared_ptr<PcmBuffer> pcm, int sampleRate, const QString &title) = 0;
 
     // Resumes a pause, or plays the address from its start after a stop or
     // a failure; does nothing while playing or opening.

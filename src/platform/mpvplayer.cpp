@@ -4,6 +4,7 @@
 #include "platform/graphicsdriverhold.h"
 #include "platform/mediaurl.h"
 #include "platform/memorypolicy.h"
+#include "platform/pcmbuffer.h"
 #include "platform/screensaversuspension.h"
 #include "platform/soundlibrarymessages.h"
 #include "platform/videooutput.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <mpv/client.h>
+#include <mpv/stream_cb.h>
 
 #include <atomic>
 #include <utility>
@@ -21,6 +23,49 @@
 namespace {
 enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle, PropAudioOutput, PropVideoShown };
 constexpr int DecoderThreads = 4;
+constexpr char PcmProtocol[] = "tollanixpcm";
+
+// One opening of a PCM medium, on mpv's reading thread.
+struct PcmReader {
+    std::shared_ptr<PcmBuffer> pcm;
+    qint64 offset = 0;
+    std::atomic_bool cancelled{false};
+};
+
+int64_t readPcm(void *cookie, char *data, uint64_t size)
+{
+    auto *reader = static_cast<PcmReader *>(cookie);
+    const qint64 wanted = qint64(qMin<uint64_t>(size, 1 << 20));
+    const qint64 count = reader->pcm->read(reader->offset, data, wanted, reader->cancelled);
+    if (count > 0)
+        reader->offset += count;
+    return count;
+}
+
+int64_t seekPcm(void *cookie, int64_t offset)
+{
+    // A place not made yet is waited for by the next read.
+    static_cast<PcmReader *>(cookie)->offset = offset;
+    return offset;
+}
+
+int64_t pcmSize(void *cookie)
+{
+    const qint64 size = static_cast<PcmReader *>(cookie)->pcm->finishedSize();
+    return size >= 0 ? size : int64_t(MPV_ERROR_UNSUPPORTED);
+}
+
+void cancelPcm(void *cookie)
+{
+    auto *reader = static_cast<PcmReader *>(cookie);
+    reader->cancelled = true;
+    reader->pcm->wakeReaders();
+}
+
+void closePcm(void *cookie)
+{
+    delete static_cast<PcmReader *>(cookie);
+}
 
 QString filterFor(MediaPlayer::Balance balance)
 {
@@ -138,6 +183,7 @@ bool MpvPlayer::startCore()
     mpv_observe_property(m_mpv, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
     if (m_videoWindow)
         mpv_observe_property(m_mpv, PropVideoShown, "vo-configured", MPV_FORMAT_FLAG);
+    mpv_stream_cb_add_ro(m_mpv, PcmProtocol, this, &MpvPlayer::openPcm);
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
     if (m_balance != Balance::Both)
         command({"af", "set", filterFor(m_balance).toUtf8()});
@@ -176,6 +222,27 @@ void MpvPlayer::wakeup(void *context)
     if (self->m_drainQueued.exchange(true))
         return;
     QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+}
+
+int MpvPlayer::openPcm(void *context, char *uri, mpv_stream_cb_info *info)
+{
+    // On mpv's reading thread: no call into mpv here.
+    auto *self = static_cast<MpvPlayer *>(context);
+    std::shared_ptr<PcmBuffer> pcm;
+    {
+        std::lock_guard lock(self->m_pcmMutex);
+        if (self->m_pcmAddress == uri)
+            pcm = self->m_pcm;
+    }
+    if (!pcm)
+        return MPV_ERROR_LOADING_FAILED;
+    info->cookie = new PcmReader{std::move(pcm)};
+    info->read_fn = &readPcm;
+    info->seek_fn = &seekPcm;
+    info->size_fn = &pcmSize;
+    info->close_fn = &closePcm;
+    info->cancel_fn = &cancelPcm;
+    return 0;
 }
 
 void MpvPlayer::drainEvents()
@@ -316,6 +383,11 @@ bool MpvPlayer::command(std::initializer_list<QByteArray> args)
 
 void MpvPlayer::dropCurrentMedium()
 {
+    {
+        // A sound that is done with is not kept for a reopening.
+        std::lock_guard lock(m_pcmMutex);
+        m_pcm.reset();
+    }
     ++m_generation;
     m_activeEntry = -1;
     m_loaded = false;
@@ -323,13 +395,18 @@ void MpvPlayer::dropCurrentMedium()
     command({"stop"});
 }
 
-void MpvPlayer::load()
+void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
 {
     dropCurrentMedium();
     const int generation = m_generation;
     setPlayState(Transitioning);
     setOpenState(MediaOpening);
-    if (!isPlayableEntry(m_url) || !startCore()) {
+    if (pcm) {
+        std::lock_guard lock(m_pcmMutex);
+        m_pcmAddress = m_url.toLatin1();
+        m_pcm = std::move(pcm);
+    }
+    if (!(m_pcmRate > 0 ? m_pcm != nullptr : isPlayableEntry(m_url)) || !startCore()) {
         // Fails later, as an address mpv could not open would.
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation)
@@ -339,8 +416,19 @@ void MpvPlayer::load()
     }
     int paused = 0;
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
-    // mpv's appending stream waits at the end of a file that grows.
-    const QByteArray path = (m_growing ? QStringLiteral("appending://") + m_url : m_url).toUtf8();
+    // The raw sound's format is set on the player, not given with the load:
+    // mpv 0.35 keeps a copy of a load's own options for good.
+    const auto set = [this](const char *name, const QByteArray &value) {
+        mpv_set_property_string(m_mpv, name, value.constData());
+    };
+    set("demuxer", m_pcmRate > 0 ? "rawaudio" : "");
+    set("force-media-title", m_pcmRate > 0 ? m_pcmTitle.toUtf8() : QByteArray());
+    if (m_pcmRate > 0) {
+        set("demuxer-rawaudio-format", "s16le");
+        set("demuxer-rawaudio-channels", "1");
+        set("demuxer-rawaudio-rate", QByteArray::number(m_pcmRate));
+    }
+    const QByteArray path = m_url.toUtf8();
     const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(m_mpv, argv, &result) < 0) {
@@ -360,17 +448,18 @@ void MpvPlayer::load()
     mpv_free_node_contents(&result);
 }
 
-void MpvPlayer::playGrowingFile(const QString &path)
+void MpvPlayer::playPcm(std::shared_ptr<PcmBuffer> pcm, int sampleRate, const QString &title)
 {
-    m_url = path;
-    m_growing = true;
-    load();
+    m_url = QStringLiteral("%1://%2").arg(QLatin1String(PcmProtocol)).arg(++m_pcmCount);
+    m_pcmRate = sampleRate;
+    m_pcmTitle = title;
+    load(std::move(pcm));
 }
 
 void MpvPlayer::setUrl(const QString &url)
 {
     m_url = url;
-    m_growing = false;
+    m_pcmRate = 0;
     if (!url.isEmpty()) {
         load();
         return;

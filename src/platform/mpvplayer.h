@@ -5,9 +5,12 @@
 #include <QWindow>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 struct mpv_handle;
 struct mpv_event;
+struct mpv_stream_cb_info;
 
 // Output settings shared by every player of the station. Whatever the audio
 // output, a player whose device cannot be opened plays on in silence on
@@ -41,6 +44,10 @@ MpvSettings &mpvSettings();
 // into goes away) ends its medium as played to the end, and the next medium
 // starts a new core. Each audio output a medium opens is reported to
 // AudioDeviceWatch::station(), unless the player is set to the null output.
+//
+// PCM from memory is read through a stream protocol of the player's own
+// with mpv's raw audio demuxer: nothing is probed, and the sound starts as
+// soon as its first samples are made.
 class MpvPlayer final : public MediaPlayer {
     Q_OBJECT
 public:
@@ -59,7 +66,7 @@ public:
 
     void setUrl(const QString &url) override;
     QString url() const override { return m_url; }
-    void playGrowingFile(const QString &path) override;
+    void playPcm(std::shared_ptr<PcmBuffer> pcm, int sampleRate, const QString &title) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -86,6 +93,7 @@ private:
     bool startCore();
     void endCore();
     static void wakeup(void *context);
+    static int openPcm(void *context, char *uri, mpv_stream_cb_info *info);
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
@@ -93,7 +101,8 @@ private:
     void readMediumFacts();
     void updateDuration(double seconds);
     void updateMediaName(const QString &name);
-    void load();
+    // Opens m_url; a PCM medium brings its sound.
+    void load(std::shared_ptr<PcmBuffer> pcm = nullptr);
     void dropCurrentMedium();
     bool command(std::initializer_list<QByteArray> args);
     void setPlayState(int state);
@@ -116,7 +125,13 @@ private:
     qint64 m_activeEntry = -1;
     qint64 m_startingEntry = -1;
     bool m_loaded = false;
-    bool m_growing = false; // the medium is a file still being written
+    int m_pcmRate = 0; // the medium is m_pcm at this rate; 0 for an address
+    QString m_pcmTitle;
+    // The sound that mpv's reading thread opens by its address.
+    std::mutex m_pcmMutex;
+    QByteArray m_pcmAddress;
+    std::shared_ptr<PcmBuffer> m_pcm;
+    int m_pcmCount = 0;
     bool m_pauseWanted = false;
     bool m_videoShown = false; // mpv's video output is up in the window
     int m_generation = 0; // counts loads, so a refused address fails only its own load

@@ -82,40 +82,62 @@ const SpeechAudioFormat *speechAudioFormat(int code)
     return index >= 0 && index < formats.size() ? &formats[index] : nullptr;
 }
 
-QByteArray wavInFormat(const QByteArray &pcm16Mono, int sampleRate, const SpeechAudioFormat &format, QString *error)
+PcmConverter::~PcmConverter()
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return QByteArray();
-    };
+    swr_free(&m_swr);
+}
+
+bool PcmConverter::open(int sampleRate, const SpeechAudioFormat &format, QString *error)
+{
+    swr_free(&m_swr);
     AVChannelLayout in{};
     AVChannelLayout out{};
     av_channel_layout_default(&in, 1);
     av_channel_layout_default(&out, format.channels);
     const AVSampleFormat outFormat = format.bits == 8 ? AV_SAMPLE_FMT_U8 : AV_SAMPLE_FMT_S16;
-    SwrContext *swr = nullptr;
-    if (swr_alloc_set_opts2(&swr, &out, outFormat, format.sampleRate, &in, AV_SAMPLE_FMT_S16, sampleRate, 0, nullptr)
+    if (swr_alloc_set_opts2(&m_swr, &out, outFormat, format.sampleRate, &in, AV_SAMPLE_FMT_S16, sampleRate, 0, nullptr)
             < 0
-        || swr_init(swr) < 0) {
-        swr_free(&swr);
-        return fail(QStringLiteral("无法转换为 ") + format.name);
+        || swr_init(m_swr) < 0) {
+        swr_free(&m_swr);
+        if (error)
+            *error = QStringLiteral("无法转换为 ") + format.name;
+        return false;
     }
-    const int inSamples = int(pcm16Mono.size() / 2);
-    const int room = int(swr_get_out_samples(swr, inSamples)) + 64;
-    const int frameBytes = format.channels * format.bits / 8;
-    QByteArray data(qsizetype(room) * frameBytes, Qt::Uninitialized);
-    auto *input = reinterpret_cast<const uint8_t *>(pcm16Mono.constData());
-    auto *output = reinterpret_cast<uint8_t *>(data.data());
-    int done = swr_convert(swr, &output, room, &input, inSamples);
-    if (done >= 0) {
-        output += qsizetype(done) * frameBytes;
-        const int tail = swr_convert(swr, &output, room - done, nullptr, 0);
-        done = tail < 0 ? tail : done + tail;
+    m_frameBytes = format.channels * format.bits / 8;
+    return true;
+}
+
+bool PcmConverter::run(const uint8_t *input, int inSamples, QByteArray *out)
+{
+    const int room = int(swr_get_out_samples(m_swr, inSamples)) + 64;
+    const qsizetype before = out->size();
+    out->resize(before + qsizetype(room) * m_frameBytes);
+    auto *output = reinterpret_cast<uint8_t *>(out->data() + before);
+    const int done = swr_convert(m_swr, &output, room, input ? &input : nullptr, inSamples);
+    out->resize(before + qsizetype(qMax(done, 0)) * m_frameBytes);
+    return done >= 0;
+}
+
+bool PcmConverter::convert(const char *pcm16Mono, qsizetype bytes, QByteArray *out)
+{
+    return m_swr && run(reinterpret_cast<const uint8_t *>(pcm16Mono), int(bytes / 2), out);
+}
+
+bool PcmConverter::finish(QByteArray *out)
+{
+    return m_swr && run(nullptr, 0, out);
+}
+
+QByteArray wavInFormat(const QByteArray &pcm16Mono, int sampleRate, const SpeechAudioFormat &format, QString *error)
+{
+    PcmConverter converter;
+    if (!converter.open(sampleRate, format, error))
+        return QByteArray();
+    QByteArray data;
+    if (!converter.convert(pcm16Mono.constData(), pcm16Mono.size(), &data) || !converter.finish(&data)) {
+        if (error)
+            *error = QStringLiteral("无法转换为 ") + format.name;
+        return QByteArray();
     }
-    swr_free(&swr);
-    if (done < 0)
-        return fail(QStringLiteral("无法转换为 ") + format.name);
-    data.truncate(qsizetype(done) * frameBytes);
     return wavHeader(format.sampleRate, format.channels, format.bits, quint32(data.size())) + data;
 }

@@ -25,7 +25,30 @@ const SpeechAudioFormat *speechAudioFormat(int code);
 // The 44-byte header of a PCM WAV file whose samples take dataBytes.
 QByteArray wavHeader(int sampleRate, int channels, int bits, quint32 dataBytes);
 
+struct SwrContext;
+
+// Converts 16-bit mono PCM at one rate into a format's samples (8-bit ones
+// unsigned, as WAV wants), a piece at a time: what a piece leaves in the
+// resampler comes out with the next one, the rest with finish().
+class PcmConverter {
+public:
+    PcmConverter() = default;
+    ~PcmConverter();
+    PcmConverter(const PcmConverter &) = delete;
+    PcmConverter &operator=(const PcmConverter &) = delete;
+
+    // False with the reason when the conversion cannot be set up.
+    bool open(int sampleRate, const SpeechAudioFormat &format, QString *error);
+    // The converted samples of pcm16Mono (whole samples), or false on failure.
+    bool convert(const char *pcm16Mono, qsizetype bytes, QByteArray *out);
+    bool finish(QByteArray *out);
+
+private:
+    bool run(const uint8_t *input, int inSamples, QByteArray *out);
+    SwrContext *m_swr = nullptr;
+    int m_frameBytes = 0;
+};
+
 // A WAV file of 16-bit mono PCM at sampleRate, resampled and converted to
-// the format (8-bit samples are unsigned, as WAV wants). Empty on failure,
-// with the reason in error.
+// the format. Empty on failure, with the reason in error.
 QByteArray wavInFormat(const QByteArray &pcm16Mono, int sampleRate, const SpeechAudioFormat &format, QString *error);

@@ -18,6 +18,7 @@ import unittest
 from station import stop_process
 
 RATE = 8000
+VOICE = "朗读"  # the name the station's voice stream has
 
 
 def skip_unless_available():
@@ -26,11 +27,23 @@ def skip_unless_available():
         raise unittest.SkipTest("needs " + ", ".join(missing))
 
 
+def attach(test_case, record=True):
+    """A sound server for a station test's machine, ended with the test; skips the test without one."""
+    skip_unless_available()
+    server = SoundServer(record=record).__enter__()
+    test_case.addCleanup(server.__exit__, None, None, None)
+    test_case.station.extra_env.update(server.env())
+    return server
+
+
 class SoundServer:
     """Start with the context manager; env() goes into the station's environment."""
 
-    def __init__(self, record=True):
+    def __init__(self, record=True, latency_msec=None):
+        """latency_msec, when given, is the latency the sink runs at (its stream of zeros asks for it):
+        what a stream plays is then heard that soon."""
         self.record = record
+        self.latency = [] if latency_msec is None else [f"--latency-msec={latency_msec}"]
         self.home = tempfile.mkdtemp(prefix="tollanix-sound.")
         self.socket = os.path.join(self.home, "native")
         self.server = None
@@ -62,9 +75,9 @@ class SoundServer:
             time.sleep(0.1)
         # A stream of zeros keeps the sink running, so the record's clock is the wall's.
         with open("/dev/zero", "rb") as zeros:
-            self.silence = subprocess.Popen(
-                ["pacat", "-d", "station", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw"],
-                env=self._own_env(), stdin=zeros)
+            self.silence = self.client(
+                ["pacat", "-d", "station", "--format=s16le", f"--rate={RATE}", "--channels=1", "--raw",
+                 *self.latency], stdin=zeros)
         if not self.record:
             return self
         with open(self.recording, "wb") as out:
@@ -73,11 +86,26 @@ class SoundServer:
                  "--latency-msec=50"], env=self._own_env(), stdout=out)
         return self
 
+    def client(self, args, **kwargs):
+        """A program of this server's (pacat, parec), started as a process with its environment."""
+        return subprocess.Popen(args, env=self._own_env(), **kwargs)
+
     def __exit__(self, *exc):
         for proc in (self.recorder, self.silence, self.server):
             if proc is not None:
                 stop_process(proc, 10)
         shutil.rmtree(self.home, ignore_errors=True)
+
+    def streams(self):
+        """The names of the streams playing into the server now, as its mixer lists them
+        (the station's voice is "朗读 - mpv")."""
+        out = subprocess.run(["pactl", "list", "sink-inputs"], env=self._own_env(), capture_output=True,
+                             text=True).stdout
+        return [line.split("=", 1)[1].strip().strip('"') for line in out.splitlines()
+                if line.strip().startswith("media.name =")]
+
+    def voice_playing(self):
+        return any(name.startswith(VOICE) for name in self.streams())
 
     def heard_until(self):
         """Seconds of sound recorded so far (the monitor records silence too)."""

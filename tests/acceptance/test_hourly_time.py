@@ -9,6 +9,7 @@ import os
 import time
 import unittest
 
+import soundserver
 from station import StationTestCase, wait_until
 
 LEAD = 20  # seconds from the station's start to the hour
@@ -27,6 +28,7 @@ class HourlyTimeTest(StationTestCase):
         # A station built with AddressSanitizer wants its runtime first among the loaded libraries.
         asan = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":") if o]
         st.extra_env["ASAN_OPTIONS"] = ":".join(asan + ["verify_asan_link_order=0"])
+        sound = soundserver.attach(self, record=False)
         st.control["复选控制"] = {"AlarmTell": 1}
         st.control["广告时间选项"] = {"runPic": 1, "PicStartTime": "06:00:00", "PicEndTime": "22:00:00"}
         st.start()
@@ -35,12 +37,10 @@ class HourlyTimeTest(StationTestCase):
 
         def watch():
             now = time.monotonic()
-            for path in st.opened_files():
-                name = os.path.basename(path)
-                if name.upper() == "TONE.WAV":
-                    seen.setdefault("tone", now)
-                elif name.startswith("tollanix-voice-"):
-                    seen.setdefault("voice", now)
+            if any(os.path.basename(path).upper() == "TONE.WAV" for path in st.opened_files()):
+                seen.setdefault("tone", now)
+            if sound.voice_playing():
+                seen.setdefault("voice", now)
             return "voice" in seen
 
         self.assertTrue(wait_until(watch, LEAD + 30, step=0.05), f"the hour was not spoken: {seen}")
@@ -49,10 +49,8 @@ class HourlyTimeTest(StationTestCase):
         self.assertLess(seen["tone"], seen["voice"], "the voice began before the chime")
         self.assertLess(seen["voice"] - started, LEAD + 10, "the hour was spoken late")
         # One announcement per hour: it is not spoken again.
-        self.assertTrue(wait_until(lambda: not any(os.path.basename(p).startswith("tollanix-voice-")
-                                                   for p in st.opened_files()), 20), "the speech did not end")
-        time.sleep(8)
-        self.assertFalse(any(os.path.basename(p).startswith("tollanix-voice-") for p in st.opened_files()))
+        self.assertTrue(wait_until(lambda: not sound.voice_playing(), 20), "the speech did not end")
+        self.assertFalse(wait_until(sound.voice_playing, 8), "the hour was spoken again")
         self.assertTrue(st.alive())
 
 

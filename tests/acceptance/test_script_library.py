@@ -55,6 +55,7 @@ class ScriptLibraryTest(StationTestCase):
 
     def test_a_script_is_kept_listened_to_and_made_a_task(self):
         st = self.station
+        sound = soundserver.attach(self, record=False)
         speech = self.open_speech_window()
         self.click(speech, on_page(NEW))
         editor = self.window("增加文稿")
@@ -77,8 +78,7 @@ class ScriptLibraryTest(StationTestCase):
         self.click(speech, on_page(LISTEN))
         self.assertIn("good morning everyone", self.clipboard_of(speech, TEXT_BOX))
         self.click(speech, SPEAK)
-        voices = lambda: [p for p in st.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
-        self.assertTrue(wait_until(voices, 10, step=0.05), "the script was not spoken")
+        self.assertTrue(wait_until(sound.voice_playing, 15, step=0.05), "the script was not spoken")
 
         # 创建任务 from the viewer opens the speech task editor with the script and closes the viewer.
         self.click(speech, on_page(FIRST_ROW))
@@ -92,11 +92,8 @@ class ScriptLibraryTest(StationTestCase):
         self.assertTrue(st.alive())
 
     def test_the_picker_hands_its_choice_to_the_speech_window_and_it_plays_under_the_speech(self):
-        soundserver.skip_unless_available()
-        sound = soundserver.SoundServer().__enter__()
-        self.addCleanup(sound.__exit__, None, None, None)
+        sound = soundserver.attach(self)
         st = self.station
-        st.extra_env = sound.env()
         main = make_tone(st.path("main.wav"), seconds=200, freq=MAIN_FREQ)
         st.add_task("音乐", [main], start_in=5, length=180)
         music = make_tone(st.path("music.wav"), seconds=60, freq=BACKGROUND_FREQ)
@@ -120,13 +117,12 @@ class ScriptLibraryTest(StationTestCase):
         before = level(MAIN_FREQ, time.monotonic())
         self.assertGreater(before, 300, "the media task's music was not heard")
         self.click(speech, SPEAK)
-        voice = lambda: [p for p in st.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
-        self.assertTrue(wait_until(voice, 15, step=0.05), "nothing was spoken")
+        self.assertTrue(wait_until(sound.voice_playing, 15, step=0.05), "nothing was spoken")
         spoken = time.monotonic()
         self.assertTrue(st.has_open(music), "the chosen background music did not play under the speech")
         # The prompt tone sounded before the voice, over the muted music.
         self.assertLess(level(MAIN_FREQ, spoken, 0.8), before / 4, "the music was not lowered for the speech")
-        self.assertTrue(wait_until(lambda: not voice(), 30), "the speech did not end")
+        self.assertTrue(wait_until(lambda: not sound.voice_playing(), 30), "the speech did not end")
         # The after-speech control's next tick ends the cycle; the music rises back.
         self.assertTrue(wait_until(lambda: not st.has_open(music), 10), "the background music went on")
         time.sleep(4)

@@ -5,6 +5,7 @@ import struct
 import time
 import unittest
 
+import soundserver
 import test_speech_window as speech_window
 from station import StationTestCase, wait_until
 
@@ -17,8 +18,6 @@ class SpeakNowTest(StationTestCase):
     display_size = speech_window.SCREEN
     window_manager = True
 
-    voice_files = speech_window.SpeechWindowTest.voice_files
-
     def open_speech_window(self):
         st = self.station
         st.start()
@@ -28,6 +27,7 @@ class SpeakNowTest(StationTestCase):
 
     def test_the_tone_comes_first_and_the_speech_saves_as_a_wav_of_its_format(self):
         st = self.station
+        sound = soundserver.attach(self, record=False)
         origin = self.open_speech_window()
         self.click(origin, (TEXT_BOX[0] + 200, TEXT_BOX[1] + 60))
         self.xdo("type", "--delay", "20", "ni hao. zai jian.")
@@ -41,17 +41,17 @@ class SpeakNowTest(StationTestCase):
             files = st.opened_files()
             if "tone" not in seen and any(os.path.basename(p).upper() == "TONE.WAV" for p in files):
                 seen["tone"] = time.monotonic()
-            if "voice" not in seen and self.voice_files():
+            if "voice" not in seen and sound.voice_playing():
                 seen["voice"] = time.monotonic()
             return "voice" in seen
 
-        self.assertTrue(wait_until(watch, 15, step=0.02), "the speech was not handed to a player")
+        self.assertTrue(wait_until(watch, 15, step=0.02), "the speech did not sound")
         self.assertIn("tone", seen, "the prompt tone was not played")
         self.assertLess(seen["tone"], seen["voice"], "the speech began before the prompt tone")
 
         # The cycle ends on its own (the after-speech control's tick, then
         # the main volume's return); the save button waits for its end.
-        self.assertTrue(wait_until(lambda: not self.voice_files(), 30), "the speech did not end")
+        self.assertTrue(wait_until(lambda: not sound.voice_playing(), 30), "the speech did not end")
         target = st.path("greeting.wav")  # ASCII: xdotool can lose characters outside the keymap
 
         def save_dialog():

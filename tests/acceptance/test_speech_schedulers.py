@@ -29,9 +29,7 @@ class SpeechOnASoundCard(StationTestCase):
     def setUp(self):
         soundserver.skip_unless_available()
         super().setUp()
-        self.sound = soundserver.SoundServer().__enter__()
-        self.addCleanup(self.sound.__exit__, None, None, None)
-        self.station.extra_env = self.sound.env()
+        self.sound = soundserver.attach(self)
 
     def write_speech(self, tts_bytes, words="ni hao, zhe shi ce shi."):
         with open(self.station.path("【TTS】.ini"), "wb") as f:
@@ -40,19 +38,21 @@ class SpeechOnASoundCard(StationTestCase):
             f.write(words.encode("gbk"))
 
     def watch_opens(self, until, timeout, songs=()):
-        """Polls the files the station opens; gives each watched kind's open and close moments."""
-        kinds = {"tone": lambda p: os.path.basename(p).upper() == "TONE.WAV",
-                 "voice": lambda p: os.path.basename(p).startswith("tollanix-voice-"),
-                 "background": lambda p: p.endswith("background.wav")}
+        """Polls the files the station opens and the voice's stream on the sound server; gives each
+        watched kind's start and end moments."""
+        opened = lambda matches: lambda files: any(matches(p) for p in files)
+        kinds = {"tone": opened(lambda p: os.path.basename(p).upper() == "TONE.WAV"),
+                 "voice": lambda files: self.sound.voice_playing(),
+                 "background": opened(lambda p: p.endswith("background.wav"))}
         for song in songs:
-            kinds[song] = lambda p, song=song: p == song
+            kinds[song] = opened(lambda p, song=song: p == song)
         spans = {k: [] for k in kinds}
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             files = self.station.opened_files()
             now = time.monotonic()
-            for kind, matches in kinds.items():
-                open_now = any(matches(p) for p in files)
+            for kind, playing in kinds.items():
+                open_now = playing(files)
                 runs = spans[kind]
                 if open_now and (not runs or runs[-1][1] is not None):
                     runs.append([now, None])

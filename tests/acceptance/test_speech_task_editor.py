@@ -5,6 +5,7 @@ import os
 import time
 import unittest
 
+import soundserver
 from station import StationTestCase, read_station_file, wait_until
 
 SPEECH_WINDOW = "播音任务"
@@ -38,6 +39,7 @@ class SpeechTaskEditorTest(StationTestCase):
 
     def test_a_new_task_is_stored_with_its_text_listed_and_spoken_at_its_time(self):
         st = self.station
+        sound = soundserver.attach(self, record=False)
         now = datetime.datetime.now()
         if now.hour >= 23:
             self.skipTest("the new task's day range of 08:00 to 23:10 would leave no occurrence today")
@@ -102,8 +104,8 @@ class SpeechTaskEditorTest(StationTestCase):
 
         # Spoken from its second, within the minute's first check and the next dispatch.
         due = time.monotonic() + (start - datetime.datetime.now()).total_seconds()
-        voice = lambda: any(os.path.basename(p).startswith("tollanix-voice-") for p in st.opened_files())
-        self.assertTrue(wait_until(voice, due - time.monotonic() + 20, step=0.05), "the task was not spoken")
+        self.assertTrue(wait_until(sound.voice_playing, due - time.monotonic() + 20, step=0.05),
+                        "the task was not spoken")
         self.assertGreaterEqual(time.monotonic(), due - 0.5, "spoken before its time")
         self.assertLess(time.monotonic(), due + 13, "not spoken within its minute")
         self.assertTrue(st.alive())

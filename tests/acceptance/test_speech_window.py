@@ -1,12 +1,11 @@
 """The speech window as an operator opens it, and a sentence spoken through it."""
 
-import os
-import struct
 import subprocess
 import sys
 import time
 import unittest
 
+import soundserver
 from station import StationTestCase, wait_until
 
 SCREEN = (1366, 768)
@@ -16,15 +15,6 @@ TEXT_BOX = (8, 40, 560, 186)
 SPEAK, STOP = (611, 203), (650, 190, 62, 26)
 SHOW_EVENTS, EVENT_LOG = (814, 485), (200, 570)
 CONSOLE_BLUE = (0, 128, 204)
-
-
-def wav_seconds(path):
-    """The length of a PCM WAV file, from its header."""
-    with open(path, "rb") as f:
-        head = f.read(44)
-    channels, rate = struct.unpack_from("<HI", head, 22)
-    bits = struct.unpack_from("<H", head, 34)[0]
-    return struct.unpack_from("<I", head, 40)[0] / (rate * channels * bits // 8)
 
 
 class SpeechWindowTest(StationTestCase):
@@ -45,11 +35,9 @@ class SpeechWindowTest(StationTestCase):
         return subprocess.run([sys.executable, "-c", code], env=self.display.env(), capture_output=True,
                               text=True, timeout=20).stdout
 
-    def voice_files(self):
-        return [p for p in self.station.opened_files() if os.path.basename(p).startswith("tollanix-voice-")]
-
     def test_a_sentence_sounds_with_its_words_marked_and_the_events_logged(self):
         st = self.station
+        sound = soundserver.attach(self, record=False)
         st.control["播放窗口尺寸"] = {"PlayLeft": 1020, "PlayTop": 560, "PlayWidth": 320, "PlayHeight": 180}
         st.start()
         console = self.show_console()
@@ -73,21 +61,25 @@ class SpeechWindowTest(StationTestCase):
         unmarked = self.marked(origin)
 
         self.click(origin, SPEAK)
-        clicked = time.monotonic()
-        files = wait_until(self.voice_files, 10, step=0.05)
-        self.assertTrue(files, "the speech was not handed to a player")
-        seconds = wav_seconds(files[0])
-        self.assertGreater(seconds, 1.0)
+        self.assertTrue(wait_until(sound.voice_playing, 15, step=0.05), "the speech did not sound")
+        sounding = time.monotonic()
         self.assertTrue(wait_until(lambda: self.crop(origin, STOP) != idle_stop, 5, step=0.05),
                         "StopBtn was not enabled while the speech sounded")
-        enabled = time.monotonic()
-        self.assertTrue(wait_until(lambda: self.marked(origin) > unmarked + 20, seconds, step=0.05),
+        self.assertTrue(wait_until(lambda: self.marked(origin) > unmarked + 20, 10, step=0.05),
                         "no spoken word was marked in MainTxtBox")
-        self.assertTrue(wait_until(lambda: self.crop(origin, STOP) == idle_stop, seconds + 10, step=0.05),
-                        "StopBtn stayed enabled after the speech")
-        disabled = time.monotonic()
-        self.assertGreaterEqual(disabled - clicked, seconds, "StopBtn was disabled before the sound ended")
-        self.assertLess(disabled - enabled, seconds + 3)
+        # Watched together: the button goes back to idle only once the sound has ended.
+        seen = {}
+
+        def ended():
+            if "sound" not in seen and not sound.voice_playing():
+                seen["sound"] = time.monotonic()
+            if "button" not in seen and self.crop(origin, STOP) == idle_stop:
+                seen["button"] = time.monotonic()
+            return len(seen) == 2
+        self.assertTrue(wait_until(ended, 30, step=0.05), f"the speech or StopBtn did not end: {seen}")
+        self.assertGreater(seen["sound"] - sounding, 1.0, "the sentence was cut short")
+        self.assertGreaterEqual(seen["button"], seen["sound"] - 0.5, "StopBtn was disabled before the sound ended")
+        self.assertLess(seen["button"] - seen["sound"], 3)
 
         self.click(origin, EVENT_LOG)
         self.xdo("key", "--clearmodifiers", "ctrl+a", "ctrl+c")

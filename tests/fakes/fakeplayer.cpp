@@ -7,6 +7,15 @@ void FakePlayer::setUrl(const QString &url)
     calls.append(QStringLiteral("url:") + url);
 }
 
+void FakePlayer::playPcm(std::shared_ptr<PcmBuffer> sound, int sampleRate, const QString &title)
+{
+    pcm = std::move(sound);
+    m_mediaName = title;
+    m_url = QStringLiteral("pcm:") + QString::number(sampleRate);
+    urls.append(m_url);
+    calls.append(m_url);
+}
+
 void FakePlayer::play()
 {
     calls.append(QStringLiteral("play"));

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 // A player that plays nothing: it records every call ("url:<address>",
+// "pcm:<sample rate>",
 // "play", "pause", "stop", "seek:<seconds>", "volume:<n>", "balance:<n>")
 // and changes state only when the test drives it, except that commands move
 // the state as the real player does (stop from playing gives Stopped, pause
@@ -16,6 +17,7 @@ public:
 
     void setUrl(const QString &url) override;
     QString url() const override { return m_url; }
+    void playPcm(std::shared_ptr<PcmBuffer> pcm, int sampleRate, const QString &title) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -42,8 +44,10 @@ public:
     // Calls recorded so far; takeCalls() also forgets them.
     QStringList calls;
     QStringList takeCalls();
-    // Addresses given, in order (empty ones included).
+    // Addresses given, in order (empty ones included); a PCM sound is "pcm:<sample rate>".
     QStringList urls;
+    // The last PCM sound given.
+    std::shared_ptr<PcmBuffer> pcm;
 
 private:
     QString m_url;

@@ -327,18 +327,14 @@ private Q_SLOTS:
         settings.audioOutput = QStringLiteral("null");
         settings.videoOutput = QStringLiteral("null");
         QString error;
-        MpvPlayer *player = nullptr;
         auto voice = EspeakVoice::create(
-            [&](const QString &) {
-                auto made = std::make_unique<MpvPlayer>(0, settings);
-                player = made.get();
-                return made;
-            },
-            {}, &error);
+            [&](const QString &) { return std::make_unique<MpvPlayer>(0, settings); }, {}, &error);
         QVERIFY(voice);
         EventLog log(*voice);
-        double duration = 0;
-        QObject::connect(voice.get(), &SpeechVoice::StartStream, voice.get(), [&] { duration = player->duration(); });
+        double duration = 0; // of the sound made, from the end's stream position
+        const int rate = EspeakEngine::instance().sampleRate();
+        QObject::connect(voice.get(), &SpeechVoice::EndStream, voice.get(),
+                         [&](int, qint64 bytes) { duration = double(bytes / 2) / rate; });
         voice->speak(QStringLiteral("现在是北京时间九点整。"), SpeechVoice::FlagsAsync, nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("EndStream")), 20000);
         QCOMPARE(log.names.first(), QStringLiteral("StartStream"));

@@ -1,6 +1,8 @@
 #include "fakes/testmedia.h"
 #include "platform/audiodevicewatch.h"
 #include "platform/mpvplayer.h"
+#include "platform/pcmbuffer.h"
+#include "platform/wavfile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -198,6 +200,53 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         player.setBalance(MediaPlayer::Balance::Both);
         QCOMPARE(player.audioFilters(), QString());
+    }
+
+    void playsPcmAsItIsMadeAndEndsWithIt()
+    {
+        MpvPlayer player(0, silentOutputs());
+        QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+        auto pcm = std::make_shared<PcmBuffer>();
+        const QByteArray second = sinePcm16(440, 1.0, 22050);
+        player.playPcm(pcm, 22050, QStringLiteral("朗读, 一"));
+        pcm->append(second.constData(), second.size() / 4); // a quarter of a second made
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPosition() > 0, 10000);
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QCOMPARE(player.mediaName(), QStringLiteral("朗读, 一"));
+        QTest::qWait(600);
+        // The player waits at the end of what is made, and goes on with what follows.
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QVERIFY(player.currentPosition() <= 0.3);
+        for (int i = 0; i < 5; ++i)
+            pcm->append(second.constData(), second.size());
+        pcm->finish();
+        // A skip seeks inside the sound: further than it could have played meanwhile.
+        player.setCurrentPosition(4.0);
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPosition() >= 3.9, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
+
+        // Stopped while it waits for sound that never comes: no hang, and the next sound plays.
+        auto stalled = std::make_shared<PcmBuffer>();
+        stalled->append(second.constData(), second.size() / 4);
+        player.playPcm(stalled, 22050, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPosition() > 0, 10000);
+        QTest::qWait(300);
+        player.stop();
+        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        auto next = std::make_shared<PcmBuffer>();
+        next->append(second.constData(), second.size() / 2);
+        next->finish();
+        player.playPcm(next, 22050, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(stalled.use_count(), 1); // mpv let go of the stopped one
+
+        // A file after them is opened as a file again, under its own name.
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
+        QVERIFY(player.mediaName().contains(QStringLiteral("短")));
+        QVERIFY(qAbs(player.duration() - 1.5) < 0.1);
     }
 
     void destroysWhilePlayingWithoutLateEvents()

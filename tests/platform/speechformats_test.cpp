@@ -109,6 +109,23 @@ private Q_SLOTS:
         QCOMPARE(quint8(silence.at(60)), quint8(128));
     }
 
+    void conversionInPiecesGivesTheSamplesOfTheWhole()
+    {
+        // A file written chunk by chunk holds what one conversion of it all would.
+        const QByteArray pcm = sinePcm16(440, 1.0, 22050);
+        for (int code : {5, 19, 39}) {
+            const SpeechAudioFormat &format = *speechAudioFormat(code);
+            const QByteArray whole = wavInFormat(pcm, 22050, format, nullptr).mid(44);
+            PcmConverter converter;
+            QVERIFY(converter.open(22050, format, nullptr));
+            QByteArray pieces;
+            for (qsizetype at = 0; at < pcm.size(); at += 4410) // espeak-ng's 100 ms chunks
+                QVERIFY(converter.convert(pcm.constData() + at, qMin<qsizetype>(4410, pcm.size() - at), &pieces));
+            QVERIFY(converter.finish(&pieces));
+            QVERIFY2(pieces == whole, qPrintable(format.name));
+        }
+    }
+
     void rateMapsToWordsPerMinuteWithinEspeaksRange()
     {
         const std::pair<int, int> cases[] = {{-10, 80}, {-4, 113}, {0, 175}, {4, 272}, {8, 421}, {10, 450}, {20, 450}};
