@@ -14,10 +14,7 @@ ADVERT_VOLUME = 70
 class AdvertVolumeTest(StationTestCase):
     def setUp(self):
         super().setUp()
-        soundserver.skip_unless_available()
-        self.sound = soundserver.SoundServer().__enter__()
-        self.addCleanup(self.sound.__exit__, None, None, None)
-        self.station.extra_env = self.sound.env()
+        self.sound = soundserver.attach(self)
 
     def levels_of_one_start(self, music, seconds, personal_volume):
         """The music's level each second of one start, from the moment its file opens."""

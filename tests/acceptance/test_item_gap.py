@@ -15,10 +15,7 @@ LONGEST_SILENCE = 1.1
 class ItemGapTest(StationTestCase):
     def setUp(self):
         super().setUp()
-        soundserver.skip_unless_available()
-        self.sound = soundserver.SoundServer().__enter__()
-        self.addCleanup(self.sound.__exit__, None, None, None)
-        self.station.extra_env = self.sound.env()
+        self.sound = soundserver.attach(self)
 
     def test_next_item_sounds_within_a_second_and_a_tenth(self):
         st = self.station
