@@ -506,14 +506,15 @@ class StationTestCase(unittest.TestCase):
         self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
         time.sleep(pause)
 
-    def show_console(self, splash_timeout=30, settle=False):
+    def show_console(self, splash_timeout=30, settle=False, as_id=False):
         """Brings up the running station's console by a second start, as an operator does where no
-        tray is there; gives its top left once the start's splash has gone."""
+        tray is there; gives its top left (its id with as_id) once the start's splash has gone."""
         st = self.station
         self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
         second = st.launch()
         self.addCleanup(lambda: (second.kill(), second.wait()))
-        console = self.window(PRODUCT, settle=settle)
+        # A second start on a loaded machine takes a while to come up and ask.
+        console = self.window(PRODUCT, timeout=30, settle=settle, as_id=as_id)
         stop_process(second, 5)  # its part is done; its box "程序已经运行！" goes with it
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named(SPLASH), splash_timeout))
         return console

@@ -8,7 +8,6 @@ import unittest
 
 from station import StationTestCase, make_video, wait_until
 
-PRODUCT = "澜岱多媒体定时播放系统"
 MIRROR = "全屏预览"
 LEAD = 12
 MAGENTA = (255, 0, 255)
@@ -50,12 +49,8 @@ class MirrorsAndIdleTest(StationTestCase):
 
     def open_console(self):
         """The console, shown by a second start as an operator brings it up without a tray."""
-        second = self.station.launch()
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        consoles = wait_until(lambda: self.station.windows_named(PRODUCT), 15)
-        self.assertTrue(consoles, "the second start did not bring up the console")
-        time.sleep(1)
-        return consoles[0], self.display.window_geometry(consoles[0])[:2]
+        console = self.show_console(as_id=True)
+        return console, self.display.window_geometry(console)[:2]
 
     def at(self, origin, place):
         return origin[0] + place[0], origin[1] + place[1]

@@ -6,7 +6,6 @@ import unittest
 
 from station import StationTestCase, wait_until
 
-PRODUCT = "澜岱多媒体定时播放系统"
 SPLASH = "提示信息"
 SPEECH_WINDOW = "播音任务"
 # The console's 播音任务 button, from its fixed layout.
@@ -52,11 +51,7 @@ class SpeechTaskFileTest(StationTestCase):
 
     def open_speech_window(self):
         """Brings up the console by a second start and opens the speech window from it."""
-        second = self.station.launch()
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        consoles = wait_until(lambda: self.station.windows_named(PRODUCT), 15)
-        self.assertTrue(consoles, "the second start did not bring up the console")
-        x, y = self.display.window_geometry(consoles[0])[:2]
+        x, y = self.show_console()
         subprocess.run(["xdotool", "mousemove", "--sync", str(x + OPEN_SPEECH[0]), str(y + OPEN_SPEECH[1]),
                         "click", "1"], env=self.display.env(), check=True, timeout=20)
         windows = wait_until(lambda: self.station.windows_named(SPEECH_WINDOW), 15)
