@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
         return printGlRenderer(argc, argv);
 
     preferChineseSystemLocale();
+    // A video surface needs an X window of its own; its neighbours do not, and
+    // every native neighbour costs the server a window to move and flush.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tollanix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLLANIX_VERSION));

@@ -142,6 +142,14 @@ MainForm1::MainForm1(QWidget *parent)
     lblMusicName = whiteLabel(QStringLiteral("lblMusicName"), QString());
     Label5 = whiteLabel(QStringLiteral("Label5"), QStringLiteral("00:00 /"));
     Label6 = whiteLabel(QStringLiteral("Label6"), QStringLiteral("00:00"));
+    // The row keeps one height and the name never widens it: a text that
+    // changes every second must not lay out and repaint the whole console.
+    QLabel sample(QStringLiteral("影音 00:00"));
+    sample.setFont(font());
+    const int rowHeight = sample.sizeHint().height();
+    for (QLabel *label : {lblMusicName, Label5, Label6, lblTimeNow[0], lblTimeNow[1]})
+        label->setFixedHeight(rowHeight);
+    lblMusicName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     playing->addWidget(lblMusicName, 1);
     playing->addWidget(Label5);
     playing->addWidget(Label6);

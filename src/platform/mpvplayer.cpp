@@ -381,6 +381,20 @@ bool MpvPlayer::command(std::initializer_list<QByteArray> args)
     return mpv_command(m_mpv, argv.data()) >= 0;
 }
 
+void MpvPlayer::setFlagAsync(const char *name, bool value)
+{
+    int flag = value ? 1 : 0;
+    if (m_mpv)
+        mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayer::setStringAsync(const char *name, const QByteArray &value)
+{
+    const char *text = value.constData();
+    if (m_mpv)
+        mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_STRING, &text);
+}
+
 void MpvPlayer::dropCurrentMedium()
 {
     {
@@ -392,6 +406,11 @@ void MpvPlayer::dropCurrentMedium()
     m_activeEntry = -1;
     m_loaded = false;
     m_pauseWanted = false;
+}
+
+void MpvPlayer::stopCore()
+{
+    dropCurrentMedium();
     command({"stop"});
 }
 
@@ -407,6 +426,7 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
         m_pcm = std::move(pcm);
     }
     if (!(m_pcmRate > 0 ? m_pcm != nullptr : isPlayableEntry(m_url)) || !startCore()) {
+        command({"stop"}); // nothing replaces what the core still plays
         // Fails later, as an address mpv could not open would.
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation)
@@ -414,20 +434,18 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
         });
         return;
     }
-    int paused = 0;
-    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    setFlagAsync("pause", false);
     // The raw sound's format is set on the player, not given with the load:
     // mpv 0.35 keeps a copy of a load's own options for good.
-    const auto set = [this](const char *name, const QByteArray &value) {
-        mpv_set_property_string(m_mpv, name, value.constData());
-    };
-    set("demuxer", m_pcmRate > 0 ? "rawaudio" : "");
-    set("force-media-title", m_pcmRate > 0 ? m_pcmTitle.toUtf8() : QByteArray());
+    setStringAsync("demuxer", m_pcmRate > 0 ? "rawaudio" : "");
+    setStringAsync("force-media-title", m_pcmRate > 0 ? m_pcmTitle.toUtf8() : QByteArray());
     if (m_pcmRate > 0) {
-        set("demuxer-rawaudio-format", "s16le");
-        set("demuxer-rawaudio-channels", "1");
-        set("demuxer-rawaudio-rate", QByteArray::number(m_pcmRate));
+        setStringAsync("demuxer-rawaudio-format", "s16le");
+        setStringAsync("demuxer-rawaudio-channels", "1");
+        setStringAsync("demuxer-rawaudio-rate", QByteArray::number(m_pcmRate));
     }
+    // Waited for: the core has then taken every request made before it, and
+    // what the caller starts next comes after this medium.
     const QByteArray path = m_url.toUtf8();
     const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
@@ -465,7 +483,7 @@ void MpvPlayer::setUrl(const QString &url)
         return;
     }
     // Closing the medium is not the end of an item: it never reports Stopped.
-    dropCurrentMedium();
+    stopCore();
     setOpenState(OpenUndefined);
     setPlayState(Undefined);
 }
@@ -476,9 +494,7 @@ void MpvPlayer::play()
         return;
     if (m_playState == Paused) {
         m_pauseWanted = false;
-        int paused = 0;
-        if (m_mpv)
-            mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+        setFlagAsync("pause", false);
         setPlayState(Playing);
         return;
     }
@@ -492,9 +508,7 @@ void MpvPlayer::pause()
     if (m_playState != Playing && m_playState != Transitioning)
         return;
     m_pauseWanted = true;
-    int paused = 1;
-    if (m_mpv)
-        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    setFlagAsync("pause", true);
     if (m_playState == Playing)
         setPlayState(Paused);
 }
@@ -502,7 +516,7 @@ void MpvPlayer::pause()
 void MpvPlayer::stop()
 {
     const int before = m_playState;
-    dropCurrentMedium();
+    stopCore();
     // A medium that never opened (ready) has not played: stopping it is no
     // end of an item, so the list does not move on.
     if (before == Playing || before == Paused || before == Transitioning)
@@ -529,7 +543,7 @@ void MpvPlayer::setVolume(int volume)
     m_volume = qBound(0, volume, 100);
     double value = m_volume;
     if (m_mpv)
-        mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &value);
+        mpv_set_property_async(m_mpv, 0, "volume", MPV_FORMAT_DOUBLE, &value);
 }
 
 void MpvPlayer::setBalance(Balance balance)

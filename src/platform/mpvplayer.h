@@ -103,8 +103,15 @@ private:
     void updateMediaName(const QString &name);
     // Opens m_url; a PCM medium brings its sound.
     void load(std::shared_ptr<PcmBuffer> pcm = nullptr);
+    // Forgets the medium; its load's "replace" stops the core's playing.
     void dropCurrentMedium();
+    // Forgets the medium and stops the core.
+    void stopCore();
     bool command(std::initializer_list<QByteArray> args);
+    // Settings the interface thread does not wait for: the core takes them in
+    // the order given, after the decoding step it may be busy with.
+    void setFlagAsync(const char *name, bool value);
+    void setStringAsync(const char *name, const QByteArray &value);
     void setPlayState(int state);
     void setOpenState(int state);
     void setVideoShown(bool shown);
