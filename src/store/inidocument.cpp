@@ -20,6 +20,14 @@ std::optional<QString> headerName(QStringView trimmed)
         return std::nullopt;
     return trimmed.mid(1, close - 1).trimmed().toString();
 }
+// The text as a string, shared with the like line's when it holds the same:
+// the sections of a list are alike ("Name", "Time", ... and values such as
+// "开"), and each key and common value then takes one allocation, not one per
+// section.
+QString sharedText(QStringView text, const QString &alike)
+{
+    return alike.size() == text.size() && alike == text ? alike : text.toString();
+}
 } // namespace
 
 bool IniDocument::isStorable(const QString &text)
@@ -109,8 +117,15 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         Line line{raw, {}, {}};
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !doc.m_sections.isEmpty()) {
-            line.key = text.left(eq).trimmed().toString();
-            line.value = text.sliced(eq + 1).trimmed().toString();
+            // The line at the same place of the section before.
+            const qsizetype sections = doc.m_sections.size();
+            const qsizetype place = doc.m_sections.last().lines.size();
+            const Line *alike = sections > 1 && place < doc.m_sections.at(sections - 2).lines.size()
+                                    ? &doc.m_sections.at(sections - 2).lines.at(place)
+                                    : nullptr;
+            line.key = alike ? sharedText(text.left(eq).trimmed(), alike->key) : text.left(eq).trimmed().toString();
+            line.value = alike ? sharedText(text.sliced(eq + 1).trimmed(), alike->value)
+                               : text.sliced(eq + 1).trimmed().toString();
         }
         if (doc.m_sections.isEmpty())
             doc.m_prelude.append(std::move(line));
