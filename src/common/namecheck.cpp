@@ -43,9 +43,10 @@ Verdict check(const QString &name)
         if (trimmed.contains(c))
             return Verdict::ForbiddenCharacter;
     for (const QChar c : trimmed)
-        if (c.category() == QChar::Other_Control)
+        if (TextCodec::isControl(c))
             return Verdict::ControlCharacter;
-    if (TextCodec::byteLength(trimmed) >= MaxBytes)
+    // No character takes more than four code-page bytes a UTF-16 unit.
+    if (trimmed.size() * 4 >= MaxBytes && TextCodec::byteLength(trimmed) >= MaxBytes)
         return Verdict::TooLong;
     if (isStationFileName(trimmed))
         return Verdict::StationFileName;

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -400,16 +399,9 @@ void MainForm1::hideToTray()
 
 void MainForm1::paintBackgroundPicture()
 {
-    const QDir folder(programFolder());
-    const QStringList names = folder.entryList(QDir::Files);
-    for (const QString &name : names) {
-        if (name.compare(QLatin1String("BG800X600.JPG"), Qt::CaseInsensitive) != 0)
-            continue;
-        QImage picture;
-        if (picture.load(folder.filePath(name)))
-            m_background = picture;
-        break;
-    }
+    QImage picture;
+    if (picture.load(programFileAnyCase(QStringLiteral("BG800X600.JPG"))))
+        m_background = picture;
     update();
 }
 

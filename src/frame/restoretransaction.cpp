@@ -1,6 +1,7 @@
 #include "frame/restoretransaction.h"
 
 #include "frame/confinedpath.h"
+#include "platform/foldernames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -238,9 +239,12 @@ Result rollBack(const QString &staging, const QString &program, const Step &step
 QList<Recovered> recover(const QString &program)
 {
     QList<Recovered> recovered;
-    const QFileInfoList found = QDir(program).entryInfoList({stagingPrefix() + QLatin1Char('*')},
-                                                            QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &folder : found) {
+    const QStringList found = folderNamesWhere(
+        program, [](QStringView name) { return name.startsWith(stagingPrefix(), Qt::CaseInsensitive); });
+    for (const QString &name : found) {
+        const QFileInfo folder(QDir(program).filePath(name));
+        if (!folder.isDir() || folder.isSymLink())
+            continue;
         Recovered one;
         one.staging = folder.filePath();
         one.decision = decide(one.staging);

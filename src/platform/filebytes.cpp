@@ -1,5 +1,7 @@
 #include "platform/filebytes.h"
 
+#include "platform/foldernames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,10 +92,14 @@ QStringList removeLeftovers(const QString &folder)
     static const QRegularExpression leftover(QRegularExpression::escape(temporaryMark)
                                              + QStringLiteral("[A-Za-z0-9]{6}$"));
     QStringList removed;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : files)
-        if (leftover.match(file.fileName()).hasMatch() && QFile::remove(file.filePath()))
-            removed.append(file.fileName());
+    const QStringList names = folderNamesWhere(folder, [](QStringView name) {
+        return name.contains(temporaryMark) && leftover.match(name).hasMatch();
+    });
+    for (const QString &name : names) {
+        const QFileInfo file(QDir(folder).filePath(name));
+        if (!file.isDir() && QFile::remove(file.filePath()))
+            removed.append(name);
+    }
     return removed;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/programfolder.h"
 
+#include "platform/foldernames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -47,9 +49,10 @@ QString programFileAnyCase(const QString &name)
     if (QFileInfo::exists(exact))
         return exact;
     const QDir folder(programFolder());
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names =
+        folderNamesWhere(folder.path(), [&name](QStringView found) { return found.compare(name, Qt::CaseInsensitive) == 0; });
     for (const QString &found : names)
-        if (found.compare(name, Qt::CaseInsensitive) == 0)
+        if (!QFileInfo(folder.filePath(found)).isDir())
             return folder.filePath(found);
     return exact;
 }

@@ -34,7 +34,7 @@ QStringEncoder &encoder()
 bool holdsControl(QStringView text, bool lineBreaksAllowed)
 {
     for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t'))
+        if (!isControl(c) || c == QLatin1Char('\t'))
             continue;
         if (lineBreaksAllowed && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
             continue;

@@ -20,6 +20,14 @@ QString decodeLine(QByteArrayView bytes, bool utf8, bool *readable = nullptr);
 QString decodeLines(QByteArrayView bytes, bool utf8, bool *readable = nullptr);
 QByteArray encode(QStringView text);
 
+// True for a control character (Unicode's category Cc: U+0000..U+001F and
+// U+007F..U+009F), tested without a table lookup: it runs over every
+// character a list file holds.
+constexpr bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
 // Length of a text in code-page bytes (a Chinese character counts 2).
 qsizetype byteLength(QStringView text);
 

@@ -20,13 +20,21 @@ std::optional<QString> headerName(QStringView trimmed)
         return std::nullopt;
     return trimmed.mid(1, close - 1).trimmed().toString();
 }
+// The text as a string, shared with the like line's when it holds the same:
+// the sections of a list are alike ("Name", "Time", ... and values such as
+// "开"), and each key and common value then takes one allocation, not one per
+// section.
+QString sharedText(QStringView text, const QString &alike)
+{
+    return alike.size() == text.size() && alike == text ? alike : text.toString();
+}
 } // namespace
 
 bool IniDocument::isStorable(const QString &text)
 {
     // Control characters other than tab would make the line unreadable.
     for (const QChar c : text)
-        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+        if (TextCodec::isControl(c) && c != QLatin1Char('\t'))
             return false;
     return true;
 }
@@ -109,8 +117,15 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         Line line{raw, {}, {}};
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !doc.m_sections.isEmpty()) {
-            line.key = text.left(eq).trimmed().toString();
-            line.value = text.sliced(eq + 1).trimmed().toString();
+            // The line at the same place of the section before.
+            const qsizetype sections = doc.m_sections.size();
+            const qsizetype place = doc.m_sections.last().lines.size();
+            const Line *alike = sections > 1 && place < doc.m_sections.at(sections - 2).lines.size()
+                                    ? &doc.m_sections.at(sections - 2).lines.at(place)
+                                    : nullptr;
+            line.key = alike ? sharedText(text.left(eq).trimmed(), alike->key) : text.left(eq).trimmed().toString();
+            line.value = alike ? sharedText(text.sliced(eq + 1).trimmed(), alike->value)
+                               : text.sliced(eq + 1).trimmed().toString();
         }
         if (doc.m_sections.isEmpty())
             doc.m_prelude.append(std::move(line));
@@ -161,10 +176,35 @@ QByteArray IniDocument::toBytes() const
 void IniDocument::reindexSections()
 {
     m_sectionIndex.clear();
-    for (int i = int(m_sections.size()) - 1; i >= 0; --i)
-        m_sectionIndex.insert(fold(m_sections.at(i).name), i); // backwards: the first of duplicates wins
+    m_writtenSectionIndex.clear();
+    m_sectionsIndexed = false;
     for (Section &section : m_sections)
         section.reindex();
+}
+
+void IniDocument::indexSection(int at) const
+{
+    const QString &name = m_sections.at(at).name;
+    QString folded = fold(name);
+    if (m_sectionIndex.contains(folded)) // the first of duplicates wins
+        return;
+    m_sectionIndex.insert(std::move(folded), at);
+    m_writtenSectionIndex.insert(name, at);
+}
+
+int IniDocument::sectionAt(const QString &name) const
+{
+    if (!m_sectionsIndexed) {
+        m_sectionIndex.reserve(m_sections.size());
+        m_writtenSectionIndex.reserve(m_sections.size());
+        for (int i = 0; i < m_sections.size(); ++i)
+            indexSection(i);
+        m_sectionsIndexed = true;
+    }
+    const QString trimmed = name.trimmed();
+    if (const auto written = m_writtenSectionIndex.constFind(trimmed); written != m_writtenSectionIndex.constEnd())
+        return *written;
+    return m_sectionIndex.value(fold(trimmed), -1);
 }
 
 void IniDocument::Section::reindex()
@@ -191,7 +231,8 @@ int IniDocument::Section::find(const QString &key) const
     }
     for (int i = 0; i < lines.size(); ++i) {
         const QString &k = lines.at(i).key;
-        if (!k.isEmpty() && k.compare(key, Qt::CaseInsensitive) == 0)
+        // Texts equal in any letter case have the same length.
+        if (k.size() == key.size() && !k.isEmpty() && k.compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -199,8 +240,8 @@ int IniDocument::Section::find(const QString &key) const
 
 const IniDocument::Section *IniDocument::findSection(const QString &name) const
 {
-    const auto it = m_sectionIndex.constFind(fold(name.trimmed()));
-    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(*it);
+    const int at = sectionAt(name);
+    return at < 0 ? nullptr : &m_sections.at(at);
 }
 
 bool IniDocument::hasSection(const QString &section) const
@@ -221,13 +262,22 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
 
 QList<QPair<QString, QString>> IniDocument::entries(const QString &section) const
 {
-    QList<QPair<QString, QString>> result;
     const Section *s = findSection(section);
-    if (!s)
-        return result;
-    for (int i = 0; i < s->lines.size(); ++i) {
-        const Line &line = s->lines.at(i);
-        if (!line.key.isEmpty() && s->find(line.key) == i)
+    return s ? entriesOf(*s) : QList<QPair<QString, QString>>();
+}
+
+QList<QPair<QString, QString>> IniDocument::entriesAt(qsizetype section) const
+{
+    return entriesOf(m_sections.at(section));
+}
+
+QList<QPair<QString, QString>> IniDocument::entriesOf(const Section &section)
+{
+    QList<QPair<QString, QString>> result;
+    result.reserve(section.lines.size());
+    for (int i = 0; i < section.lines.size(); ++i) {
+        const Line &line = section.lines.at(i);
+        if (!line.key.isEmpty() && section.find(line.key) == i)
             result.append({line.key, line.value});
     }
     return result;
@@ -284,13 +334,13 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     const QString writtenValue = value.left(end);
     if (key.contains(QLatin1Char('=')) || name.contains(QLatin1Char(']')))
         return false;
-    auto it = m_sectionIndex.constFind(fold(name));
-    if (it != m_sectionIndex.constEnd()) {
-        const int keyAt = m_sections.at(*it).find(key);
+    int sectionAtName = sectionAt(name);
+    if (sectionAtName >= 0) {
+        const int keyAt = m_sections.at(sectionAtName).find(key);
         if (keyAt >= 0) {
             // The key keeps its own bytes up to its "=", whatever they hold
             // (blanks, a byte-order mark, bytes the code page cannot read).
-            Line &line = m_sections[*it].lines[keyAt];
+            Line &line = m_sections[sectionAtName].lines[keyAt];
             const QByteArray raw = line.raw.left(line.raw.indexOf('=') + 1) + encode(writtenValue);
             if (!readsBackAs(raw, line.key, storedValue))
                 return false;
@@ -302,15 +352,15 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
     const QByteArray raw = encode(key + QLatin1Char('=') + writtenValue);
     if (!readsBackAs(raw, key, storedValue))
         return false;
-    if (it == m_sectionIndex.constEnd()) {
+    if (sectionAtName < 0) {
         Section section;
         section.name = name;
         section.headerRaw = encode(QLatin1Char('[') + name + QLatin1Char(']'));
         m_sections.append(section);
-        m_sectionIndex.insert(fold(name), int(m_sections.size()) - 1);
-        it = m_sectionIndex.constFind(fold(name));
+        sectionAtName = int(m_sections.size()) - 1;
+        indexSection(sectionAtName); // sectionAt() above has built the index
     }
-    Section &section = m_sections[*it];
+    Section &section = m_sections[sectionAtName];
     // After the last key line, so blank or foreign lines that follow stay
     // behind it and no key line moves.
     const int at = section.lastKeyLine + 1;
@@ -323,10 +373,10 @@ bool IniDocument::setValue(const QString &sectionName, const QString &keyName, c
 
 bool IniDocument::removeSection(const QString &sectionName)
 {
-    const auto it = m_sectionIndex.constFind(fold(sectionName.trimmed()));
-    if (it == m_sectionIndex.constEnd())
+    const int at = sectionAt(sectionName);
+    if (at < 0)
         return false;
-    m_sections.removeAt(*it);
+    m_sections.removeAt(at);
     reindexSections();
     return true;
 }

@@ -56,6 +56,9 @@ public:
     QList<QPair<QString, QString>> keyLines(const QString &section) const;
     // Every section name in file order, duplicates included.
     QStringList sectionNames() const;
+    // entries() of the section at that place of sectionNames(): a reader
+    // walking every section needs no lookup by name.
+    QList<QPair<QString, QString>> entriesAt(qsizetype section) const;
 
     // Replaces the value in place (the key's bytes up to its "=" kept), or
     // adds the key after the last key of its section, or the section at the
@@ -97,16 +100,26 @@ private:
     static constexpr int IndexedSectionLines = 24;
 
     static QString fold(const QString &name) { return name.toLower(); }
+    static QList<QPair<QString, QString>> entriesOf(const Section &section);
     QByteArray encode(const QString &text) const;
     // Whether a key line's bytes are read as exactly this key and value.
     bool readsBackAs(const QByteArray &raw, const QString &key, const QString &value) const;
     const Section *findSection(const QString &name) const;
+    // The first section of that (trimmed) name in any letter case; -1 when none.
+    int sectionAt(const QString &name) const;
+    void indexSection(int at) const;
     void reindexSections();
 
     QByteArray m_bytes;    // the bytes parsed; unchanged lines point into them
     QList<Line> m_prelude; // lines before the first section
     QList<Section> m_sections;
-    QHash<QString, int> m_sectionIndex; // folded name -> first section
+    // Built at the first lookup by name, so a reader that walks the sections
+    // in order never pays for them.
+    mutable QHash<QString, int> m_sectionIndex; // folded name -> first section
+    // Name as written -> section, for each first section of its folded name:
+    // a lookup by the name the file holds needs no folded copy of it.
+    mutable QHash<QString, int> m_writtenSectionIndex;
+    mutable bool m_sectionsIndexed = false;
     bool m_utf8 = false;
     bool m_hasContent = false;
     bool m_hasReadableSection = false;

@@ -62,29 +62,32 @@ NumberedListRead NumberedList::read() const
         return result;
     }
     const QStringList names = doc->sectionNames();
-    QMap<int, QString> sections; // number -> name as written; the first of duplicates
-    for (const QString &name : names) {
-        const int n = sectionNumber(name, m_word);
+    // Number -> place of its section in the file; the first of duplicates,
+    // which is also the one a lookup by its name finds.
+    QMap<int, qsizetype> sections;
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        const int n = sectionNumber(names.at(at), m_word);
         if (n == 0)
             continue;
         if (sections.contains(n))
             result.gap = true; // a duplicate is dropped at the next rewrite
         else
-            sections.insert(n, name);
+            sections.insert(n, at);
     }
     const QString lastSection = names.isEmpty() ? QString() : names.last();
+    result.items.reserve(sections.size());
     int expected = 1;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        const QString name = doc->value(it.value(), m_nameKey).value_or(QString());
-        if (name.isEmpty()) {
+        NumberedItem item{it.key(), doc->entriesAt(it.value()), false};
+        if (item.value(m_nameKey).isEmpty()) {
             result.gap = true;
             continue;
         }
         if (it.key() != expected)
             result.gap = true;
         ++expected;
-        const bool cut = doc->endsInMidLine() && it.value() == lastSection;
-        result.items.append(NumberedItem{it.key(), doc->entries(it.value()), cut});
+        item.cut = doc->endsInMidLine() && names.at(it.value()) == lastSection;
+        result.items.append(std::move(item));
     }
     return result;
 }

@@ -2,28 +2,31 @@
 
 #include "tasks/timeofday.h"
 
-#include <algorithm>
+#include <array>
 
 MediaTask MediaTask::fromItem(const NumberedItem &item)
 {
     MediaTask t;
     t.section = item.section;
-    t.name = item.value(QStringLiteral("Name")).trimmed();
-    t.time = item.value(QStringLiteral("Time"));
-    t.duration = item.value(QStringLiteral("Duration"));
-    t.type = item.value(QStringLiteral("Type"));
-    t.device = item.value(QStringLiteral("Device"));
-    t.recurrence = item.value(QStringLiteral("Recurrence"));
-    t.remind = item.value(QStringLiteral("Remind"));
-    t.index = item.value(QStringLiteral("Index"));
-    for (const auto &field : t.fields()) {
-        const QString &key = field.first;
-        const bool held = std::any_of(item.fields.cbegin(), item.fields.cend(), [&key](const auto &stored) {
-            return stored.first.compare(key, Qt::CaseInsensitive) == 0;
-        });
-        if (!held)
-            t.absentKeys.append(key);
+    // The eight keys in writing order, each taking the first field of its name (any letter case).
+    const std::array<std::pair<QStringView, QString *>, 8> keys{{
+        {u"Name", &t.name}, {u"Time", &t.time}, {u"Duration", &t.duration}, {u"Type", &t.type},
+        {u"Device", &t.device}, {u"Recurrence", &t.recurrence}, {u"Remind", &t.remind}, {u"Index", &t.index},
+    }};
+    std::array<bool, 8> held{};
+    for (const auto &[key, value] : item.fields) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (held[k] || key.size() != keys[k].first.size() || key.compare(keys[k].first, Qt::CaseInsensitive) != 0)
+                continue;
+            *keys[k].second = value;
+            held[k] = true;
+            break;
+        }
     }
+    t.name = t.name.trimmed();
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (!held[k])
+            t.absentKeys.append(keys[k].first.toString());
     t.cut = item.cut;
     return t;
 }

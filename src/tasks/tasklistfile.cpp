@@ -44,6 +44,7 @@ TaskListLoad TaskListFile::load(bool sortRequested) const
         return result;
     }
     result.gap = read.gap;
+    result.tasks.reserve(read.items.size());
     for (const NumberedItem &item : read.items) {
         MediaTask task = MediaTask::fromItem(item);
         if (!task.readWhole())

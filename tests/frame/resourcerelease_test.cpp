@@ -72,6 +72,16 @@ private Q_SLOTS:
         QCOMPARE(programFileAnyCase(QStringLiteral("TONE.wav")), folder.file(name));
     }
 
+    // Of the names in other letter cases, the first file in name order; a folder is passed over.
+    void anyCaseGivesTheFirstFileInNameOrder()
+    {
+        TempProgramFolder folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("TONE.WAV")));
+        folder.writeBytes(QStringLiteral("tone.wav"), "old tone");
+        folder.writeBytes(QStringLiteral("Tone.wav"), "older tone");
+        QCOMPARE(programFileAnyCase(QStringLiteral("TONE.wav")), folder.file(QStringLiteral("Tone.wav")));
+    }
+
     void missingResourceWritesNothingAndSaysSo()
     {
         TempProgramFolder folder;

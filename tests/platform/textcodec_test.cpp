@@ -11,6 +11,12 @@ private Q_SLOTS:
         QCOMPARE(TextCodec::decode(QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d")), QStringLiteral("[复选控制]"));
     }
 
+    void controlCharactersAreUnicodesCategoryCc()
+    {
+        for (char32_t c = 0; c <= 0xFFFF; ++c)
+            QCOMPARE(TextCodec::isControl(QChar(c)), QChar::category(c) == QChar::Other_Control);
+    }
+
     void readsUtf8WhenFileStartsWithBom()
     {
         QCOMPARE(TextCodec::decode(QByteArray("\xEF\xBB\xBF") + QStringLiteral("开").toUtf8()), QStringLiteral("开"));

@@ -141,6 +141,24 @@ private Q_SLOTS:
         QCOMPARE(folder.readBytes(songFile), written);
     }
 
+    // Keys in any letter case, the first of duplicates, the rest absent in writing order.
+    void readsKeysInAnyLetterCaseTakingTheFirst()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, "[FileInfo1]\r\nNAME= " + zaoCao + " \r\ntime=08:00:00\r\nTime=09:00:00\r\n"
+                                    "remind=\xbf\xaa\r\nIndex=1\r\n");
+        const TaskListLoad load = TaskListFile::station().load();
+        QCOMPARE(load.tasks.size(), 1);
+        const MediaTask &task = load.tasks.at(0);
+        QCOMPARE(task.name, QStringLiteral("早操"));
+        QCOMPARE(task.time, QStringLiteral("08:00:00"));
+        QVERIFY(task.isOn());
+        QCOMPARE(task.absentKeys, (QStringList{QStringLiteral("Duration"), QStringLiteral("Type"),
+                                               QStringLiteral("Device"), QStringLiteral("Recurrence")}));
+        QCOMPARE(load.log, QStringList{QStringLiteral("任务列表 [FileInfo1]（任务「早操」）没有读全，缺少 Duration、Type、"
+                                                      "Device、Recurrence；已按读到的内容载入，缺少的项不写回")});
+    }
+
     void sortsStablyByTimeOfDay()
     {
         QList<MediaTask> tasks;
