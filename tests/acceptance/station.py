@@ -506,23 +506,26 @@ class StationTestCase(unittest.TestCase):
         self.xdo("mousemove", "--sync", str(origin[0] + place[0]), str(origin[1] + place[1]), "click", "1")
         time.sleep(pause)
 
-    def show_console(self, splash_timeout=30, settle=False, as_id=False):
-        """Brings up the running station's console by a second start, as an operator does where no
-        tray is there; gives its top left (its id with as_id) once the start's splash has gone."""
-        st = self.station
+    def show_console(self, splash_timeout=30, settle=False, as_id=False, station=None):
+        """Brings up the running station's console (of this test's station unless told) by a second
+        start, as an operator does where no tray is there; gives its top left (its id with as_id) once
+        the start's splash has gone."""
+        st = station or self.station
         self.assertTrue(wait_until(lambda: st.windows_named(PRODUCT, only_visible=False), 30))
         second = st.launch()
         self.addCleanup(lambda: (second.kill(), second.wait()))
         # A second start on a loaded machine takes a while to come up and ask.
-        console = self.window(PRODUCT, timeout=30, settle=settle, as_id=as_id)
+        console = self.window(PRODUCT, timeout=30, settle=settle, as_id=as_id, station=st)
         stop_process(second, 5)  # its part is done; its box "程序已经运行！" goes with it
         self.assertTrue(wait_until(lambda: not self.display.viewable_windows_named(SPLASH), splash_timeout))
         return console
 
-    def window(self, title, timeout=15, settle=False, as_id=False):
-        """The top left of the station's window of that title, once shown and activated; its id instead
-        with as_id. With settle it is waited for until the window manager stops moving it."""
-        found = wait_until(lambda: self.station.windows_named(title), timeout)
+    def window(self, title, timeout=15, settle=False, as_id=False, station=None):
+        """The top left of the station's window of that title (this test's station unless told), once
+        shown and activated; its id instead with as_id. With settle it is waited for until the window
+        manager stops moving it."""
+        st = station or self.station
+        found = wait_until(lambda: st.windows_named(title), timeout)
         self.assertTrue(found, f"no window {title!r}")
         # A window just mapped may not be managed yet: activating it is retried.
         activate = ["xdotool", "windowactivate", "--sync", found[0]]

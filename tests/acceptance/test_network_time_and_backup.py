@@ -13,7 +13,6 @@ import unittest
 from station import (BACKUP_BUTTON, BACKUP_FILES, OPTION_TAB, RESTORE_BUTTON, RESTORE_FILES, Station,
                      StationTestCase, wait_until, write_station_file)
 
-PRODUCT = "澜岱多媒体定时播放系统"
 NET_TIME_BOX = (369, 164)  # inside the console, from its top-left corner
 
 
@@ -64,15 +63,11 @@ class NetworkTimeAndBackupTest(StationTestCase):
         super().setUp()
         self.station.control["播放窗口尺寸"] = {"PlayLeft": 1250, "PlayTop": 650, "PlayWidth": 100, "PlayHeight": 80}
 
-    def show_console(self, station):
-        self.assertTrue(wait_until(lambda: station.windows_named(PRODUCT, only_visible=False), 30), "no console")
-        second = station.launch()
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        consoles = wait_until(lambda: station.windows_named(PRODUCT), 15)
-        self.assertTrue(consoles, "the console did not come up")
-        time.sleep(6)  # the splash of the start delay goes first
-        self.click(consoles[0], OPTION_TAB, pause=1)
-        return consoles[0]
+    def open_options(self, station):
+        """The console, brought up by a second start, on its option tab; gives its id."""
+        console = self.show_console(as_id=True, station=station)
+        self.click(console, OPTION_TAB, pause=1)
+        return console
 
     def test_a_daytime_server_sets_the_clock_through_the_recording_program(self):
         server = DaytimeServer()
@@ -105,7 +100,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
             self.assertIn(f"网络日期：{local:%Y-%m-%d}与系统日期:", self.station.log())
 
         # Ticking the box again shows the window with its result, without a second synchronisation.
-        console = self.show_console(self.station)
+        console = self.open_options(self.station)
         self.click(console, NET_TIME_BOX, pause=1)  # unticks
         self.click(console, NET_TIME_BOX, pause=1)  # ticks: shows the window
         self.assertTrue(wait_until(lambda: self.station.windows_named("网络校时"), 10), "the window did not show")
@@ -145,7 +140,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.assertFalse(os.path.exists(recorder + ".calls"), "the clock was set")
 
         # The window, shown by ticking the box, keeps the refusal as its result.
-        console = self.show_console(self.station)
+        console = self.open_options(self.station)
         self.click(console, NET_TIME_BOX, pause=1)  # unticks
         self.click(console, NET_TIME_BOX, pause=1)  # ticks: shows the window
         window = wait_until(lambda: self.station.windows_named("网络校时"), 10)
@@ -168,7 +163,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.addCleanup(lambda: subprocess.run(["rm", "-rf", backup]))
         self.station.start()
 
-        console = self.show_console(self.station)
+        console = self.open_options(self.station)
         known = self.unnamed_dialogs(self.station)
         self.click(console, BACKUP_BUTTON, pause=1)
         window = wait_until(lambda: self.station.windows_named("任务备份与还原"), 10)
@@ -187,7 +182,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         fresh = Station(self.display, play_window=(1250, 650, 100, 80))
         self.addCleanup(fresh.close)
         fresh.start()
-        console = self.show_console(fresh)
+        console = self.open_options(fresh)
         known = self.unnamed_dialogs(fresh)
         self.click(console, RESTORE_BUTTON, pause=1)
         window = wait_until(lambda: fresh.windows_named("任务备份与还原"), 10)
