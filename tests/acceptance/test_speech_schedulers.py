@@ -7,7 +7,7 @@ import time
 import unittest
 
 import soundserver
-from station import StationTestCase, make_tone, wait_until
+from station import StationTestCase, make_tone
 
 MAIN_FREQ = 440  # the media task's music
 BACKGROUND_FREQ = 1000  # the speech's background music
