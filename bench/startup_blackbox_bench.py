@@ -15,8 +15,11 @@ grid's model holding every task and today's records, from which the task
 clock plans each tick, built. The clock's first plan comes at its first
 tick, after this point, and is a search in those records. Prints the median
 of each, the ratio of the medians and the goal; a benchmark, not a test.
+With --without-index the large list's tasks have no Index key, as a list
+written by hand or by another program may have them, so each start also
+writes every Index back.
 
-    python3 bench/startup_blackbox_bench.py build-test/src/Tollanix [--runs N] [--tasks N]
+    python3 bench/startup_blackbox_bench.py build-test/src/Tollanix [--runs N] [--tasks N] [--without-index]
 """
 
 import argparse
@@ -68,15 +71,16 @@ def task_times(rng, count):
     return sorted(times)
 
 
-def make_folder(folder, count, seed=31):
-    """A program folder holding a task list of count tasks and most of their play-list files."""
+def make_folder(folder, count, seed=31, index=True):
+    """A program folder holding a task list of count tasks (with their Index keys unless told) and most of
+    their play-list files."""
     rng = random.Random(seed)
     song = []
     for n, (start, end) in enumerate(task_times(rng, count), 1):
         name = f"{rng.choice(NAMES)}{n}"
         song.append(f"[FileInfo{n}]\nName={name}\nTime={clock_text(start)}\nDuration={clock_text(end)}\n"
                     f"Type={rng.randint(0, 100)}\nDevice={day_rule(rng)}\nRecurrence={rng.choice(('顺序', '循环', '随机'))}\n"
-                    f"Remind={'开' if rng.random() < 0.8 else '关'}\nIndex={n}\n")
+                    f"Remind={'开' if rng.random() < 0.8 else '关'}\n" + (f"Index={n}\n" if index else ""))
         if rng.random() < 0.85:
             media = [f"/srv/media/{name}-{k}.mp3" for k in range(rng.randint(1, 5))]
             lst = f"[多媒体文件数量]\n数量={len(media)}\n图片总数量=0\n[歌曲]\n"
@@ -119,6 +123,7 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--runs", type=int, default=7, help="starts of each folder")
     parser.add_argument("--tasks", type=int, default=20000, help="tasks of the large folder")
+    parser.add_argument("--without-index", action="store_true", help="the large folder's tasks lack Index")
     options = parser.parse_args()
     harness.BINARY = os.path.abspath(options.binary)
     missing = [t for t in ("Xvfb",) if shutil.which(t) is None]
@@ -130,7 +135,7 @@ def main():
         large, single = os.path.join(templates, "large"), os.path.join(templates, "single")
         os.makedirs(large)
         os.makedirs(single)
-        make_folder(large, options.tasks)
+        make_folder(large, options.tasks, index=not options.without_index)
         make_folder(single, 1)
         times = {large: [], single: []}
         with harness.Display() as display:
@@ -146,9 +151,10 @@ def main():
 
     big, one = statistics.median(times[large]), statistics.median(times[single])
     print(f"start to console loaded, {options.runs} runs each, alternating:")
-    for label, template in ((f"{options.tasks} tasks", large), ("1 task", single)):
+    large_label = f"{options.tasks} tasks" + (" without Index" if options.without_index else "")
+    for label, template in ((large_label, large), ("1 task", single)):
         values = times[template]
-        print(f"  {label:>12}: median {statistics.median(values):6.0f} ms "
+        print(f"  {label:>26}: median {statistics.median(values):6.0f} ms "
               f"(min {min(values):.0f}, max {max(values):.0f})")
     print(f"  ratio of the medians: {big / one:.2f} (goal: at most {GOAL})")
 

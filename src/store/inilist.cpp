@@ -3,7 +3,6 @@
 #include "store/inicache.h"
 #include "store/leadingnumber.h"
 
-#include <QMap>
 
 #include <algorithm>
 
@@ -127,6 +126,23 @@ bool NumberedList::update(int section, const IniFields &fields) const
         if (!doc.setValue(m_word + QString::number(section), key, value))
             return false;
     return IniCache::store(m_path, doc);
+}
+
+bool NumberedList::updateKey(const QString &key, const QMap<int, QString> &valueBySection,
+                             QList<int> *refused) const
+{
+    const auto current = IniCache::get(m_path);
+    if (!current)
+        return false;
+    IniDocument doc = *current;
+    bool changed = false;
+    for (auto it = valueBySection.cbegin(); it != valueBySection.cend(); ++it) {
+        if (doc.setValue(m_word + QString::number(it.key()), key, it.value()))
+            changed = true;
+        else if (refused)
+            refused->append(it.key());
+    }
+    return !changed || IniCache::store(m_path, doc);
 }
 
 bool NumberedList::remove(int section) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,12 @@ public:
 
     // Replaces the fields of an item in place.
     bool update(int section, const IniFields &fields) const;
+
+    // Sets one key in several items (section number -> value) in one atomic
+    // write, each as update() would set it. An item whose value cannot be
+    // stored is left as it was and its number added to refused. True when
+    // nothing was left to write; false (file unchanged) when the write failed.
+    bool updateKey(const QString &key, const QMap<int, QString> &valueBySection, QList<int> *refused = nullptr) const;
 
     // Removes the item's section.
     bool remove(int section) const;

@@ -4,6 +4,9 @@
 #include "store/inilist.h"
 #include "tasks/timeofday.h"
 
+#include <QMap>
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -25,6 +28,21 @@ QString notReadWhole(const MediaTask &task)
         line += QStringLiteral("，文件在这一节的一行中间结束");
     return line + QStringLiteral("；已按读到的内容载入，缺少的项不写回");
 }
+
+// Writes the Index of the tasks that lacked it; logs each task whose Index
+// was not written.
+void writeBackIndex(const NumberedList &list, const QMap<int, QString> &missingIndex, TaskListLoad &result)
+{
+    if (missingIndex.isEmpty())
+        return;
+    QList<int> refused;
+    const bool written = list.updateKey(QStringLiteral("Index"), missingIndex, &refused);
+    const QSet<int> notWritten = written ? QSet<int>(refused.cbegin(), refused.cend())
+                                         : QSet<int>(missingIndex.keyBegin(), missingIndex.keyEnd());
+    for (const MediaTask &task : result.tasks)
+        if (notWritten.contains(task.section))
+            result.log.append(QStringLiteral("任务「%1」的索引写入失败").arg(task.name));
+}
 } // namespace
 
 TaskListFile::TaskListFile(QString path) : m_path(std::move(path)) {}
@@ -45,18 +63,20 @@ TaskListLoad TaskListFile::load(bool sortRequested) const
     }
     result.gap = read.gap;
     result.tasks.reserve(read.items.size());
+    QMap<int, QString> missingIndex; // section -> the number written back as its Index
     for (const NumberedItem &item : read.items) {
         MediaTask task = MediaTask::fromItem(item);
         if (!task.readWhole())
             result.log.append(notReadWhole(task));
         if (task.index.isEmpty()) {
             task.index = QString::number(task.section);
-            const IniFields index{{QStringLiteral("Index"), task.index}};
-            if (!read.gap && !sortRequested && !list.update(task.section, index))
-                result.log.append(QStringLiteral("任务「%1」的索引写入失败").arg(task.name));
+            missingIndex.insert(task.section, task.index);
         }
         result.tasks.append(task);
     }
+    // A rewrite sets every Index anyway; otherwise they go back in one write.
+    if (!read.gap && !sortRequested)
+        writeBackIndex(list, missingIndex, result);
     if (read.gap)
         result.log.append(QStringLiteral("任务列表的编号有空缺，按开始时间重新排列"));
     if (sortRequested || read.gap) {

@@ -23,8 +23,9 @@ public:
     // The station's task list in the program folder.
     static TaskListFile station();
 
-    // Reads every FileInfo section (numbers above the count included). A task
-    // without Index gets its section number written back. When asked to sort,
+    // Reads every FileInfo section (numbers above the count included). Tasks
+    // without Index get their section numbers written back, all in one write.
+    // When asked to sort,
     // or when the sections had a gap, the file is rewritten sorted by start
     // time; a failed rewrite is logged and leaves the file and the tasks'
     // section numbers as they were.

@@ -319,6 +319,43 @@ def opened_files_of(pid):
     return paths
 
 
+class FileReplacements:
+    """Counts the times a file of a folder is put in place by a rename, as every atomic write of the
+    station does (inotify, so none is missed between two looks)."""
+
+    IN_MOVED_FROM, IN_MOVED_TO = 0x40, 0x80
+    EVENT = struct.Struct("iIII")  # wd, mask, cookie, length of the name that follows
+
+    def __init__(self, folder, name):
+        self.name = os.fsencode(name)
+        self.replaced = 0
+        libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        # The kernel folds an event into the one before when both are alike, so two replacements unread
+        # would count as one; the temporary's move away, seen too, always stands between them.
+        mask = self.IN_MOVED_FROM | self.IN_MOVED_TO
+        if self.fd < 0 or libc.inotify_add_watch(self.fd, os.fsencode(folder), mask) < 0:
+            raise OSError(ctypes.get_errno(), "inotify")
+
+    def count(self):
+        """Replacements seen since the watch began."""
+        while True:
+            try:
+                data = os.read(self.fd, 1 << 16)
+            except BlockingIOError:
+                return self.replaced
+            at = 0
+            while at < len(data):
+                _, event, _, length = self.EVENT.unpack_from(data, at)
+                at += self.EVENT.size
+                if event & self.IN_MOVED_TO and data[at:at + length].rstrip(b"\0") == self.name:
+                    self.replaced += 1
+                at += length
+
+    def close(self):
+        os.close(self.fd)
+
+
 def write_station_file(folder, name, text):
     """A station file as the station writes them: GB18030, CR LF."""
     with open(os.path.join(folder, name), "wb") as f:

@@ -1,10 +1,12 @@
-"""A task's list as the station reads it at the task's second: a huge one, and a task list cut short."""
+"""A task's list as the station reads it at the task's second: a huge one, and a task list cut short or
+without its Index keys."""
 
 import datetime
 import time
 import unittest
 
-from station import PRODUCT, SANITIZED, StationTestCase, make_tone, read_station_file, wait_until, write_station_file
+from station import (PRODUCT, SANITIZED, FileReplacements, StationTestCase, make_tone, read_station_file, wait_until,
+                     write_station_file)
 
 ENTRIES = 600_000
 # Within a second of its second; the sanitizer build reads the list about three times slower.
@@ -74,6 +76,31 @@ class TruncatedTaskListTest(StationTestCase):
         self.assertEqual(sections["FileInfo2"], {"Name": "午间", "Time": "12:00:00", "Index": "2"})
         for key in ("Type", "Device", "Recurrence", "Remind"):
             self.assertNotIn(f"\r\n{key}=\r\n".encode(), raw)
+        self.assertTrue(st.alive())
+
+
+class TaskListWithoutIndexTest(StationTestCase):
+
+    window_manager = True  # the console is brought up as on the operator's desktop
+
+    def test_5000_tasks_without_index_start_and_the_list_is_mended_in_one_write(self):
+        st = self.station
+        count = 5000
+        sections = [f"[FileInfo{n}]\nName=任务{n}\nTime={n // 3600 % 24:02d}:{n // 60 % 60:02d}:{n % 60:02d}\n"
+                    f"Duration=23:59:00\nType=50\nDevice=每天\nRecurrence=顺序\nRemind=关\n" for n in range(1, count + 1)]
+        write_station_file(st.home, "【SONG】.ini", "".join(sections))
+        replacements = FileReplacements(st.home, "【SONG】.ini")
+        self.addCleanup(replacements.close)
+        began = time.monotonic()
+        st.start()
+        self.show_console()  # a second start is answered once the start-up, the task list's load included, is done
+        print(f"\n{count} tasks without Index: the console answered {time.monotonic() - began:.1f} s after the start")
+
+        self.assertEqual(replacements.count(), 1, "the task list was not written exactly once")
+        # Each Index after the section's last key, nothing else changed; GB18030 with CR LF.
+        expected = "".join(f"{s}Index={n}\n" for n, s in enumerate(sections, 1))
+        self.assertEqual(read_station_file(st.path("【SONG】.ini"))[1],
+                         expected.replace("\n", "\r\n").encode("gb18030"))
         self.assertTrue(st.alive())
 
 

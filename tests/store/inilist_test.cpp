@@ -112,6 +112,24 @@ private Q_SLOTS:
         installMessageLog(nullptr);
     }
 
+    // A value that cannot be stored is refused alone; the rest go in one write.
+    void updateKeySetsEachItemAndRefusesWhatCannotBeStored()
+    {
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("【SONG】.ini"),
+                          "[FileInfo1]\r\nName=a\r\n[FileInfo2]\r\nName=b\r\nTime=8\r\n[FileInfo3]\r\nName=c\r\n");
+        const NumberedList list(folder.file(QStringLiteral("【SONG】.ini")), QStringLiteral("FileInfo"),
+                                QStringLiteral("Name"));
+        QList<int> refused;
+        QVERIFY(list.updateKey(QStringLiteral("Time"),
+                               {{1, QStringLiteral("7")}, {2, QStringLiteral("9\n")}, {3, QStringLiteral("10")}},
+                               &refused));
+        QCOMPARE(refused, QList<int>{2});
+        QCOMPARE(folder.readBytes(QStringLiteral("【SONG】.ini")),
+                 QByteArray("[FileInfo1]\r\nName=a\r\nTime=7\r\n[FileInfo2]\r\nName=b\r\nTime=8\r\n"
+                            "[FileInfo3]\r\nName=c\r\nTime=10\r\n"));
+    }
+
     void removeThenReadShowsTheGap()
     {
         TempProgramFolder folder;

@@ -2,6 +2,7 @@
 
 #include "fakes/tempprogramfolder.h"
 #include "fakes/testmedia.h"
+#include "platform/filebytes.h"
 #include "store/messagelog.h"
 
 #include <QDir>
@@ -103,6 +104,66 @@ private Q_SLOTS:
         QVERIFY(!load.rewritten);
         QCOMPARE(load.tasks.at(1).index, QStringLiteral("2"));
         QVERIFY(folder.readBytes(songFile).endsWith("Index=2\r\n"));
+    }
+
+    // Missing Index keys go back in one write, to the same bytes as one write
+    // per task would give: each after the last key of its section, an empty
+    // one replaced in place, every line ended by CR LF, the code page kept;
+    // after a gap the sorted rewrite sets them instead.
+    void writesMissingIndexKeysBackInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("no Index anywhere")
+            << (section(1, zaoCao, "08:00:00", "") + section(2, wuJian, "12:00:00", "")
+                + section(3, yanBao, "10:00:00", ""))
+            << (section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "2")
+                + section(3, yanBao, "10:00:00", "3"));
+        QTest::newRow("some missing, LF lines, foreign lines and an empty Index")
+            << QByteArray(";list\n[FileInfo1]\nName=" + zaoCao + "\nIndex=1\n[FileInfo2]\nName=" + wuJian
+                          + "\nRemind=\xbf\xaa\n;note\n\n[FileInfo3]\nName=" + yanBao + "\nIndex = \nTime=9:00:00\n")
+            << QByteArray(";list\r\n[FileInfo1]\r\nName=" + zaoCao + "\r\nIndex=1\r\n[FileInfo2]\r\nName=" + wuJian
+                          + "\r\nRemind=\xbf\xaa\r\nIndex=2\r\n;note\r\n\r\n[FileInfo3]\r\nName=" + yanBao
+                          + "\r\nIndex =3\r\nTime=9:00:00\r\n");
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << QByteArray("\xef\xbb\xbf[FileInfo1]\r\nName=\xe6\x97\xa9\xe6\x93\x8d\r\n")
+            << QByteArray("\xef\xbb\xbf[FileInfo1]\r\nName=\xe6\x97\xa9\xe6\x93\x8d\r\nIndex=1\r\n");
+        QTest::newRow("gap plus missing Index: rewritten sorted")
+            << (section(1, wuJian, "12:00:00", "") + section(3, zaoCao, "08:00:00", "")
+                + section(4, yanBao, "10:00:00", "4"))
+            << (section(1, zaoCao, "08:00:00", "1") + section(2, yanBao, "10:00:00", "2")
+                + section(3, wuJian, "12:00:00", "3"));
+        QTest::newRow("last section cut in mid-line")
+            << (section(1, zaoCao, "08:00:00", "") + "[FileInfo2]\r\nName=" + wuJian + "\r\nTime=12:00:00\r\nDura")
+            << (section(1, zaoCao, "08:00:00", "1") + "[FileInfo2]\r\nName=" + wuJian
+                + "\r\nTime=12:00:00\r\nIndex=2\r\nDura\r\n");
+    }
+    void writesMissingIndexKeysBackInPlace()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, written);
+        TempProgramFolder folder;
+        folder.writeBytes(songFile, bytes);
+        const TaskListLoad load = TaskListFile::station().load();
+        QCOMPARE(folder.readBytes(songFile), written);
+        for (const MediaTask &task : load.tasks)
+            QCOMPARE(task.index, QString::number(task.section));
+        QVERIFY(!load.log.join(QLatin1Char('\n')).contains(QStringLiteral("索引写入失败")));
+    }
+
+    void failedIndexWriteIsLoggedForEachTaskAndKeepsTheFile()
+    {
+        TempProgramFolder folder;
+        const QByteArray bytes = section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "")
+                                 + section(3, yanBao, "13:00:00", "");
+        folder.writeBytes(songFile, bytes);
+        FileBytes::holdWrites(true);
+        const TaskListLoad load = TaskListFile::station().load();
+        FileBytes::holdWrites(false);
+        QCOMPARE(load.tasks.size(), 3);
+        QCOMPARE(load.log, (QStringList{QStringLiteral("任务「午间新闻」的索引写入失败"),
+                                        QStringLiteral("任务「眼保健操」的索引写入失败")}));
+        QCOMPARE(folder.readBytes(songFile), bytes);
     }
 
     // A file cut in mid-line: the short section is logged by name and gets
