@@ -3,7 +3,6 @@
 #include "store/inicache.h"
 #include "store/leadingnumber.h"
 
-
 #include <algorithm>
 
 namespace {

@@ -25,10 +25,9 @@ public:
 
     // Reads every FileInfo section (numbers above the count included). Tasks
     // without Index get their section numbers written back, all in one write.
-    // When asked to sort,
-    // or when the sections had a gap, the file is rewritten sorted by start
-    // time; a failed rewrite is logged and leaves the file and the tasks'
-    // section numbers as they were.
+    // When asked to sort, or when the sections had a gap, the file is
+    // rewritten sorted by start time; a failed rewrite is logged and leaves
+    // the file and the tasks' section numbers as they were.
     TaskListLoad load(bool sortRequested = false) const;
 
     // Sorts the tasks by start time and writes them as FileInfo1..n with
