@@ -20,14 +20,13 @@ class ConsoleTest(StationTestCase):
         self.assertFalse(wait_until(lambda: self.station.windows_named(PRODUCT), 2),
                          "the console showed itself at start")
 
-        # A second start asks the running station to show its console.
-        second = self.station.launch()
-        self.addCleanup(lambda: (second.kill(), second.wait()))
-        consoles = wait_until(lambda: self.station.windows_named(PRODUCT), 15)
-        self.assertEqual(len(consoles or []), 1, "the second start did not bring up the console")
+        # A second start asks the running station to show its console; it is
+        # read once the window manager has placed it.
+        console = self.show_console(settle=True, as_id=True)
+        self.assertEqual(len(self.station.windows_named(PRODUCT)), 1, "more than one console")
 
-        x, y, width, height = self.display.frame_geometry(consoles[0])
-        self.assertEqual(self.display.window_geometry(consoles[0])[2:], (1024, 667))
+        x, y, width, height = self.display.frame_geometry(console)
+        self.assertEqual(self.display.window_geometry(console)[2:], (1024, 667))
         self.assertTrue(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
                         f"console at {x},{y} {width}x{height} leaves the screen")
         self.assertLessEqual(abs(2 * x + width - SCREEN[0]), 2, "not centred across")
