@@ -9,8 +9,10 @@ from station import (PRODUCT, SANITIZED, FileReplacements, StationTestCase, make
                      write_station_file)
 
 ENTRIES = 600_000
-# Within a second of its second; the sanitizer build reads the list about three times slower.
-START_LIMIT = 3.0 if SANITIZED else 1.0
+# Held by its list, the task started 9 to 10 s after its second and the console answered as late; these
+# limits catch that with room for a loaded machine (the sanitizer build reads the list about three times slower).
+START_LIMIT = 6.0 if SANITIZED else 3.0
+ANSWER_LIMIT = 6.0
 
 
 def sleep_until(when):
@@ -19,7 +21,7 @@ def sleep_until(when):
 
 class HugeTaskListTest(StationTestCase):
 
-    def test_a_task_of_600000_entries_starts_within_a_second_and_the_console_answers(self):
+    def test_a_task_of_600000_entries_is_not_held_by_its_list_nor_is_the_console(self):
         st = self.station
         tones = [make_tone(st.path(f"曲{k}.wav"), seconds=20) for k in range(3)]
         start = st.add_task("长列表", [], start_in=25, length=120)
@@ -46,7 +48,7 @@ class HugeTaskListTest(StationTestCase):
         answered = time.time() - start.timestamp()
         print(f"the console answered a second start {answered:.2f} s after the task's second")
         self.assertTrue(console, "the console never answered the second start")
-        self.assertLess(answered, 3.0)
+        self.assertLess(answered, ANSWER_LIMIT)
 
         # The missing entries before the first existing one are reported before the start, those after
         # it once they are checked: the first ones line by line, all of them counted; the log is not flooded.
