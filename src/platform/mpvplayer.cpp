@@ -17,6 +17,7 @@
 #include <mpv/stream_cb.h>
 
 #include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,7 @@ MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *pare
 MpvPlayer::~MpvPlayer()
 {
     endCore();
+    joinRetired();
     --livePlayers;
 }
 
@@ -128,15 +130,13 @@ int MpvPlayer::liveCount()
     return livePlayers;
 }
 
-bool MpvPlayer::startCore()
+mpv_handle *MpvPlayer::createCore()
 {
-    if (m_mpv)
-        return true;
-    m_mpv = mpv_create();
-    if (!m_mpv)
-        return false;
-    const auto option = [this](const char *name, const QString &value) {
-        mpv_set_option_string(m_mpv, name, value.toUtf8().constData());
+    mpv_handle *core = mpv_create();
+    if (!core)
+        return nullptr;
+    const auto option = [core](const char *name, const QString &value) {
+        mpv_set_option_string(core, name, value.toUtf8().constData());
     };
     option("config", QStringLiteral("no"));
     option("load-scripts", QStringLiteral("no"));
@@ -170,24 +170,62 @@ bool MpvPlayer::startCore()
         option("vo", m_settings.videoOutput);
     if (m_videoWindow) {
         int64_t wid = static_cast<int64_t>(m_videoWindow);
-        mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, &wid);
+        mpv_set_option(core, "wid", MPV_FORMAT_INT64, &wid);
     }
     X11ErrorHandlers::install();
-    if (mpv_initialize(m_mpv) < 0) {
-        mpv_terminate_destroy(m_mpv);
-        m_mpv = nullptr;
-        return false;
+    if (mpv_initialize(core) < 0) {
+        mpv_terminate_destroy(core);
+        return nullptr;
     }
-    mpv_observe_property(m_mpv, PropDuration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
-    mpv_observe_property(m_mpv, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
+    mpv_observe_property(core, PropDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(core, PropMediaTitle, "media-title", MPV_FORMAT_STRING);
+    mpv_observe_property(core, PropAudioOutput, "current-ao", MPV_FORMAT_STRING);
     if (m_videoWindow)
-        mpv_observe_property(m_mpv, PropVideoShown, "vo-configured", MPV_FORMAT_FLAG);
-    mpv_stream_cb_add_ro(m_mpv, PcmProtocol, this, &MpvPlayer::openPcm);
+        mpv_observe_property(core, PropVideoShown, "vo-configured", MPV_FORMAT_FLAG);
+    mpv_stream_cb_add_ro(core, PcmProtocol, this, &MpvPlayer::openPcm);
+    return core;
+}
+
+bool MpvPlayer::startCore()
+{
+    if (m_mpv)
+        return true;
+    const bool spare = m_spare != nullptr;
+    m_mpv = spare ? std::exchange(m_spare, nullptr) : createCore();
+    if (!m_mpv)
+        return false;
+    m_coreHalted = true;
     mpv_set_wakeup_callback(m_mpv, &MpvPlayer::wakeup, this);
+    if (spare)
+        setVolume(m_volume); // the spare was made with the volume of its day
     if (m_balance != Balance::Both)
         command({"af", "set", filterFor(m_balance).toUtf8()});
     return true;
+}
+
+void MpvPlayer::prepareSpare()
+{
+    if (!m_spare && m_mpv && m_videoShown)
+        m_spare = createCore();
+}
+
+void MpvPlayer::retireCore()
+{
+    mpv_handle *core = std::exchange(m_mpv, nullptr);
+    mpv_set_wakeup_callback(core, nullptr, nullptr);
+    setVideoShown(false);
+    joinRetired();
+    // Tearing down a video's decoders and output takes the core tens of
+    // milliseconds; the next medium opens meanwhile on the spare.
+    m_retiring.emplace_back([core] { mpv_terminate_destroy(core); });
+    MemoryPolicy::releaseFreedMemorySoon();
+}
+
+void MpvPlayer::joinRetired()
+{
+    for (std::thread &retiring : m_retiring)
+        retiring.join();
+    m_retiring.clear();
 }
 
 void MpvPlayer::endCore()
@@ -198,6 +236,8 @@ void MpvPlayer::endCore()
     // No wakeup may reach this object once the core is being destroyed.
     mpv_set_wakeup_callback(core, nullptr, nullptr);
     mpv_terminate_destroy(core);
+    if (m_spare)
+        mpv_terminate_destroy(std::exchange(m_spare, nullptr));
     setVideoShown(false);
     MemoryPolicy::releaseFreedMemorySoon();
 }
@@ -411,7 +451,15 @@ void MpvPlayer::dropCurrentMedium()
 void MpvPlayer::stopCore()
 {
     dropCurrentMedium();
-    command({"stop"});
+    haltCore();
+}
+
+void MpvPlayer::haltCore()
+{
+    // A second stop would only wait for the core to finish tearing down what
+    // the first one stopped.
+    if (!m_coreHalted && command({"stop"}))
+        m_coreHalted = true;
 }
 
 void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
@@ -425,8 +473,12 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
         m_pcmAddress = m_url.toLatin1();
         m_pcm = std::move(pcm);
     }
-    if (!(m_pcmRate > 0 ? m_pcm != nullptr : isPlayableEntry(m_url)) || !startCore()) {
-        command({"stop"}); // nothing replaces what the core still plays
+    const bool playable = m_pcmRate > 0 ? m_pcm != nullptr : isPlayableEntry(m_url);
+    // A video's core is not waited for: the spare takes the next medium.
+    if (playable && m_spare && m_videoShown)
+        retireCore();
+    if (!playable || !startCore()) {
+        haltCore(); // nothing replaces what the core still plays
         // Fails later, as an address mpv could not open would.
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation)
@@ -449,6 +501,7 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
     const QByteArray path = m_url.toUtf8();
     const char *argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
+    m_coreHalted = false;
     if (mpv_command_ret(m_mpv, argv, &result) < 0) {
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation)
@@ -590,10 +643,14 @@ void MpvPlayer::setVideoShown(bool shown)
     if (shown == m_videoShown)
         return;
     m_videoShown = shown;
-    if (shown)
+    if (shown) {
         ScreenSaverSuspension::videoShown();
-    else
+        // Made once the video plays, so the next medium need not wait for
+        // this core to tear the video down.
+        QTimer::singleShot(0, this, &MpvPlayer::prepareSpare);
+    } else {
         ScreenSaverSuspension::videoHidden();
+    }
 }
 
 void MpvPlayer::setOpenState(int state)

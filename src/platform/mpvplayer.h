@@ -7,6 +7,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 struct mpv_handle;
 struct mpv_event;
@@ -107,6 +109,14 @@ private:
     void dropCurrentMedium();
     // Forgets the medium and stops the core.
     void stopCore();
+    // Stops the core unless nothing was loaded since its last stop.
+    void haltCore();
+    mpv_handle *createCore();
+    // An idle core kept beside one that shows a video, and the cores handed
+    // to threads of their own to be torn down.
+    void prepareSpare();
+    void retireCore();
+    void joinRetired();
     bool command(std::initializer_list<QByteArray> args);
     // Settings the interface thread does not wait for: the core takes them in
     // the order given, after the decoding step it may be busy with.
@@ -140,6 +150,9 @@ private:
     std::shared_ptr<PcmBuffer> m_pcm;
     int m_pcmCount = 0;
     bool m_pauseWanted = false;
+    bool m_coreHalted = true; // no load since the core was last stopped
+    mpv_handle *m_spare = nullptr;
+    std::vector<std::thread> m_retiring;
     bool m_videoShown = false; // mpv's video output is up in the window
     int m_generation = 0; // counts loads, so a refused address fails only its own load
 };

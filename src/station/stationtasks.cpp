@@ -47,7 +47,8 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),
       m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
 {
-    m_clock->readListsOffThread();
+    // A list of a few hundred entries is read within a millisecond or two.
+    m_clock->readListsOffThread(16 * 1024);
     m_clock->setDayGate(m_gate.get());
     m_clock->setRowMarker(m_grid);
     m_noPlayDates->setChangeMarker([this] { m_options.effectColor(); });

@@ -13,6 +13,8 @@
 #include "tasks/taskrowmarker.h"
 #include "tasks/taskschedule.h"
 
+#include <QFileInfo>
+
 namespace {
 // Missing entries of one start put in the message log one by one; the rest
 // are counted there, and all of them are in the picture show's report box.
@@ -49,10 +51,11 @@ TaskClock::TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const Task
 
 TaskClock::~TaskClock() = default;
 
-void TaskClock::readListsOffThread()
+void TaskClock::readListsOffThread(qint64 inPlaceBelowBytes)
 {
     if (!m_reader)
         m_reader = std::make_unique<TaskListReader>();
+    m_inPlaceBelowBytes = inPlaceBelowBytes;
 }
 
 void TaskClock::start()
@@ -116,7 +119,9 @@ bool TaskClock::carryOutActions(QList<TaskClockAction> actions, const QDate &ren
         if (action.kind == TaskClockAction::Kind::StartTask) {
             const std::optional<MediaTask> task = beginStart(action);
             const std::optional<QString> path = task ? listPathOf(task->name) : std::nullopt;
-            if (task && path && m_reader) {
+            // A short list is read at once: the hop to the reader and back
+            // would cost the start more than the reading.
+            if (task && path && m_reader && QFileInfo(*path).size() >= m_inPlaceBelowBytes) {
                 const int serial = m_startSerial;
                 m_pending = PendingStart{serial, action, *task, actions, renewal};
                 // A random pick is made among every entry that can be played.

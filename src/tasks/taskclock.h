@@ -49,8 +49,9 @@ public:
     ~TaskClock() override;
 
     // Task starts read their lists on a thread of the clock's own from now
-    // on; without it they read them inside the tick.
-    void readListsOffThread();
+    // on, but for lists shorter than inPlaceBelowBytes; without it they read
+    // them inside the tick.
+    void readListsOffThread(qint64 inPlaceBelowBytes = 0);
     // A start is waiting for its list.
     bool startPending() const { return m_pending.has_value(); }
 
@@ -139,5 +140,6 @@ private:
     SecondTimer timCheck;
     std::optional<PendingStart> m_pending;
     int m_startSerial = 0;
+    qint64 m_inPlaceBelowBytes = 0;
     std::unique_ptr<TaskListReader> m_reader; // last: its thread ends before the rest goes
 };
