@@ -17,6 +17,13 @@ QRect availableArea(const QWidget *widget)
 
 void placeCentred(QWidget *window, const QRect &over, const QRect &area)
 {
+    // A frameless window is its own frame. The frame margins Qt keeps for it
+    // may be left from a caption it lost (the console loses its caption while
+    // minimised), and move() would add them, so it is placed by its geometry.
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        window->setGeometry(QRect(centredPlace(window->size(), over, area), window->size()));
+        return;
+    }
     // A window shown before knows its frame; before its first showing the
     // frame is its size, and the window manager adds its decoration below
     // and to the right of the point.
