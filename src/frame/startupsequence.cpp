@@ -9,10 +9,8 @@ void StartupSequence::run(StartupSteps &steps)
     steps.sizeFunctionButtons();
     steps.beginSettingsLoad();
     steps.loadBackgroundMusicWindow();
-    steps.markFirstRun();
     steps.loadMessageLog();
     steps.preparePreviewPlayer();
-    steps.fillStartDelayList();
     steps.releaseResourceFiles();
     steps.resetPages();
     steps.loadCaptionWindow();
@@ -25,7 +23,6 @@ void StartupSequence::run(StartupSteps &steps)
     steps.loadTaskList();
     steps.loadTaskGridTitles();
     steps.resetNoPlayDatePicker();
-    steps.disablePlayerContextMenu();
     steps.runDayGate();
     steps.hideToTray();
     steps.paintBackgroundPicture();

@@ -11,10 +11,8 @@ public:
     virtual void sizeFunctionButtons() = 0;        // the function buttons take the advert button's size
     virtual void beginSettingsLoad() = 0;          // settingsLoading on, colour scheme applied
     virtual void loadBackgroundMusicWindow() = 0;  // loaded hidden
-    virtual void markFirstRun() = 0;               // first-run flags of the day gate and the log
     virtual void loadMessageLog() = 0;             // the log box from its file, then counted
     virtual void preparePreviewPlayer() = 0;       // silent, no controls, not interactive
-    virtual void fillStartDelayList() = 0;         // "1" to "60"
     virtual void releaseResourceFiles() = 0;       // the prompt tone when missing
     virtual void resetPages() = 0;                 // first tabs, preview background, title, play-now mark
     virtual void loadCaptionWindow() = 0;          // loaded hidden, before the options are read
@@ -27,7 +25,6 @@ public:
     virtual void loadTaskList() = 0;               // today's records, without compaction
     virtual void loadTaskGridTitles() = 0;
     virtual void resetNoPlayDatePicker() = 0;      // the no-play date picker on today
-    virtual void disablePlayerContextMenu() = 0;   // the play window's player
     virtual void runDayGate() = 0;                 // starts or stops the day's work
     virtual void hideToTray() = 0;                 // console hidden behind its tray icon
     virtual void paintBackgroundPicture() = 0;     // an optional picture of the program folder, then redraw

@@ -13,10 +13,7 @@
 #include "frame/machinesettings.h"
 #include "frame/mainform1.h"
 #include "frame/nettime.h"
-#include "frame/nettimerules.h"
 #include "frame/optionpage.h"
-#include "frame/resourcerelease.h"
-#include "frame/settingsloader.h"
 #include "frame/splashasidedialogs.h"
 #include "frame/startupsequence.h"
 #include "platform/audiodevicewatch.h"
@@ -30,7 +27,6 @@
 #include "platform/shutdownservice.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationwatcher.h"
-#include "platform/timedatedclocksetter.h"
 #include "playback/framewindowsettings.h"
 #include "playback/frmpic.h"
 #include "playback/frmplay.h"
@@ -47,7 +43,6 @@
 #include "playback/videowindowmenu.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
-#include "speech/scriptlisttab.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
@@ -55,7 +50,6 @@
 #include "station/housekeeping.h"
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
-#include "station/speechmodecontrols.h"
 #include "station/speechscheduling.h"
 #include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
@@ -124,27 +118,6 @@ void Station::start()
     for (const QString &name : FileBytes::removeLeftovers(programFolder()))
         logLine(QStringLiteral("已删除上次异常结束时留下的临时文件：") + name);
     splash().Form_Load();
-}
-
-FrmTips &Station::splash()
-{
-    if (!m_splash) {
-        m_splash = std::make_unique<FrmTips>();
-        // Asking for the start delay makes and loads the console first.
-        m_splash->startDelayRunning = [this] {
-            mainForm();
-            return m_tasks->gate().startDelayRunning();
-        };
-        m_splash->loadMainForm = [this] { mainForm(); };
-    }
-    return *m_splash;
-}
-
-MainForm1 &Station::mainForm()
-{
-    if (!m_mainForm)
-        loadMainForm();
-    return *m_mainForm;
 }
 
 void Station::loadMainForm()
@@ -427,16 +400,6 @@ void Station::noPlayTime()
     m_tasks->gate().noPlayTime();
 }
 
-FrmTopMost &Station::overlay()
-{
-    if (!m_overlay) {
-        m_overlay = std::make_unique<FrmTopMost>();
-        m_overlay->setLogger(&logLine);
-        m_overlay->Form_Load();
-    }
-    return *m_overlay;
-}
-
 void Station::setPlayWindowBoxes(const QString &height, const QString &width, const QString &top, const QString &left)
 {
     m_playback->placement().loadBoxes(height, width, top, left);
@@ -459,38 +422,6 @@ void Station::setCheckFullSelect(Qt::CheckState state)
         return;
     box->setCheckState(state);
     m_playback->playList().CheckFullSelect_Click();
-}
-
-TTSAppMain &Station::speechWindow()
-{
-    if (!m_speech) {
-        m_speech = std::make_unique<TTSAppMain>();
-        m_speech->showSplash = [this] { splash().showPleaseWait(); };
-        m_speech->hideSplash = [this] { splash().hideTips(); };
-        m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
-        m_speech->askToQuit = [this] { ExitQuestion::ask(*this, dialogs()); };
-        // The load may run before the event loop does, where an exit would be lost.
-        m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
-        wireSpeechWindow(*m_speech);
-        wireSpeechLists(*m_speech);
-        connect(m_speech->cmdAdd_msc, &QPushButton::clicked, this,
-                [this] { backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechWindowTag)); });
-        m_speech->scriptList->openEditor = [this](const QString &mode) {
-            const ScriptListTab &scripts = *m_speech->scriptList;
-            presentationEditor().open(mode, scripts.selectedSection(), scripts.selectedTopic());
-        };
-        TTSAppMain::LoadContext context;
-        if (m_mainForm)
-            context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
-        if (m_optionPage) {
-            context.ttsOn = m_optionPage->chkTTS->isChecked();
-            context.workTimeOn = m_optionPage->chkWorkTime->isChecked();
-            context.workEnd = m_optionPage->DTPicEndTime->time();
-        }
-        context.now = appClock().now();
-        m_speech->Form_Load(context);
-    }
-    return *m_speech;
 }
 
 void Station::wireSpeechLists(TTSAppMain &speech)
@@ -539,52 +470,6 @@ void Station::setSpeechPanel(const QString &text)
         m_housekeeping->setStatusPanel(Housekeeping::SpeechPanel, text);
 }
 
-frmMoveFont &Station::captionWindow()
-{
-    if (!m_captions) {
-        m_captions = std::make_unique<frmMoveFont>();
-        m_overlayCaptions = std::make_unique<OverlayCaptions>(overlay());
-        m_captions->overlay = m_overlayCaptions.get();
-        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->chkLogo->isChecked(); };
-        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->chkTimeShow->isChecked(); };
-        m_captions->scrollOpenOn = [this] { return m_optionPage && m_optionPage->chkScrollOpen->isChecked(); };
-        m_captions->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
-        m_captions->log = [this](const QString &text) { logLine(text); };
-        m_captions->setScrollOpenBox = [this](int state) {
-            if (m_optionPage)
-                OptionPage::setValue(m_optionPage->chkScrollOpen, state);
-        };
-        connect(m_captions.get(), &frmMoveFont::captionTopChanged, this,
-                [this](int top) { overlay().lblScrollText()->move(overlay().lblScrollText()->x(), top); });
-        m_captions->Form_Load();
-    }
-    return *m_captions;
-}
-
-netTime &Station::networkTimeWindow()
-{
-    if (!m_netTime) {
-        // A program named in the settings sets the clock in place of the system's time service.
-        const QString program = MachineSettings::clockSetterProgram();
-        if (program.isEmpty())
-            m_clockSetter = std::make_unique<TimedatedClockSetter>();
-        else
-            m_clockSetter = std::make_unique<ProgramClockSetter>(program);
-        m_netTime = std::make_unique<netTime>(&MachineSettings::timeServers, *m_clockSetter,
-                                              NetTimeRules::buildInstant());
-    }
-    return *m_netTime;
-}
-
-frmFileBak &Station::fileBackupWindow()
-{
-    if (!m_fileBackup) {
-        m_fileBackup = new frmFileBak;
-        m_fileBackup->endProgram = [this] { endProgram(); };
-    }
-    return *m_fileBackup;
-}
-
 void Station::run_nettime()
 {
     if (!m_optionPage || !m_optionPage->chkNetTime->isChecked())
@@ -592,49 +477,6 @@ void Station::run_nettime()
     netTime &window = networkTimeWindow();
     window.loadHidden();
     window.placeCentred(2 * splash().height());
-}
-
-frmTimeShow &Station::clockFontWindow()
-{
-    if (!m_clockFont) {
-        m_clockFont = std::make_unique<frmTimeShow>();
-        m_clockFont->clock = overlay().lblTime();
-    }
-    return *m_clockFont;
-}
-
-frmBGmusic &Station::backgroundMusicWindow()
-{
-    if (!m_backgroundMusic) {
-        m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); },
-                                                                [this] { return m_speechTaskEditor.get(); });
-        m_backgroundMusic = std::make_unique<frmBGmusic>();
-        m_backgroundMusic->target = m_backgroundMusicBoxes.get();
-        m_backgroundMusic->Form_Load();
-    }
-    return *m_backgroundMusic;
-}
-
-frmPresentation &Station::presentationEditor()
-{
-    if (!m_presentation) {
-        m_scriptEditorLinks = std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
-                                                                  [this]() -> frmTTSModify & { return speechTaskEditor(); });
-        m_presentation = std::make_unique<frmPresentation>();
-        m_presentation->target = m_scriptEditorLinks.get();
-    }
-    return *m_presentation;
-}
-
-frmTTSModify &Station::speechTaskEditor()
-{
-    if (!m_speechTaskEditor) {
-        m_speechTaskEditor = std::make_unique<frmTTSModify>();
-        m_speechTaskEditor->pickBackgroundMusic = [this] {
-            backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechTaskEditorTag));
-        };
-    }
-    return *m_speechTaskEditor;
 }
 
 void Station::endSession()
@@ -658,164 +500,3 @@ void Station::endProgram()
     QCoreApplication::exit(0);
 }
 
-// The console's load, step by step (StartupSequence runs them in order).
-
-void Station::armHourlyAnnouncementTone()
-{
-    m_housekeeping->setChimeTonePending(true);
-}
-
-void Station::placeCornerPictures()
-{
-    mainForm().placeCornerPictures();
-}
-
-void Station::sizeFunctionButtons()
-{
-    mainForm().sizeFunctionButtons();
-}
-
-void Station::beginSettingsLoad()
-{
-    settingsLoading = true;
-    mainForm().to_backcolor();
-}
-
-void Station::loadBackgroundMusicWindow()
-{
-    backgroundMusicWindow();
-}
-
-void Station::markFirstRun()
-{
-    // Filled by the day gate: ttsFirstRun set, so its first start of the day hides the speech window.
-}
-
-void Station::loadMessageLog()
-{
-    m_messageLog.load();
-}
-
-void Station::preparePreviewPlayer()
-{
-    // The preview's player is silent and takes no input from its making.
-    m_preview->prepare();
-}
-
-void Station::fillStartDelayList()
-{
-    // The option page offers "1" to "60" from its making, before any option is read.
-}
-
-void Station::releaseResourceFiles()
-{
-    QString error;
-    if (!resFileRelease(QStringLiteral("TONE.wav"), QStringLiteral(":/tollanix/TONE.wav"), &error))
-        logLine(QStringLiteral("提示音TONE.wav无法写入程序文件夹：") + error);
-}
-
-void Station::resetPages()
-{
-    mainForm().resetPages();
-}
-
-void Station::loadCaptionWindow()
-{
-    captionWindow();
-}
-
-void Station::loadPlayWindows()
-{
-    m_playback->loadPlayWindow();
-    advertMusicHandover = true;
-}
-
-void Station::sizeConsole()
-{
-    mainForm().sizeConsole();
-}
-
-void Station::resetMainVolume()
-{
-    m_playback->volume().Slider1->setValue(50);
-}
-
-void Station::loadSettings()
-{
-    SpeechModeControls speech([this]() -> TTSAppMain & { return speechWindow(); });
-    SettingsLoader(*m_optionPage, *m_optionEffects, speech, *this).getSelectControl();
-    m_logoOption->applyLoaded();
-}
-
-void Station::startTaskClock()
-{
-    m_tasks->clock().start();
-}
-
-void Station::loadNoPlayDates()
-{
-    m_tasks->noPlayDates().iniNODateGet();
-}
-
-void Station::loadTaskList()
-{
-    IntiLoad(false);
-}
-
-void Station::loadTaskGridTitles()
-{
-    m_tasks->grid().ShowTitle();
-}
-
-void Station::resetNoPlayDatePicker()
-{
-    m_tasks->noPlayDates().DTP_NOplayDate->setDate(appClock().now().date());
-}
-
-void Station::disablePlayerContextMenu()
-{
-    // The player draws no menu of its own: its input bindings are off from its making.
-}
-
-void Station::runDayGate()
-{
-    m_renewedFor = appClock().now().date();
-    m_tasks->gate().noPlayTime();
-}
-
-void Station::hideToTray()
-{
-    mainForm().hideToTray();
-}
-
-void Station::paintBackgroundPicture()
-{
-    mainForm().paintBackgroundPicture();
-}
-
-void Station::restorePlayWindowState()
-{
-    m_playback->placement().main_size();
-}
-
-void Station::endSettingsLoad()
-{
-    settingsLoading = false;
-}
-
-void Station::removeCaption()
-{
-    mainForm().removeCaption();
-}
-
-void Station::placeBorderLines()
-{
-    mainForm().placeBorderLines();
-}
-
-void Station::matchShortNameList()
-{
-    PlayListPanel &list = m_playback->playList();
-    list.ListLowPathName->setGeometry(list.ListManualPlayFile->geometry());
-    list.ListLowPathName->setFont(list.ListManualPlayFile->font());
-}

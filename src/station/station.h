@@ -129,10 +129,8 @@ private:
     void sizeFunctionButtons() override;
     void beginSettingsLoad() override;
     void loadBackgroundMusicWindow() override;
-    void markFirstRun() override;
     void loadMessageLog() override;
     void preparePreviewPlayer() override;
-    void fillStartDelayList() override;
     void releaseResourceFiles() override;
     void resetPages() override;
     void loadCaptionWindow() override;
@@ -145,7 +143,6 @@ private:
     void loadTaskList() override;
     void loadTaskGridTitles() override;
     void resetNoPlayDatePicker() override;
-    void disablePlayerContextMenu() override;
     void runDayGate() override;
     void hideToTray() override;
     void paintBackgroundPicture() override;

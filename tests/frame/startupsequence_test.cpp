@@ -17,10 +17,8 @@ public:
     STEP(sizeFunctionButtons)
     STEP(beginSettingsLoad)
     STEP(loadBackgroundMusicWindow)
-    STEP(markFirstRun)
     STEP(loadMessageLog)
     STEP(preparePreviewPlayer)
-    STEP(fillStartDelayList)
     STEP(releaseResourceFiles)
     STEP(resetPages)
     STEP(loadCaptionWindow)
@@ -33,7 +31,6 @@ public:
     STEP(loadTaskList)
     STEP(loadTaskGridTitles)
     STEP(resetNoPlayDatePicker)
-    STEP(disablePlayerContextMenu)
     STEP(runDayGate)
     STEP(hideToTray)
     STEP(paintBackgroundPicture)
@@ -56,15 +53,12 @@ private Q_SLOTS:
         const QStringList expected = {
             QStringLiteral("armHourlyAnnouncementTone"), QStringLiteral("placeCornerPictures"),
             QStringLiteral("sizeFunctionButtons"),       QStringLiteral("beginSettingsLoad"),
-            QStringLiteral("loadBackgroundMusicWindow"), QStringLiteral("markFirstRun"),
             QStringLiteral("loadMessageLog"),            QStringLiteral("preparePreviewPlayer"),
-            QStringLiteral("fillStartDelayList"),        QStringLiteral("releaseResourceFiles"),
             QStringLiteral("resetPages"),                QStringLiteral("loadCaptionWindow"),
             QStringLiteral("loadPlayWindows"),           QStringLiteral("sizeConsole"),
             QStringLiteral("resetMainVolume"),           QStringLiteral("loadSettings"),
             QStringLiteral("startTaskClock"),            QStringLiteral("loadNoPlayDates"),
             QStringLiteral("loadTaskList"),              QStringLiteral("loadTaskGridTitles"),
-            QStringLiteral("resetNoPlayDatePicker"),     QStringLiteral("disablePlayerContextMenu"),
             QStringLiteral("runDayGate"),                QStringLiteral("hideToTray"),
             QStringLiteral("paintBackgroundPicture"),    QStringLiteral("restorePlayWindowState"),
             QStringLiteral("endSettingsLoad"),           QStringLiteral("removeCaption"),
