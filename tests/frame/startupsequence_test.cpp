@@ -51,18 +51,20 @@ private Q_SLOTS:
         RecordingSteps steps;
         StartupSequence::run(steps);
         const QStringList expected = {
-            QStringLiteral("armHourlyAnnouncementTone"), QStringLiteral("placeCornerPictures"),
-            QStringLiteral("sizeFunctionButtons"),       QStringLiteral("beginSettingsLoad"),
-            QStringLiteral("loadMessageLog"),            QStringLiteral("preparePreviewPlayer"),
-            QStringLiteral("resetPages"),                QStringLiteral("loadCaptionWindow"),
-            QStringLiteral("loadPlayWindows"),           QStringLiteral("sizeConsole"),
-            QStringLiteral("resetMainVolume"),           QStringLiteral("loadSettings"),
-            QStringLiteral("startTaskClock"),            QStringLiteral("loadNoPlayDates"),
-            QStringLiteral("loadTaskList"),              QStringLiteral("loadTaskGridTitles"),
-            QStringLiteral("runDayGate"),                QStringLiteral("hideToTray"),
-            QStringLiteral("paintBackgroundPicture"),    QStringLiteral("restorePlayWindowState"),
-            QStringLiteral("endSettingsLoad"),           QStringLiteral("removeCaption"),
-            QStringLiteral("placeBorderLines"),          QStringLiteral("matchShortNameList"),
+            QStringLiteral("armHourlyAnnouncementTone"),  QStringLiteral("placeCornerPictures"),
+            QStringLiteral("sizeFunctionButtons"),        QStringLiteral("beginSettingsLoad"),
+            QStringLiteral("loadBackgroundMusicWindow"),  QStringLiteral("loadMessageLog"),
+            QStringLiteral("preparePreviewPlayer"),       QStringLiteral("releaseResourceFiles"),
+            QStringLiteral("resetPages"),                 QStringLiteral("loadCaptionWindow"),
+            QStringLiteral("loadPlayWindows"),            QStringLiteral("sizeConsole"),
+            QStringLiteral("resetMainVolume"),            QStringLiteral("loadSettings"),
+            QStringLiteral("startTaskClock"),             QStringLiteral("loadNoPlayDates"),
+            QStringLiteral("loadTaskList"),               QStringLiteral("loadTaskGridTitles"),
+            QStringLiteral("resetNoPlayDatePicker"),      QStringLiteral("runDayGate"),
+            QStringLiteral("hideToTray"),                 QStringLiteral("paintBackgroundPicture"),
+            QStringLiteral("restorePlayWindowState"),     QStringLiteral("endSettingsLoad"),
+            QStringLiteral("removeCaption"),              QStringLiteral("placeBorderLines"),
+            QStringLiteral("matchShortNameList"),
         };
         QCOMPARE(steps.ran, expected);
     }
