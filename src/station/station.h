@@ -4,6 +4,7 @@
 #include "frame/exitquestion.h"
 #include "frame/playwindowsettingstarget.h"
 #include "frame/startupsteps.h"
+#include "common/musiclevel.h"
 #include "store/messagelog.h"
 
 #include <QDate>
@@ -166,6 +167,7 @@ private:
 
     SingleInstance &m_instance;
     MessageLog m_messageLog;
+    MusicLevel m_musicLevel; // the main music's fade-in and after-speech levels, handed to their writers
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;
     LogoOption *m_logoOption = nullptr;
