@@ -1,17 +1,15 @@
 #include "station/speechtaskwiring.h"
 
 #include "common/speechbusysigns.h"
-#include "common/stationglobals.h"
 #include "platform/dialogservice.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/speechfiles.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,7 +18,7 @@ namespace {
 // text once through the speak-now sequence.
 void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
 {
-    speech.MainTxtBox->setPlainText(form.content.trimmed());
+    speech.setSpeechText(form.content.trimmed());
     const auto number = [](const QString &text) -> std::optional<int> {
         bool ok = false;
         const int value = text.toInt(&ok);
@@ -28,7 +26,7 @@ void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
     };
     speech.loadVoiceSettings({number(form.rate), number(form.volume), form.speaker, form.bgMusic, form.bgVolume,
                               form.tone});
-    speechRepeatTotal = 1;
+    speech.afterSpeech().setRepeatTotal(1);
     speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
 }
 } // namespace
@@ -36,19 +34,14 @@ void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
 SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, frmTTSModify &editor)
     : m_commands(lists, *speech.TTS_HFGD_M, *speech.cmdTTSTask[1], editor), m_views(lists, m_commands, editor)
 {
-    editor.engineVoices = [&speech] {
-        QStringList voices;
-        for (int i = 0; i < speech.VoiceCB->count(); ++i)
-            voices.append(speech.VoiceCB->itemText(i));
-        return voices;
-    };
-    editor.mapVoices = [](QComboBox *display, QComboBox *engine, int mode) {
-        TTSAppMain::voiceNameMap(display, engine, mode);
+    editor.engineVoices = [&speech] { return speech.engineVoices(); };
+    editor.mapVoices = [&speech](QComboBox *display, QComboBox *engine, int mode) {
+        speech.voiceNames().voiceNameMap(display, engine, mode);
     };
     editor.speechBusy = [&speech] { return speechBusy(speech); };
     editor.speakOnce = [&speech](const SpeechTaskForm &form) { speakOnce(speech, form); };
     editor.reloadLists = [&speech] {
-        speech.TTS_Tab->setCurrentIndex(0);
+        speech.showTaskTab();
         speech.getTTS_ini();
         speech.showNormalState();
     };
