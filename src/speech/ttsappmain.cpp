@@ -461,6 +461,16 @@ void TTSAppMain::reloadScripts()
     scriptList->get_Pstn();
 }
 
+TTSAppMain::SpeechListViews TTSAppMain::speechListViews() const
+{
+    return {TTS_HFGD_M, HF_WaitList, Label15, lblMaxRowsTips, cmdTTSTask[1]};
+}
+
+QString TTSAppMain::taskSearchText() const
+{
+    return txtFind->text();
+}
+
 void TTSAppMain::newSpeechTask()
 {
     cmdTTSTask[0]->click();

@@ -217,20 +217,19 @@ public:
 
     SpeechVoice *Voice = nullptr;
 
-    // The speech task tab and the waiting list, bound by the speech task
-    // lists, commands and views.
-    QTableView *TTS_HFGD_M;
-    QTableView *HF_WaitList;
-    QLabel *Label15;
-    QLabel *lblMaxRowsTips;
-    std::array<QPushButton *, 7> cmdTTSTask;
-    QPushButton *cmdttsSort;
-    QPushButton *cmdFindDate;
-    QDateEdit *DTFindMin;
-    QDateEdit *DTFindMax;
-    // The name search, kept hidden: its text also guards the last task's delete.
-    QLineEdit *txtFind;
-    QPushButton *cmdFindTTSTask;
+    // The grids, labels and delete button that the speech task lists and
+    // commands draw into and disable: the task grid, today's waiting list,
+    // Label15 above it, the row limit's tip and the task tab's 删除.
+    struct SpeechListViews {
+        QTableView *taskGrid;     // TTS_HFGD_M
+        QTableView *waitingList;  // HF_WaitList
+        QLabel *waitingStatus;    // Label15
+        QLabel *maxRowsTip;       // lblMaxRowsTips
+        QPushButton *deleteTask;  // cmdTTSTask(1)
+    };
+    SpeechListViews speechListViews() const;
+    // The hidden name search's text, which also guards the last task's delete.
+    QString taskSearchText() const;
 
     QTimer *tmrNow;
     QTimer *tmrTTScheck;
@@ -238,6 +237,14 @@ public:
     QTimer *tmrMscControl;
     QTimer *tmrVolumeRamp; // the main volume's return, one step a tick
     QTimer *tmr_TTS_RunDelay;
+
+Q_SIGNALS:
+    // The task tab's buttons: cmdTTSTask(index), 日期查找 with its two dates,
+    // the hidden 查找 with its name, and 排序.
+    void speechTaskCommand(int index);
+    void findTasksByDate(const QDate &from, const QDate &to);
+    void findTasksByName(const QString &name);
+    void sortTasksByStart();
 
 public Q_SLOTS:
     void tmr_TTS_RunDelay_Timer();
@@ -313,8 +320,20 @@ private:
     QComboBox *cboTimeCountplayTTS;
     QComboBox *cboPlayMusicNum;
     QCheckBox *chkChangeSongToSpeak;
+    QLabel *Label15;
+    QLabel *lblMaxRowsTips;
+    QTableView *HF_WaitList;
 
     QTabWidget *TTS_Tab;
+    QTableView *TTS_HFGD_M;
+    std::array<QPushButton *, 7> cmdTTSTask;
+    QPushButton *cmdttsSort;
+    QPushButton *cmdFindDate;
+    QDateEdit *DTFindMin;
+    QDateEdit *DTFindMax;
+    // The name search, kept hidden.
+    QLineEdit *txtFind;
+    QPushButton *cmdFindTTSTask;
     QTableView *HFGd_Presentation;
     std::array<QPushButton *, 6> cmdPresentation;
     QLineEdit *txtKeyword;

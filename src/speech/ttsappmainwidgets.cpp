@@ -236,6 +236,7 @@ void TTSAppMain::buildTabs()
         cmdTTSTask[i]->setObjectName(QStringLiteral("cmdTTSTask_%1").arg(i));
         cmdTTSTask[i]->setToolTip(taskTips[i]);
         cmdTTSTask[i]->setGeometry(4 + i * 46, 6, 44, 24);
+        connect(cmdTTSTask[i], &QPushButton::clicked, this, [this, i] { Q_EMIT speechTaskCommand(i); });
     }
     cmdTTSTask[6]->hide();
     cmdttsSort = named(new QPushButton(QStringLiteral("排序"), tasks), "cmdttsSort");
@@ -257,6 +258,10 @@ void TTSAppMain::buildTabs()
     cmdFindTTSTask = named(new QPushButton(QStringLiteral("查找"), tasks), "cmdFindTTSTask");
     cmdFindTTSTask->setGeometry(158, 40, 44, 24);
     cmdFindTTSTask->hide();
+    connect(cmdttsSort, &QPushButton::clicked, this, &TTSAppMain::sortTasksByStart);
+    connect(cmdFindDate, &QPushButton::clicked, this,
+            [this] { Q_EMIT findTasksByDate(DTFindMin->date(), DTFindMax->date()); });
+    connect(cmdFindTTSTask, &QPushButton::clicked, this, [this] { Q_EMIT findTasksByName(txtFind->text()); });
 
     HFGd_Presentation = named(new QTableView(scripts), "HFGd_Presentation");
     HFGd_Presentation->setGeometry(4, 76, 610, 270);

@@ -413,7 +413,8 @@ void Station::wireSpeechLists(TTSAppMain &speech)
 {
     m_speechLists = std::make_unique<SpeechTaskLists>();
     m_speechLists->store().log = [](const QString &line) { logLine(line); };
-    m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
+    const TTSAppMain::SpeechListViews views = speech.speechListViews();
+    m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
     m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, *m_speechWindowLinks);
 }
