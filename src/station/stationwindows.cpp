@@ -3,7 +3,6 @@
 
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
-#include "frame/exitquestion.h"
 #include "frame/frmfilebak.h"
 #include "frame/frmtips.h"
 #include "frame/machinesettings.h"
@@ -31,8 +30,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 FrmTips &Station::splash()
 {
