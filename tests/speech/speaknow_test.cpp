@@ -57,9 +57,11 @@ struct Console {
         voice.soundWholeStream();
         window.tmrMscControl_Timer();
         targets.dueRow = false;
-        background.urls.clear();
-        volumes.clear();
-        voice.texts.clear();
+        // Fresh lists, not emptied ones: Qt compares an emptied list of ints
+        // with an empty one by a memcmp on a null pointer.
+        background.urls = {};
+        volumes = {};
+        voice.texts = {};
     }
     QString tonePath() const { return folder.file(QStringLiteral("TONE.wav")); }
     void toneEnds()
