@@ -4,6 +4,8 @@
 // sample; from the prompt tone's end to the first sample; and Save To Wave of
 // the script, with the seconds a once-a-second clock missed meanwhile. Runs
 // the speech window offscreen on espeak-ng and mpv's null output.
+#include "fakes/fakespeechtargets.h"
+#include "fakes/widgetlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/espeakengine.h"
 #include "platform/mediaplayer.h"
@@ -53,7 +55,7 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
         run.endLate = clock.elapsed() - heard;
         ended = true;
     });
-    window.MainTxtBox->setPlainText(text);
+    widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(text);
     clock.start();
     probe.start();
     window.SpeakBtn_Click(SpeakNow::Caller::Operator);
@@ -89,13 +91,13 @@ qint64 afterTone(TTSAppMain &window, const QString &text)
     QElapsedTimer clock;
     qint64 toneEnd = -1;
     qint64 first = -1;
-    const auto ended = QObject::connect(window.wmpPlayBG, &MediaPlayer::playStateChanged, [&](int state) {
+    const auto ended = QObject::connect(widgetNamed<MediaPlayer>(window, "wmpPlayBG"), &MediaPlayer::playStateChanged, [&](int state) {
         if (state == MediaPlayer::Stopped && first < 0) // the last stop before the speech
             toneEnd = clock.elapsed();
     });
     const auto started = QObject::connect(window.Voice, &SpeechVoice::StartStream, [&] { first = clock.elapsed(); });
-    window.MainTxtBox->setPlainText(text);
-    window.chkMTone->setChecked(true);
+    widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(text);
+    widgetNamed<QCheckBox>(window, "chkMTone")->setChecked(true);
     clock.start();
     window.SpeakBtn_Click(SpeakNow::Caller::Operator);
     while (clock.elapsed() < 20000 && first < 0)
@@ -104,14 +106,14 @@ qint64 afterTone(TTSAppMain &window, const QString &text)
     QObject::disconnect(started);
     window.StopBtn_Click();
     window.tmrMscControl_Timer();
-    window.chkMTone->setChecked(false);
+    widgetNamed<QCheckBox>(window, "chkMTone")->setChecked(false);
     return toneEnd < 0 || first < 0 ? -1 : first - toneEnd;
 }
 
 void saveToWave(TTSAppMain &window, const QString &script, const QString &path)
 {
     SaveDialogs answers(path);
-    window.MainTxtBox->setPlainText(script);
+    widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(script);
     QElapsedTimer clock;
     int ticks = 0;
     QTimer second;
@@ -120,7 +122,7 @@ void saveToWave(TTSAppMain &window, const QString &script, const QString &path)
     QObject::connect(&second, &QTimer::timeout, [&] { ++ticks; });
     clock.start();
     second.start();
-    window.cmdToSaveFile->click();
+    widgetNamed<QPushButton>(window, "cmdToSaveFile")->click();
     while (clock.elapsed() < 300000 && answers.shown.isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const qint64 total = clock.elapsed();
@@ -159,7 +161,8 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("TOLLANIX_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    TTSAppMain window;
+    FakeSpeechTargets targets;
+    TTSAppMain window(targets.targets());
     window.Form_Load({});
     if (!window.Voice) {
         std::printf("no voice: espeak-ng cannot start here\n");

@@ -4,8 +4,8 @@
 // 3.5 s, of which the player's opening of the tone is not counted here),
 // the time of the dispatcher's scan over a full waiting list, and the
 // ramp's time from the background volume up to the saved one.
+#include "common/musiclevel.h"
 #include "common/speechbusystate.h"
-#include "common/stationglobals.h"
 #include "fakes/fakescheduletarget.h"
 #include "fakes/speechtaskfixtures.h"
 #include "speech/afterspeechcontrol.h"
@@ -87,11 +87,12 @@ int main()
     std::printf("dispatcher tick over %d due rows: %.3f ms\n", TodaySpeechList::MaxRows, clock.nsecsElapsed() / 1e8);
 
     // The ramp: one step per 50 ms from the background volume 10 to 80.
-    savedMusicVolume = 80;
-    speechRepeatTotal = 1;
     RampOnly ramp;
     SpeechBusyState busy;
-    AfterSpeechControl control(ramp, busy);
+    MusicLevel level;
+    level.restoreAfterSpeech(80);
+    AfterSpeechControl control(ramp, busy, level);
+    control.setRepeatTotal(1);
     control.speechStarted();
     control.tmrMscControl_Timer();
     int steps = 0;

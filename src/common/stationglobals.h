@@ -22,10 +22,6 @@ inline bool advertMusicHandover = true;
 // Songs finished since the last speech (counted by the play window).
 inline int songsSinceSpeech = 0;
 
-// How often the current speech is to be spoken, and how often it has been.
-inline int speechRepeatTotal = 0;
-inline int speechRepeatDone = 0;
-
 // True while the main window loads its settings; speech-mode writers do nothing then.
 inline bool settingsLoading = false;
 
@@ -39,9 +35,3 @@ inline bool mediaStarted = false;
 
 // Set by play-now; cleared at start-up and by the task grid's next click.
 inline bool playNowMark = false;
-
-// "|" and the description of each installed voice, written by the speech
-// window's load; read by its voice mapping.
-inline QString installedVoices;
-// The last display name the voice mapping gave.
-inline QString mappedVoiceName;

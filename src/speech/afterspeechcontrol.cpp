@@ -1,11 +1,12 @@
 #include "speech/afterspeechcontrol.h"
 
 #include "common/speechbusystate.h"
+#include "common/musiclevel.h"
 #include "common/stationglobals.h"
 #include "speech/afterspeechtarget.h"
 
-AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy)
-    : m_target(target), m_busy(busy)
+AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel)
+    : m_target(target), m_busy(busy), m_musicLevel(musicLevel)
 {
 }
 
@@ -24,9 +25,9 @@ void AfterSpeechControl::tmrMscControl_Timer()
     case State::Speaking:
         if (m_target.speaking())
             return;
-        if (m_spoken + 1 < speechRepeatTotal) {
+        if (m_spoken + 1 < m_repeatTotal) {
             ++m_spoken;
-            speechRepeatDone = m_spoken;
+            m_repeatDone = m_spoken;
             m_target.speakAgain();
             return;
         }
@@ -49,7 +50,7 @@ void AfterSpeechControl::speechOver()
     m_target.endBackground();
     if (m_target.dueRowOpen()) {
         // The next speech continues the cycle: no volume saved, no tone.
-        speechRepeatDone = 1;
+        m_repeatDone = 1;
         m_target.clearSpeechStatus();
         enter(State::HandOver);
         return;
@@ -63,10 +64,10 @@ void AfterSpeechControl::restore()
         songsSinceSpeech = -1;
         m_target.stopMainPlayer();
     }
-    speechRepeatDone = 0;
+    m_repeatDone = 0;
     m_spoken = 0;
     m_level = m_target.backgroundVolume();
-    if (m_level < savedMusicVolume)
+    if (m_level < m_musicLevel.afterSpeech())
         enter(State::Ramp);
     else
         finishRamp();
@@ -76,25 +77,20 @@ void AfterSpeechControl::rampStep()
 {
     if (m_state != State::Ramp)
         return;
-    if (m_level < savedMusicVolume) {
+    if (m_level < m_musicLevel.afterSpeech()) {
         ++m_level;
         m_target.setMainVolume(m_level);
     }
-    if (m_level >= savedMusicVolume)
+    if (m_level >= m_musicLevel.afterSpeech())
         finishRamp();
 }
 
 void AfterSpeechControl::finishRamp()
 {
-    m_target.setMainVolume(savedMusicVolume);
-    m_target.setVolumeSlider(savedMusicVolume);
+    m_target.setMainVolume(m_musicLevel.afterSpeech());
+    m_target.setVolumeSlider(m_musicLevel.afterSpeech());
     m_target.clearSpeechStatus();
     enter(State::Idle);
-}
-
-void AfterSpeechControl::SpeakBtn_MouseUp()
-{
-    speechRepeatTotal = 1;
 }
 
 void AfterSpeechControl::enter(State state)

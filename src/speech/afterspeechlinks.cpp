@@ -1,17 +1,13 @@
 #include "speech/afterspeechlinks.h"
 
 #include "platform/mediaplayer.h"
+#include "speech/speechlisttarget.h"
+#include "speech/speechmusictarget.h"
 #include "speech/ttsappmain.h"
-#include "store/leadingnumber.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QProgressBar>
-#include <QRadioButton>
 
 bool AfterSpeechLinks::speaking() const
 {
-    return m_window.speaking || (m_window.speakNow() && m_window.speakNow()->toneWaiting());
+    return m_window.isSpeaking() || m_window.toneWaiting();
 }
 
 void AfterSpeechLinks::speakAgain()
@@ -23,45 +19,41 @@ void AfterSpeechLinks::endBackground()
 {
     // Stop off first, or the background player's loop would start it again.
     m_window.updateSpeakControls(false, false);
-    m_window.wmpPlayBG->stop();
+    m_background.stop();
 }
 
 bool AfterSpeechLinks::dueRowOpen() const
 {
-    return m_window.dueRowOpen && m_window.dueRowOpen();
+    return m_lists.dueRowOpen();
 }
 
 bool AfterSpeechLinks::changeSongAfterSpeech() const
 {
-    return m_window.chkChangeSongToSpeak->isChecked() && m_window.OptPlayTTSmode[1]->isChecked();
+    return m_window.changeSongAfterSpeech();
 }
 
 void AfterSpeechLinks::stopMainPlayer()
 {
-    if (m_hooks.stopMainPlayer)
-        m_hooks.stopMainPlayer();
+    m_music.stopMainPlayer();
 }
 
 int AfterSpeechLinks::backgroundVolume() const
 {
-    return leadingInt(m_window.cboM_mscVlm->currentText());
+    return m_window.backgroundVolume();
 }
 
 void AfterSpeechLinks::setMainVolume(int volume)
 {
-    if (m_hooks.setMainVolume)
-        m_hooks.setMainVolume(volume);
+    m_music.setMainVolume(volume);
 }
 
 void AfterSpeechLinks::setVolumeSlider(int volume)
 {
-    if (m_hooks.setVolumeSlider)
-        m_hooks.setVolumeSlider(volume);
+    m_music.setVolumeSlider(volume);
 }
 
 void AfterSpeechLinks::clearSpeechStatus()
 {
-    if (m_hooks.setSpeechPanel)
-        m_hooks.setSpeechPanel(QString());
-    m_window.PrBrVlmShow->setValue(0);
+    m_music.setSpeechPanel(QString());
+    m_window.showVoiceLevel(0);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "speech/afterspeechtarget.h"
-#include "speech/speaknow.h"
 
+class MediaPlayer;
+class SpeechListTarget;
+class SpeechMusicTarget;
 class TTSAppMain;
 
-// The after-speech control's hold on the speech window's controls and,
-// through the station's music hooks, on the main player, its volume slider
-// and status panel 3.
+// The after-speech control's hold on the speech window, its background
+// player and waiting list and, through the station's music target, on the
+// main player, its volume slider and status panel 3.
 class AfterSpeechLinks final : public AfterSpeechTarget {
 public:
-    explicit AfterSpeechLinks(TTSAppMain &window) : m_window(window) {}
-
-    void setMusicHooks(SpeakNow::MusicHooks hooks) { m_hooks = std::move(hooks); }
+    AfterSpeechLinks(TTSAppMain &window, MediaPlayer &background, SpeechListTarget &lists, SpeechMusicTarget &music)
+        : m_window(window), m_background(background), m_lists(lists), m_music(music)
+    {
+    }
 
     bool speaking() const override;
     void speakAgain() override;
@@ -27,5 +30,7 @@ public:
 
 private:
     TTSAppMain &m_window;
-    SpeakNow::MusicHooks m_hooks;
+    MediaPlayer &m_background;
+    SpeechListTarget &m_lists;
+    SpeechMusicTarget &m_music;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
-class QLineEdit;
+#include <QString>
 
-// The boxes that the background-music picker hands its choice to. Each gives
-// null while its window is not open, so the picker never opens one.
+// The boxes that the background-music picker hands its choice to. A box
+// whose window is not open takes nothing: the picker never opens one.
 class BgMusicTarget {
 public:
     virtual ~BgMusicTarget() = default;
     // The speech window's txtBG_path.
-    virtual QLineEdit *speechWindowBox() = 0;
+    virtual void setSpeechWindowMusic(const QString &path) = 0;
     // The speech task editor's txtTTS_BGmusic.
-    virtual QLineEdit *speechTaskEditorBox() = 0;
+    virtual void setSpeechTaskEditorMusic(const QString &path) = 0;
 };

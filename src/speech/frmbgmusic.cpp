@@ -2,37 +2,32 @@
 
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
+#include "common/twips.h"
 #include "common/windowplacement.h"
 #include "speech/bgmusicpresets.h"
 #include "speech/bgmusictarget.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-constexpr int twips = 15;
-
-} // namespace
-
-frmBGmusic::frmBGmusic(QWidget *parent) : LongLivedWindow(parent), listBGmusic(new QListWidget(this))
+frmBGmusic::frmBGmusic(BgMusicTarget &target, QWidget *parent)
+    : LongLivedWindow(parent), m_target(target), listBGmusic(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmBGmusic"));
     setWindowTitle(QStringLiteral("预设背景音乐列表"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(8230 / twips, 5700 / twips);
+    setFixedSize(twips(8230), twips(5700));
     listBGmusic->setObjectName(QStringLiteral("listBGmusic"));
     listBGmusic->setToolTip(QStringLiteral("双击当前行作为背景音乐"));
-    listBGmusic->setGeometry(95 / twips, 120 / twips, 7935 / twips, 4560 / twips);
+    listBGmusic->setGeometry(twips(95), twips(120), twips(7935), twips(4560));
     const std::array<const char16_t *, 8> captions{u"添加", u"删除", u"清空", u"上移", u"下移", u"置顶", u"保存", u"确定"};
     const std::array<int, 8> lefts{5520, 4560, 3600, 360, 1320, 2280, 0, 6840};
     for (int i = 0; i < 8; ++i) {
         cmdBGedit[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
         cmdBGedit[i]->setObjectName(QStringLiteral("cmdBGedit_%1").arg(i));
-        cmdBGedit[i]->setGeometry(lefts[i] / twips, 4770 / twips, 855 / twips, 375 / twips);
+        cmdBGedit[i]->setGeometry(twips(lefts[i]), twips(4770), twips(855), twips(375));
         connect(cmdBGedit[i], &QPushButton::clicked, this, [this, i] { cmdBGedit_Click(i); });
     }
     cmdBGedit[7]->setToolTip(QStringLiteral("选中当前行作为背景音乐"));
@@ -67,13 +62,10 @@ void frmBGmusic::BGM_save()
 
 void frmBGmusic::file_to_obj(const QString &tag, const QString &path)
 {
-    QLineEdit *box = nullptr;
-    if (target && tag == QLatin1String(SpeechWindowTag))
-        box = target->speechWindowBox();
-    else if (target && tag == QLatin1String(SpeechTaskEditorTag))
-        box = target->speechTaskEditorBox();
-    if (box)
-        box->setText(path);
+    if (tag == QLatin1String(SpeechWindowTag))
+        m_target.setSpeechWindowMusic(path);
+    else if (tag == QLatin1String(SpeechTaskEditorTag))
+        m_target.setSpeechTaskEditorMusic(path);
     Tag.clear();
 }
 

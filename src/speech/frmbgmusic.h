@@ -19,7 +19,7 @@ public:
     static constexpr auto SpeechWindowTag = "TTSAppMain.txtBG_path.text";
     static constexpr auto SpeechTaskEditorTag = "frmTTSModify.txtTTS_BGmusic.text";
 
-    explicit frmBGmusic(QWidget *parent = nullptr);
+    explicit frmBGmusic(BgMusicTarget &target, QWidget *parent = nullptr);
 
     // Fills the list from the preset file.
     void Form_Load();
@@ -36,16 +36,19 @@ public:
 
     void cmdBGedit_Click(int index);
 
-    BgMusicTarget *target = nullptr;
+    // The tag of the box the picker was last opened for, empty once it was
+    // handed its path.
     QString Tag;
-    QListWidget *listBGmusic;
-    std::array<QPushButton *, 8> cmdBGedit;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void confirm();
+
+    BgMusicTarget &m_target;
+    QListWidget *listBGmusic;
+    std::array<QPushButton *, 8> cmdBGedit;
 
     bool m_closed = false;
 };

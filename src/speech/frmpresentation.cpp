@@ -4,6 +4,7 @@
 #include "common/filefilter.h"
 #include "common/importedtext.h"
 #include "common/modalbusyscope.h"
+#include "common/twips.h"
 #include "common/windowplacement.h"
 #include "platform/dialogservice.h"
 #include "speech/scripteditortarget.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int twips = 15;
-
 const QString AddMode = QStringLiteral("增加文稿");
 const QString EditMode = QStringLiteral("编辑文稿");
 
@@ -31,15 +30,15 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent, Q
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(twipsRect.x() / twips, twipsRect.y() / twips, twipsRect.width() / twips,
-                   twipsRect.height() / twips);
+    b->setGeometry(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()), twips(twipsRect.height()));
     return b;
 }
 
 } // namespace
 
-frmPresentation::frmPresentation(QWidget *parent)
+frmPresentation::frmPresentation(ScriptEditorTarget &target, QWidget *parent)
     : LongLivedWindow(parent),
+      m_target(target),
       txtP_topics(new QLineEdit(this)),
       txtPnPttnContent(new QPlainTextEdit(this)),
       cmdExportEdit(button(QStringLiteral("创建任务"), "cmdExportEdit", this, {6840, 530, 975, 375})),
@@ -51,15 +50,15 @@ frmPresentation::frmPresentation(QWidget *parent)
     setObjectName(QStringLiteral("frmPresentation"));
     setWindowTitle(QStringLiteral("编辑播音文稿"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(9000 / twips, 4410 / twips);
+    setFixedSize(twips(9000), twips(4410));
     auto *label1 = new QLabel(QStringLiteral("文稿主题："), this);
-    label1->setGeometry(120 / twips, 240 / twips, 960 / twips, 255 / twips);
+    label1->setGeometry(twips(120), twips(240), twips(960), twips(255));
     auto *label3 = new QLabel(QStringLiteral("文稿内容：（输入内容 %Date代表日期，%Week代表星期，%Time代表时间）"), this);
-    label3->setGeometry(120 / twips, 700 / twips, 6600 / twips, 255 / twips);
+    label3->setGeometry(twips(120), twips(700), twips(6600), twips(255));
     txtP_topics->setObjectName(QStringLiteral("txtP_topics"));
-    txtP_topics->setGeometry(1080 / twips, 120 / twips, 7815 / twips, 375 / twips);
+    txtP_topics->setGeometry(twips(1080), twips(120), twips(7815), twips(375));
     txtPnPttnContent->setObjectName(QStringLiteral("txtPnPttnContent"));
-    txtPnPttnContent->setGeometry(120 / twips, 960 / twips, 8775 / twips, 2895 / twips);
+    txtPnPttnContent->setGeometry(twips(120), twips(960), twips(8775), twips(2895));
     txtPnPttnContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmdExportEdit->setToolTip(QStringLiteral("将当前文稿新建为播音任务中再进行编辑，以便调用。"));
     cmdImportText->setToolTip(QStringLiteral("将TXT文件内容导入到文稿中"));
@@ -141,8 +140,7 @@ void frmPresentation::cmdPnSave_Click()
             return;
         }
     }
-    if (target)
-        target->refreshScripts();
+    m_target.refreshScripts();
     finish();
 }
 
@@ -165,8 +163,7 @@ void frmPresentation::cmdImportText_Click()
 
 void frmPresentation::cmdListen_Click()
 {
-    if (target)
-        target->listen(txtPnPttnContent->toPlainText());
+    m_target.listen(txtPnPttnContent->toPlainText());
     finish();
 }
 
@@ -178,8 +175,7 @@ void frmPresentation::cmdExportEdit_Click()
         message(QStringLiteral("不允许标题内容为空"));
         return;
     }
-    if (target)
-        target->createTask(topic, text.trimmed());
+    m_target.createTask(topic, text.trimmed());
     finish();
 }
 

@@ -15,7 +15,9 @@ class ScriptEditorTarget;
 class frmPresentation : public LongLivedWindow {
     Q_OBJECT
 public:
-    explicit frmPresentation(QWidget *parent = nullptr);
+    // target: the script grid, the speech window's text box and the speech
+    // task editor, which a saved, listened or exported script goes to.
+    explicit frmPresentation(ScriptEditorTarget &target, QWidget *parent = nullptr);
 
     // Shows the editor for the mode; section and topic name the selected
     // row (0 and empty for an empty row, which loads nothing).
@@ -29,15 +31,6 @@ public:
     void cmdListen_Click();
     void cmdExportEdit_Click();
 
-    ScriptEditorTarget *target = nullptr;
-
-    QLineEdit *txtP_topics;
-    QPlainTextEdit *txtPnPttnContent;
-    QPushButton *cmdExportEdit;
-    QPushButton *cmdImportText;
-    QPushButton *cmdListen;
-    QPushButton *cmdPnSave;
-    QPushButton *cmdPnCancel;
     QString txtTopicsTemp; // the topic as loaded
     int txtPnIndex = 0;    // the section as loaded
 
@@ -48,5 +41,13 @@ private:
     void Form_Load(const QString &mode, int section, const QString &topic);
     void finish();
 
+    ScriptEditorTarget &m_target;
+    QLineEdit *txtP_topics;
+    QPlainTextEdit *txtPnPttnContent;
+    QPushButton *cmdExportEdit;
+    QPushButton *cmdImportText;
+    QPushButton *cmdListen;
+    QPushButton *cmdPnSave;
+    QPushButton *cmdPnCancel;
     bool m_loaded = false;
 };

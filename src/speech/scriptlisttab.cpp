@@ -1,9 +1,11 @@
 #include "speech/scriptlisttab.h"
 
 #include "common/dialoghelpers.h"
+#include "common/twips.h"
 #include "platform/dialogservice.h"
 #include "speech/scriptgridmodel.h"
 #include "speech/scriptlibrary.h"
+#include "speech/scriptlisttarget.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,8 +23,8 @@ void message(const QString &text)
 
 } // namespace
 
-ScriptListTab::ScriptListTab(const Widgets &widgets, QObject *parent)
-    : QObject(parent), m_w(widgets), m_model(new ScriptGridModel(this))
+ScriptListTab::ScriptListTab(const Widgets &widgets, ScriptListTarget &target, QObject *parent)
+    : QObject(parent), m_w(widgets), m_target(target), m_model(new ScriptGridModel(this))
 {
     m_w.grid->setModel(m_model);
     m_w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -30,9 +32,9 @@ ScriptListTab::ScriptListTab(const Widgets &widgets, QObject *parent)
     m_w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_w.grid->verticalHeader()->hide();
     for (int column = 0; column < ScriptGridModel::ColumnCount; ++column) {
-        const int twips = ScriptGridModel::widthTwips(column);
-        m_w.grid->setColumnHidden(column, twips == 0);
-        m_w.grid->setColumnWidth(column, twips / 15);
+        const int width = ScriptGridModel::widthTwips(column);
+        m_w.grid->setColumnHidden(column, width == 0);
+        m_w.grid->setColumnWidth(column, twips(width));
     }
     for (int i = 0; i < 6; ++i)
         connect(m_w.cmdPresentation[i], &QPushButton::clicked, this, [this, i] { cmdPresentation_Click(i); });
@@ -74,9 +76,10 @@ void ScriptListTab::cmdPresentation_Click(int index)
     case 0:
     case 2:
     case 3:
-        if (openEditor)
-            openEditor(index == 0 ? QStringLiteral("增加文稿")
-                                  : index == 2 ? QStringLiteral("编辑文稿") : QStringLiteral("查看文稿"));
+        m_target.openScriptEditor(index == 0   ? QStringLiteral("增加文稿")
+                                  : index == 2 ? QStringLiteral("编辑文稿")
+                                               : QStringLiteral("查看文稿"),
+                                  selectedSection(), selectedTopic());
         break;
     case 1:
         if (msgYesNo(QStringLiteral("确定要删除吗"), QStringLiteral("提示")) == QLatin1String("6")) {
@@ -131,5 +134,5 @@ QString ScriptListTab::selectedTopic() const
 
 void ScriptListTab::HFPnColsColor()
 {
-    m_model->setListColour(listColorOn && listColorOn());
+    m_model->setListColour(m_target.listColorOn());
 }

@@ -4,13 +4,13 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class ScriptGridModel;
+class ScriptListTarget;
 
 // The script tab of the speech window: the grid HFGd_Presentation showing
 // the script library through a ScriptGridModel, its buttons 新建 删除 编辑 查看 全部 试听 and the
@@ -26,12 +26,9 @@ public:
         QPlainTextEdit *mainText; // the speech text box that 试听 fills
     };
 
-    ScriptListTab(const Widgets &widgets, QObject *parent = nullptr);
-
-    // Whether the grids are coloured (the main window's 列表填色).
-    std::function<bool()> listColorOn;
-    // Opens the script editor in a mode: "增加文稿", "编辑文稿" or "查看文稿".
-    std::function<void(const QString &mode)> openEditor;
+    // target: the grid colouring option and the script editor, which
+    // 新建, 编辑 and 查看 open on the selected row.
+    ScriptListTab(const Widgets &widgets, ScriptListTarget &target, QObject *parent = nullptr);
 
     // Loads the whole library; when none is found one empty row remains.
     void get_Pstn();
@@ -53,5 +50,6 @@ private:
     void selectRow();
 
     Widgets m_w;
+    ScriptListTarget &m_target;
     ScriptGridModel *m_model;
 };

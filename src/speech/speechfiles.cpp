@@ -5,10 +5,7 @@
 #include "platform/speechaudioformat.h"
 #include "platform/speechvoice.h"
 #include "speech/ttsappmain.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
+#include "store/messagelog.h"
 
 namespace {
 // Both letter cases: the file system tells them apart, the operator does not.
@@ -34,13 +31,13 @@ std::optional<ImportedText> SpeechFiles::importTextFile()
 void SpeechFiles::cmdImportTXT_Click()
 {
     if (const std::optional<ImportedText> imported = importTextFile())
-        m_window.MainTxtBox->setPlainText(imported->text);
+        m_window.setSpeechText(imported->text);
 }
 
 void SpeechFiles::cmdNone_Click()
 {
-    m_window.MainTxtBox->clear();
-    m_window.Label14->setText(QStringLiteral("字数:"));
+    m_window.setSpeechText(QString());
+    m_window.showWordCount(QStringLiteral("字数:"));
 }
 
 void SpeechFiles::menuFileOpenText_Click()
@@ -50,7 +47,7 @@ void SpeechFiles::menuFileOpenText_Click()
     if (path.isEmpty())
         return;
     if (const std::optional<ImportedText> imported = ImportedText::read(path))
-        m_window.MainTxtBox->setPlainText(imported->text);
+        m_window.setSpeechText(imported->text);
     else
         m_window.addDebugText(QStringLiteral("Open file: "), QStringLiteral("无法读取 ") + path);
 }
@@ -60,9 +57,9 @@ void SpeechFiles::menuFileSpeakWave_Click()
     const QString path = dialogs().openFile(QStringLiteral("Speak a Wave File"), waveFilters, waveFilter);
     if (!path.isEmpty()) {
         m_window.addDebugText(QStringLiteral("Speak .wav file"), QString());
-        m_window.MainTxtBox->setPlainText(path);
+        m_window.setSpeechText(path);
     }
-    m_window.updateSpeakControls(false, m_window.paused);
+    m_window.updateSpeakControls(false, m_window.isPaused());
 }
 
 void SpeechFiles::menuFileSaveToWave_Click()
@@ -72,17 +69,17 @@ void SpeechFiles::menuFileSaveToWave_Click()
     const QString path = dialogs().saveFile(QStringLiteral("Save to a Wave File"), waveFilters, waveFilter);
     if (path.isEmpty())
         return;
-    const int chosen = m_window.FormatCB->currentData().toInt();
+    const int chosen = m_window.outputFormat();
     const int format = speechAudioFormat(chosen) ? chosen : defaultFormat;
     m_window.addDebugText(QStringLiteral("Save to .wav file"), QString());
     QString error;
-    if (!m_window.Voice->synthesizeWave(m_window.MainTxtBox->toPlainText(), m_window.speakFlags, format, path,
+    if (!m_window.Voice->synthesizeWave(m_window.speechText(), m_window.speakFlags(), format, path,
                                         &error)) {
         saveFailed(error);
         return;
     }
     m_saving = true;
-    m_window.updateSpeakControls(m_window.speaking, m_window.paused);
+    m_window.updateSpeakControls(m_window.isSpeaking(), m_window.isPaused());
 }
 
 void SpeechFiles::waveWritten(const QString &error)
@@ -100,13 +97,12 @@ void SpeechFiles::waveWritten(const QString &error)
 void SpeechFiles::endSave()
 {
     m_saving = false;
-    m_window.updateSpeakControls(m_window.speaking, m_window.paused);
+    m_window.updateSpeakControls(m_window.isSpeaking(), m_window.isPaused());
 }
 
 void SpeechFiles::saveFailed(const QString &why)
 {
     m_window.addDebugText(QStringLiteral("Save to Wave file Error: "), why);
-    if (m_log)
-        m_log(QStringLiteral("合成语音文件保存失败: ") + why);
+    logLine(QStringLiteral("合成语音文件保存失败: ") + why);
     dialogs().showMessage(QStringLiteral("合成语音文件保存失败: ") + why, QStringLiteral("文件保存"));
 }

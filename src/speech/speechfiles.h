@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class TTSAppMain;
@@ -13,14 +12,12 @@ class TTSAppMain;
 // The speech window's file operations: importing a text file into a speech
 // text box, Open Text File, Speak Wave File and Save To Wave File. Saving
 // synthesises on the engine's thread and writes on a thread of its own; the
-// window keeps running meanwhile and the save counts as speech work.
+// window keeps running meanwhile and the save counts as speech work. A
+// failed save goes to the message log.
 class SpeechFiles : public QObject {
     Q_OBJECT
 public:
     explicit SpeechFiles(TTSAppMain &window, QObject *parent = nullptr);
-
-    // Where a failed save goes (the message log).
-    void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
 
     // A text file the operator picks, with the topic its name gives; nullopt
     // on cancel or when it cannot be read, and the caller keeps its text.
@@ -40,6 +37,5 @@ private:
     void endSave();
 
     TTSAppMain &m_window;
-    std::function<void(const QString &)> m_log;
     bool m_saving = false;
 };

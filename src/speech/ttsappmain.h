@@ -4,18 +4,18 @@
 #include "common/speechbusystate.h"
 #include "speech/speaknow.h"
 #include "speech/speechmodesettings.h"
+#include "speech/voicenames.h"
 
 #include <QDateTime>
-#include <QPoint>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
 class AfterSpeechControl;
 class AfterSpeechLinks;
 class MediaPlayer;
+class MusicLevel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,8 +32,13 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class ScriptListTab;
+class ScriptListTarget;
 class SpeechFiles;
+class SpeechListTarget;
+class SpeechMusicTarget;
+class SpeechStationTarget;
 class SpeechVoice;
+struct SpeakRequest;
 
 // The speech window: the voice console, the speech-mode panel with today's
 // waiting list, the speech task and script tabs, and a hidden console of
@@ -61,28 +66,18 @@ public:
     // The espeak-ng voice on the player layer's audio devices, and a player.
     static SpeechParts systemSpeechParts();
 
-    explicit TTSAppMain(QWidget *parent = nullptr);
-    explicit TTSAppMain(SpeechParts parts, QWidget *parent = nullptr);
-    ~TTSAppMain() override;
+    // What the window reaches around it; all must outlive it.
+    struct Targets {
+        SpeechStationTarget &station;
+        ScriptListTarget &scripts;
+        SpeechListTarget &lists;
+        SpeechMusicTarget &music;
+        MusicLevel &musicLevel; // the main volume a speech's end returns to
+    };
 
-    // The splash as a please-wait note while the list loads.
-    std::function<void()> showSplash;
-    std::function<void()> hideSplash;
-    // Whether the console's 列表填色 option is ticked.
-    std::function<bool()> listColorOn;
-    // Ends the station: after the initialisation failure box, and Quit.
-    std::function<void()> endProgram;
-    // The station's exit question, which Quit goes through.
-    std::function<void()> askToQuit;
-    // The speech task grid and the waiting list, which the station's speech
-    // task lists fill: reads 【TTS】.ini and shows today's list; paints both
-    // grids; empties the waiting list under a status text.
-    std::function<void()> loadSpeechLists;
-    std::function<void()> paintSpeechLists;
-    std::function<void(const QString &strCap)> emptySpeechList;
-    // Whether today's waiting list holds a due row whose wait window is
-    // still open: the after-speech control's hand-over test.
-    std::function<bool()> dueRowOpen;
+    explicit TTSAppMain(const Targets &targets, QWidget *parent = nullptr);
+    TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *parent = nullptr);
+    ~TTSAppMain() override;
 
     // The window's load: the lists, the voice, its formats and outputs, the
     // speak flags, and the start delay of the speech list.
@@ -91,8 +86,6 @@ public:
     // Reloads 【TTS】.ini and rebuilds today's waiting list behind the
     // splash; the window is hidden first and the splash is hidden at the end.
     void getTTS_ini();
-
-    void setMusicHooks(SpeakNow::MusicHooks hooks);
 
     // A task's voice settings, put into the console before it is spoken.
     struct VoiceSettings {
@@ -112,6 +105,40 @@ public:
     SpeakNow *speakNow() const { return m_speakNow; }
     void StopBtn_Click();
 
+    // What the speak-now sequence reads as it starts; cboVoice is refilled
+    // from the engine's voices first.
+    SpeakRequest speakRequest();
+    // MainTxtBox: the text a speech speaks, which the operator sees.
+    QString speechText() const;
+    void setSpeechText(const QString &text);
+    // Label14.
+    void showWordCount(const QString &label);
+    // txtBG_path, and the number at the start of cboM_mscVlm.
+    QString backgroundMusic() const;
+    int backgroundVolume() const;
+    void setBackgroundMusic(const QString &path);
+    // txtBG_path in black; in red with 路径错误： before the path.
+    void showBackgroundMusicFound();
+    void showBackgroundMusicMissing(const QString &path);
+    // Unticks IsFilename and gives the speak flags a text is spoken with.
+    int plainTextSpeakFlags();
+    bool isSpeaking() const { return m_speaking; }
+    bool isPaused() const { return m_paused; }
+    bool toneWaiting() const;
+    // PrBrVlmShow.
+    void showVoiceLevel(int level);
+    // 切歌 is ticked and music-loop mode is selected.
+    bool changeSongAfterSpeech() const;
+    // A failure of an unattended speech, logged once while it repeats.
+    void logSpeechFailure(const QString &line);
+
+    // Speaks the hourly time once, plainly: no tone, no background music;
+    // the tone box is left as it was.
+    void speakHourlyTime(const QString &text);
+    // Plays "TONE.wav" of the program folder in the background player at
+    // the speech volume.
+    void playTone();
+
     // The after-speech control, which follows every speaking; its timers
     // run as its state asks once afterSpeechChanged() has been called.
     AfterSpeechControl &afterSpeech() { return *m_afterSpeech; }
@@ -128,15 +155,38 @@ public:
     bool backgroundPlaying() const override;
     bool speechWorkRunning() const override;
 
+    // The speech-mode panel: OptPlayTTSmode's index (0 timed, 1 music loop,
+    // 2 delay loop), the numbers of cboPlayMusicNum and cboTimeCountplayTTS,
+    // 切歌. The setters give false for a value the controls do not offer.
+    int playTTSmode() const;
+    bool setPlayTTSmode(int index);
+    int songsBetweenSpeeches() const;
+    bool setPlayMusicNum(const QString &text);
+    int secondsBetweenSpeeches() const;
+    bool setTimeCountPlayTTS(const QString &text);
+    bool changeSongToSpeak() const;
+    void setChangeSongToSpeak(Qt::CheckState state);
+    // Label15 above the waiting list, the four status labels (0 to 3) and
+    // the clock Label10.
+    static constexpr int StatusBarCount = 4;
+    void showWaitingStatus(const QString &text);
+    void showStatusBar(int index, const QString &text);
+    void showClock(const QDateTime &now);
+    // The task tab in front; the script grid reloaded from the library.
+    void showTaskTab();
+    void reloadScripts();
+    // 新建 of the task tab, as if clicked.
+    void newSpeechTask();
+    // The engine's voices as VoiceCB lists them.
+    QStringList engineVoices() const;
+
     void HFGD_MColsColor();
     void HFPnColsColor();
     // Empties the waiting list to one blank row and shows strCap in Label15.
     void WHF_flag(const QString &strCap);
 
-    // Voices: the catalogue's display names against the engine voice list.
-    // Mode -1 fills the display list; any other maps its choice onto the
-    // engine list. Gives the display list's text.
-    static QString voiceNameMap(QComboBox *display, QComboBox *engine, int mode);
+    // Voices: the catalogue's display names against the installed voices.
+    const VoiceNames &voiceNames() const { return m_voiceNames; }
     void VoicePriorityLevel();
     bool FindSpeaker(const QString &strSpeaker);
     // The speech SDK's samples folder: there is none here.
@@ -145,12 +195,10 @@ public:
     // The speak controls, the flags and the event log.
     void updateSpeakControls(bool isSpeaking, bool isPaused);
     static int setFlagBit(int boxValue, int flags, int bit);
+    int speakFlags() const { return m_speakFlags; }
     void addDebugText(const QString &message, const QString &detail);
     void logVoiceEvent(const QStringList &fields);
     void selectSpokenText(int start, int length);
-    bool speaking = false;
-    bool paused = false;
-    int speakFlags = 0;
 
     // Hidden console operations.
     void PauseBtn_Click();
@@ -164,11 +212,83 @@ public:
     void addFormatItem(const QString &name, int code);
     void FormatCB_Click();
     void AudioOutputCB_Click();
+    // The chosen output format's code (FormatCB), for WAV files.
+    int outputFormat() const;
 
     SpeechVoice *Voice = nullptr;
 
+    // The grids, labels and delete button that the speech task lists and
+    // commands draw into and disable: the task grid, today's waiting list,
+    // Label15 above it, the row limit's tip and the task tab's 删除.
+    struct SpeechListViews {
+        QTableView *taskGrid;     // TTS_HFGD_M
+        QTableView *waitingList;  // HF_WaitList
+        QLabel *waitingStatus;    // Label15
+        QLabel *maxRowsTip;       // lblMaxRowsTips
+        QPushButton *deleteTask;  // cmdTTSTask(1)
+    };
+    SpeechListViews speechListViews() const;
+    // The hidden name search's text, which also guards the last task's delete.
+    QString taskSearchText() const;
+
+    QTimer *tmrNow;
+    QTimer *tmrTTScheck;
+    QTimer *tmrDelay;
+    QTimer *tmrMscControl;
+    QTimer *tmrVolumeRamp; // the main volume's return, one step a tick
+    QTimer *tmr_TTS_RunDelay;
+
+Q_SIGNALS:
+    // The task tab's buttons: cmdTTSTask(index), 日期查找 with its two dates,
+    // the hidden 查找 with its name, and 排序.
+    void speechTaskCommand(int index);
+    void findTasksByDate(const QDate &from, const QDate &to);
+    void findTasksByName(const QString &name);
+    void sortTasksByStart();
+
+public Q_SLOTS:
+    void tmr_TTS_RunDelay_Timer();
+    void tmrMscControl_Timer();
+    void tmrVolumeRamp_Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTitleBar();
+    void buildConsole();
+    void buildModePanel();
+    void buildTabs();
+    void buildHiddenPart();
+    void connectVoice();
+    bool VoiceCB_Click();
+    void cboVoice_Click();
+    void cmdCHvoiceEditer_Click();
+    void flagBox_Click(QCheckBox *box, int bit);
+    void chkSpFlagIsXML_Click();
+    void initialisationFailed(const QString &description);
+    void TTS_ShowTitle();
+    void get_Pstn();
+    void loadSpeechTasks();
+    void connectModeSettings();
+
+    Targets m_targets;
+    SpeechModeSettings m_modeSettings;
+    SpeechBusyState m_busy;
+    VoiceNames m_voiceNames;
+    std::unique_ptr<AfterSpeechLinks> m_afterSpeechLinks;
+    std::unique_ptr<AfterSpeechControl> m_afterSpeech;
+    std::unique_ptr<SpeechVoice> m_voice;
+    QString m_voiceError;
+    SpeakNow *m_speakNow = nullptr;
+    SpeechFiles *m_files = nullptr;
+    QString m_lastSpeechFailure;
+    bool m_speaking = false;
+    bool m_paused = false;
+    int m_speakFlags = 0;
+
     QLabel *Label10;
-    std::array<QLabel *, 4> lblStsBar;
+    std::array<QLabel *, StatusBarCount> lblStsBar;
     QLabel *imgTTSMinfrm;
     QLabel *imgTTSHidefrm;
 
@@ -211,7 +331,7 @@ public:
     QPushButton *cmdFindDate;
     QDateEdit *DTFindMin;
     QDateEdit *DTFindMax;
-    // The name search, kept hidden: its text also guards the last task's delete.
+    // The name search, kept hidden.
     QLineEdit *txtFind;
     QPushButton *cmdFindTTSTask;
     QTableView *HFGd_Presentation;
@@ -244,52 +364,4 @@ public:
 
     // The hidden player of the prompt tone and the background music.
     MediaPlayer *wmpPlayBG;
-
-    QTimer *tmrNow;
-    QTimer *tmrTTScheck;
-    QTimer *tmrDelay;
-    QTimer *tmrMscControl;
-    QTimer *tmrVolumeRamp; // the main volume's return, one step a tick
-    QTimer *tmr_TTS_RunDelay;
-
-public Q_SLOTS:
-    void tmr_TTS_RunDelay_Timer();
-    void tmrMscControl_Timer();
-    void tmrVolumeRamp_Timer();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildConsole();
-    void buildModePanel();
-    void buildTabs();
-    void buildHiddenPart();
-    void connectVoice();
-    bool VoiceCB_Click();
-    void cboVoice_Click();
-    void cmdCHvoiceEditer_Click();
-    void flagBox_Click(QCheckBox *box, int bit);
-    void chkSpFlagIsXML_Click();
-    void initialisationFailed(const QString &description);
-    void TTS_ShowTitle();
-    void get_Pstn();
-    void loadSpeechTasks();
-    void logSpeechFailure(const QString &line);
-    void connectModeSettings();
-
-    SpeechModeSettings m_modeSettings;
-    SpeechBusyState m_busy;
-    std::unique_ptr<AfterSpeechLinks> m_afterSpeechLinks;
-    std::unique_ptr<AfterSpeechControl> m_afterSpeech;
-    std::unique_ptr<SpeechVoice> m_voice;
-    QString m_voiceError;
-    SpeakNow *m_speakNow = nullptr;
-    SpeechFiles *m_files = nullptr;
-    QString m_lastSpeechFailure;
-    bool dragOn = false;
-    QPoint dragStart;
 };

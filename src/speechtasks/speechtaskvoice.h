@@ -18,7 +18,7 @@ struct SpeechTaskVoice {
     QString backgroundMusic;   // txtBG_path
     QString backgroundVolume;  // cboM_mscVlm
     int tone = 0;              // chkMTone: the number at the start of TTS_Tone
-    int frequency = 0;         // speechRepeatTotal: the number at the start of TTS_Frequency
+    int frequency = 0;         // the repeat total: the number at the start of TTS_Frequency
     QString text;              // MainTxtBox
 
     // Reads the task numbered strindex of the content file strTTS_TaskName.

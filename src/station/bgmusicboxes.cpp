@@ -3,20 +3,23 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
+#include <QLineEdit>
+
 BgMusicBoxes::BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade,
                            std::function<frmTTSModify *()> speechTaskEditorIfMade)
     : m_speechWindow(std::move(speechWindowIfMade)), m_speechTaskEditor(std::move(speechTaskEditorIfMade))
 {
 }
 
-QLineEdit *BgMusicBoxes::speechWindowBox()
+void BgMusicBoxes::setSpeechWindowMusic(const QString &path)
 {
-    TTSAppMain *speech = m_speechWindow();
-    return speech ? speech->txtBG_path : nullptr;
+    if (TTSAppMain *speech = m_speechWindow())
+        speech->setBackgroundMusic(path);
 }
 
-QLineEdit *BgMusicBoxes::speechTaskEditorBox()
+void BgMusicBoxes::setSpeechTaskEditorMusic(const QString &path)
 {
     frmTTSModify *editor = m_speechTaskEditor();
-    return editor && editor->isVisible() ? editor->txtTTS_BGmusic : nullptr;
+    if (editor && editor->isVisible())
+        editor->txtTTS_BGmusic->setText(path);
 }

@@ -13,8 +13,8 @@ class BgMusicBoxes final : public BgMusicTarget {
 public:
     BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade, std::function<frmTTSModify *()> speechTaskEditorIfMade);
 
-    QLineEdit *speechWindowBox() override;
-    QLineEdit *speechTaskEditorBox() override;
+    void setSpeechWindowMusic(const QString &path) override;
+    void setSpeechTaskEditorMusic(const QString &path) override;
 
 private:
     std::function<TTSAppMain *()> m_speechWindow;

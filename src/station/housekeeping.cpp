@@ -118,22 +118,13 @@ void Housekeeping::runclscpt()
 
 void Housekeeping::playBG()
 {
-    TTSAppMain &speech = m_parts.speechWindow();
-    speech.wmpPlayBG->setVolume(speech.VolumeSldr->value());
-    speech.wmpPlayBG->setUrl(programFileAnyCase(QStringLiteral("TONE.wav")));
+    m_parts.speechWindow().playTone();
 }
 
 void Housekeeping::announce(const QString &text)
 {
     // The time is spoken once, plainly: no tone of its own, no background music.
-    TTSAppMain &speech = m_parts.speechWindow();
-    const bool toneWanted = speech.chkMTone->isChecked();
-    speechRepeatTotal = 1;
-    speech.MainTxtBox->setPlainText(text);
-    speech.chkMTone->setChecked(false);
-    speech.txtBG_path->clear();
-    speech.SpeakBtn_Click(SpeakNow::Caller::Hourly);
-    speech.chkMTone->setChecked(toneWanted);
+    m_parts.speechWindow().speakHourlyTime(text);
     if (hourlyTimeAnnounced)
         hourlyTimeAnnounced();
 }

@@ -1,13 +1,10 @@
 #include "station/scripteditorlinks.h"
 
-#include "speech/scriptlisttab.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 ScriptEditorLinks::ScriptEditorLinks(std::function<TTSAppMain &()> speechWindow,
                                      std::function<frmTTSModify &()> speechTaskEditor)
@@ -17,19 +14,19 @@ ScriptEditorLinks::ScriptEditorLinks(std::function<TTSAppMain &()> speechWindow,
 
 void ScriptEditorLinks::refreshScripts()
 {
-    m_speechWindow().scriptList->get_Pstn();
+    m_speechWindow().reloadScripts();
 }
 
 void ScriptEditorLinks::listen(const QString &text)
 {
     TTSAppMain &speech = m_speechWindow();
-    speech.MainTxtBox->setPlainText(text);
-    speech.TTS_Tab->setCurrentIndex(0);
+    speech.setSpeechText(text);
+    speech.showTaskTab();
 }
 
 void ScriptEditorLinks::createTask(const QString &topic, const QString &text)
 {
-    m_speechWindow().cmdTTSTask[0]->click();
+    m_speechWindow().newSpeechTask();
     frmTTSModify &editor = m_speechTaskEditor();
     if (!editor.isVisible())
         return;

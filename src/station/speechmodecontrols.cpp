@@ -2,22 +2,6 @@
 
 #include "speech/ttsappmain.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QRadioButton>
-
-namespace {
-// Selects the choice whose text is exactly the given one; false when there is none.
-bool selectChoice(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly);
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    return true;
-}
-} // namespace
-
 void SpeechModeControls::loadSpeechWindow()
 {
     m_window();
@@ -25,24 +9,20 @@ void SpeechModeControls::loadSpeechWindow()
 
 bool SpeechModeControls::setTimeCountPlayTTS(const QString &text)
 {
-    return selectChoice(m_window().cboTimeCountplayTTS, text);
+    return m_window().setTimeCountPlayTTS(text);
 }
 
 bool SpeechModeControls::setPlayTTSmode(int index)
 {
-    auto &buttons = m_window().OptPlayTTSmode;
-    if (index < 0 || index >= int(buttons.size()))
-        return false;
-    buttons[index]->setChecked(true);
-    return true;
+    return m_window().setPlayTTSmode(index);
 }
 
 void SpeechModeControls::setChangeSongToSpeak(Qt::CheckState state)
 {
-    m_window().chkChangeSongToSpeak->setCheckState(state);
+    m_window().setChangeSongToSpeak(state);
 }
 
 bool SpeechModeControls::setPlayMusicNum(const QString &text)
 {
-    return selectChoice(m_window().cboPlayMusicNum, text);
+    return m_window().setPlayMusicNum(text);
 }

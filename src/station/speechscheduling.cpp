@@ -1,37 +1,31 @@
 #include "station/speechscheduling.h"
 
-#include "common/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/speechtaskfile.h"
 #include "speechtasks/speechtasklists.h"
 #include "speechtasks/speechtaskvoice.h"
 #include "store/class1.h"
-#include "store/leadingnumber.h"
 #include "store/messagelog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTimer>
 
-SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, Links links)
-    : m_speech(speech), m_lists(lists), m_links(std::move(links)), m_contents(programFolder()),
-      m_timed(lists.store().today(), *this,
-              [this](bool newDay) {
-                  if (m_links.rebuild)
-                      m_links.rebuild(newDay);
-              }),
+SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SpeechSchedulingTarget &station)
+    : m_speech(speech), m_lists(lists), m_station(station), m_contents(programFolder()),
+      m_timed(lists.store().today(), *this, [this](bool newDay) { m_station.rebuildSpeechDay(newDay); }),
       m_loop(lists.store().today(), *this, m_clock)
 {
     QObject::connect(speech.tmrTTScheck, &QTimer::timeout, &speech, [this] { tmrTTScheck_Timer(); });
     QObject::connect(speech.tmrDelay, &QTimer::timeout, &speech, [this] { tmrDelay_Timer(); });
     QObject::connect(speech.tmrNow, &QTimer::timeout, &speech, [this] { tmrNow_Timer(); });
-    speech.dueRowOpen = [this] { return m_timed.dueRowOpen(appClock().now()); };
     listRebuilt();
+}
+
+bool SpeechScheduling::dueRowOpen() const
+{
+    return m_timed.dueRowOpen(appClock().now());
 }
 
 void SpeechScheduling::listRebuilt()
@@ -41,22 +35,25 @@ void SpeechScheduling::listRebuilt()
 
 LoopSpeechScheduler::Mode SpeechScheduling::mode() const
 {
-    if (m_speech.OptPlayTTSmode[1]->isChecked())
+    switch (m_speech.playTTSmode()) {
+    case 1:
         return LoopSpeechScheduler::MusicLoop;
-    if (m_speech.OptPlayTTSmode[2]->isChecked())
+    case 2:
         return LoopSpeechScheduler::DelayLoop;
-    return LoopSpeechScheduler::Timed;
+    default:
+        return LoopSpeechScheduler::Timed;
+    }
 }
 
 bool SpeechScheduling::speechOn() const
 {
-    return m_links.speechOn && m_links.speechOn();
+    return m_station.speechOn();
 }
 
 void SpeechScheduling::tmrTTScheck_Timer()
 {
     m_timed.tmrTTScheck(appClock().now(), mode() == LoopSpeechScheduler::Timed, speechOn());
-    m_speech.Label14->setText(TimedSpeechScheduler::wordCountText(m_speech.MainTxtBox->toPlainText()));
+    m_speech.showWordCount(TimedSpeechScheduler::wordCountText(m_speech.speechText()));
 }
 
 void SpeechScheduling::tmrDelay_Timer()
@@ -73,19 +70,14 @@ void SpeechScheduling::tmrNow_Timer()
     LoopSpeechScheduler::Controls c;
     c.mode = mode();
     c.speechOn = speechOn();
-    c.songs = leadingInt(m_speech.cboPlayMusicNum->currentText());
-    c.seconds = leadingInt(m_speech.cboTimeCountplayTTS->currentText());
-    c.changeSong = m_speech.chkChangeSongToSpeak->isChecked();
+    c.songs = m_speech.songsBetweenSpeeches();
+    c.seconds = m_speech.secondsBetweenSpeeches();
+    c.changeSong = m_speech.changeSongToSpeak();
     c.busy = speechBusy(m_speech);
     m_loop.tmrNow(now, c);
-    if (m_links.statusPanel) {
-        for (int k = 0; k < int(m_speech.lblStsBar.size()); ++k) {
-            const QString text = m_links.statusPanel(k + 2);
-            if (m_speech.lblStsBar[size_t(k)]->text() != text)
-                m_speech.lblStsBar[size_t(k)]->setText(text);
-        }
-    }
-    m_speech.Label10->setText(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    for (int k = 0; k < TTSAppMain::StatusBarCount; ++k)
+        m_speech.showStatusBar(k, m_station.statusPanel(k + 2));
+    m_speech.showClock(now);
 }
 
 SpeechScheduleTarget::Start SpeechScheduling::iniToSpeek(const WaitingRow &row)
@@ -101,8 +93,8 @@ SpeechScheduleTarget::Start SpeechScheduling::iniToSpeek(const WaitingRow &row)
         tone = voice.tone == 1;
     m_speech.loadVoiceSettings({voice.rate, voice.textVolume, voice.speaker, voice.backgroundMusic,
                                 voice.backgroundVolume, tone});
-    speechRepeatTotal = voice.frequency;
-    m_speech.MainTxtBox->setPlainText(voice.text);
+    m_speech.afterSpeech().setRepeatTotal(voice.frequency);
+    m_speech.setSpeechText(voice.text);
     // Nothing handed to the voice (no voice, say): the row is not spoken.
     return m_speech.SpeakBtn_Click(SpeakNow::Caller::Scheduler) ? Start::Started : Start::Unspeakable;
 }
@@ -114,13 +106,12 @@ void SpeechScheduling::WL_CellForeColor(int intRowVal, WaitingRow::State state)
 
 void SpeechScheduling::setWaitingStatus(const QString &text)
 {
-    m_speech.Label15->setText(text);
+    m_speech.showWaitingStatus(text);
 }
 
 void SpeechScheduling::setSpeechPanel(const QString &text)
 {
-    if (m_links.setSpeechPanel)
-        m_links.setSpeechPanel(text);
+    m_station.setSpeechPanel(text);
 }
 
 void SpeechScheduling::log(const QString &line)
@@ -130,6 +121,5 @@ void SpeechScheduling::log(const QString &line)
 
 void SpeechScheduling::nextSong()
 {
-    if (m_links.nextSong)
-        m_links.nextSong();
+    m_station.nextSong();
 }

@@ -6,10 +6,25 @@
 #include "speechtasks/speechscheduletarget.h"
 #include "speechtasks/timedspeechscheduler.h"
 
-#include <functional>
-
 class SpeechTaskLists;
 class TTSAppMain;
+
+// What the speech schedulers ask of the rest of the station.
+class SpeechSchedulingTarget {
+public:
+    virtual ~SpeechSchedulingTarget() = default;
+    // 播音任务 is ticked.
+    virtual bool speechOn() const = 0;
+    // The console's status panels 2 to 5.
+    virtual QString statusPanel(int panel) const = 0;
+    // Status panel 3.
+    virtual void setSpeechPanel(const QString &text) = 0;
+    // The main play list's next item, faded in.
+    virtual void nextSong() = 0;
+    // Rebuilds the task grid and today's list; fromMidnight: a new day's
+    // list, none of whose rows has passed yet.
+    virtual void rebuildSpeechDay(bool fromMidnight) = 0;
+};
 
 // The timed and loop speech schedulers on the speech window's timers
 // tmrTTScheck, tmrDelay and tmrNow, and what they do to the windows:
@@ -18,23 +33,15 @@ class TTSAppMain;
 // panel 3.
 class SpeechScheduling final : public SpeechScheduleTarget {
 public:
-    struct Links {
-        std::function<bool()> speechOn;                         // 播音任务 is ticked
-        std::function<QString(int panel)> statusPanel;          // the console's status panels 2 to 5
-        std::function<void(const QString &text)> setSpeechPanel; // status panel 3
-        std::function<void()> nextSong;                          // the main play list's next item, faded in
-        // Rebuilds the task grid and today's list; fromMidnight: a new day's
-        // list, none of whose rows has passed yet.
-        std::function<void(bool fromMidnight)> rebuild;
-    };
-
-    // Both must outlive this object.
-    SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, Links links);
+    // All must outlive this object.
+    SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SpeechSchedulingTarget &station);
 
     // Call after every rebuild of today's list.
     void listRebuilt();
     // The hourly time announcement counts the delay loop's seconds anew.
     void resetDelayLoop() { m_loop.resetDelayLoop(); }
+    // Today's waiting list holds a due row whose wait window is still open.
+    bool dueRowOpen() const;
 
     Start iniToSpeek(const WaitingRow &row) override;
     void WL_CellForeColor(int intRowVal, WaitingRow::State state) override;
@@ -54,7 +61,7 @@ private:
 
     TTSAppMain &m_speech;
     SpeechTaskLists &m_lists;
-    Links m_links;
+    SpeechSchedulingTarget &m_station;
     SpeechContentFiles m_contents;
     SteadyClock m_clock;
     TimedSpeechScheduler m_timed;

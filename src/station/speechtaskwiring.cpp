@@ -1,18 +1,13 @@
 #include "station/speechtaskwiring.h"
 
 #include "common/speechbusysigns.h"
-#include "common/stationglobals.h"
 #include "platform/dialogservice.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/speechfiles.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -20,7 +15,7 @@ namespace {
 // text once through the speak-now sequence.
 void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
 {
-    speech.MainTxtBox->setPlainText(form.content.trimmed());
+    speech.setSpeechText(form.content.trimmed());
     const auto number = [](const QString &text) -> std::optional<int> {
         bool ok = false;
         const int value = text.toInt(&ok);
@@ -28,27 +23,23 @@ void speakOnce(TTSAppMain &speech, const SpeechTaskForm &form)
     };
     speech.loadVoiceSettings({number(form.rate), number(form.volume), form.speaker, form.bgMusic, form.bgVolume,
                               form.tone});
-    speechRepeatTotal = 1;
+    speech.afterSpeech().setRepeatTotal(1);
     speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
 }
 } // namespace
 
 SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, frmTTSModify &editor)
-    : m_commands(lists, *speech.TTS_HFGD_M, *speech.cmdTTSTask[1], editor), m_views(lists, m_commands, editor)
+    : m_commands(lists, *speech.speechListViews().taskGrid, *speech.speechListViews().deleteTask, editor),
+      m_views(lists, m_commands, editor)
 {
-    editor.engineVoices = [&speech] {
-        QStringList voices;
-        for (int i = 0; i < speech.VoiceCB->count(); ++i)
-            voices.append(speech.VoiceCB->itemText(i));
-        return voices;
-    };
-    editor.mapVoices = [](QComboBox *display, QComboBox *engine, int mode) {
-        TTSAppMain::voiceNameMap(display, engine, mode);
+    editor.engineVoices = [&speech] { return speech.engineVoices(); };
+    editor.mapVoices = [&speech](QComboBox *display, QComboBox *engine, int mode) {
+        speech.voiceNames().voiceNameMap(display, engine, mode);
     };
     editor.speechBusy = [&speech] { return speechBusy(speech); };
     editor.speakOnce = [&speech](const SpeechTaskForm &form) { speakOnce(speech, form); };
     editor.reloadLists = [&speech] {
-        speech.TTS_Tab->setCurrentIndex(0);
+        speech.showTaskTab();
         speech.getTTS_ini();
         speech.showNormalState();
     };
@@ -71,18 +62,17 @@ SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, f
     m_commands.reload = reload;
     m_commands.showSpeechWindow = show;
     m_commands.startChecker = [&speech] { speech.tmrTTScheck->start(); };
-    m_commands.searchText = [&speech] { return speech.txtFind->text(); };
-    for (int i = 0; i < int(speech.cmdTTSTask.size()); ++i)
-        QObject::connect(speech.cmdTTSTask[size_t(i)], &QPushButton::clicked, speech.cmdTTSTask[size_t(i)],
-                         [this, i] { m_commands.cmdTTSTask_Click(i); });
+    m_commands.searchText = [&speech] { return speech.taskSearchText(); };
+    QObject::connect(&speech, &TTSAppMain::speechTaskCommand, &speech, [this](int i) { m_commands.cmdTTSTask_Click(i); });
 
     m_views.reload = reload;
     m_views.showSpeechWindow = show;
     m_views.paint = [&speech] { speech.HFGD_MColsColor(); };
-    m_views.bind(speech.TTS_HFGD_M, speech.HF_WaitList);
-    QObject::connect(speech.cmdFindDate, &QPushButton::clicked, speech.cmdFindDate,
-                     [this, &speech] { m_views.cmdFindDate_Click(speech.DTFindMin->date(), speech.DTFindMax->date()); });
-    QObject::connect(speech.cmdFindTTSTask, &QPushButton::clicked, speech.cmdFindTTSTask,
-                     [this, &speech] { m_views.cmdFindTTSTask_Click(speech.txtFind->text()); });
-    QObject::connect(speech.cmdttsSort, &QPushButton::clicked, speech.cmdttsSort, [this] { m_views.TTS_listTimeOrder(); });
+    const TTSAppMain::SpeechListViews views = speech.speechListViews();
+    m_views.bind(views.taskGrid, views.waitingList);
+    QObject::connect(&speech, &TTSAppMain::findTasksByDate, &speech,
+                     [this](const QDate &from, const QDate &to) { m_views.cmdFindDate_Click(from, to); });
+    QObject::connect(&speech, &TTSAppMain::findTasksByName, &speech,
+                     [this](const QString &name) { m_views.cmdFindTTSTask_Click(name); });
+    QObject::connect(&speech, &TTSAppMain::sortTasksByStart, &speech, [this] { m_views.TTS_listTimeOrder(); });
 }

@@ -52,6 +52,7 @@
 #include "station/speechdayreading.h"
 #include "station/speechscheduling.h"
 #include "station/speechtaskwiring.h"
+#include "station/speechwindowlinks.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
@@ -260,7 +261,7 @@ void Station::wirePlayback()
     windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
     windowHooks.pictureCount = [&playback] { return playback.pictureShow().pictureCount(); };
     windowHooks.runSlideClock = [&playback](bool on) { playback.pictureShow().runSlideClock(on); };
-    windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
+    windowHooks.songsBetweenSpeeches = [this] { return speechWindow().songsBetweenSpeeches(); };
     windowHooks.hideToTray = [this, &playback] {
         playback.hideWindows();
         mainForm().hideToTray();
@@ -352,22 +353,6 @@ void Station::wireHousekeeping()
     };
 }
 
-void Station::wireSpeechWindow(TTSAppMain &speech)
-{
-    if (!m_playback)
-        return;
-    MainVolume &volume = m_playback->volume();
-    MediaPlayer &player = m_playback->player();
-    SpeakNow::MusicHooks hooks;
-    hooks.stopFades = [&volume] { volume.stopFades(); };
-    hooks.mainVolume = [&volume] { return volume.Slider1->value(); };
-    hooks.setMainVolume = [&player](int level) { player.setVolume(level); };
-    hooks.setVolumeSlider = [&volume](int level) { volume.Slider1->setValue(level); };
-    hooks.stopMainPlayer = [&player] { player.stop(); };
-    hooks.setSpeechPanel = [this](const QString &text) { setSpeechPanel(text); };
-    speech.setMusicHooks(std::move(hooks));
-}
-
 void Station::showPictureShow()
 {
     m_playback->pictureShow().showNormalState();
@@ -428,27 +413,10 @@ void Station::wireSpeechLists(TTSAppMain &speech)
 {
     m_speechLists = std::make_unique<SpeechTaskLists>();
     m_speechLists->store().log = [](const QString &line) { logLine(line); };
-    m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
-    const auto listColour = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
-    speech.loadSpeechLists = [this] { loadSpeechDay(false); };
-    speech.paintSpeechLists = [this, listColour] { m_speechLists->HFGD_MColsColor(listColour()); };
-    speech.emptySpeechList = [this](const QString &strCap) { m_speechLists->WHF_flag(strCap); };
+    const TTSAppMain::SpeechListViews views = speech.speechListViews();
+    m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
-
-    SpeechScheduling::Links links;
-    links.speechOn = [this] { return m_optionPage && m_optionPage->chkTTS->isChecked(); };
-    links.statusPanel = [this](int panel) {
-        return m_housekeeping ? m_housekeeping->statusPanel(Housekeeping::Panel(panel)) : QString();
-    };
-    links.setSpeechPanel = [this](const QString &text) { setSpeechPanel(text); };
-    links.nextSong = [this] {
-        if (!m_playback)
-            return;
-        m_playback->playList().JumpPlayMode(1, 0);
-        m_playback->volume().startFadeIn();
-    };
-    links.rebuild = [this](bool fromMidnight) { loadSpeechDay(fromMidnight); };
-    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, std::move(links));
+    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, *m_speechWindowLinks);
 }
 
 void Station::loadSpeechDay(bool fromMidnight)

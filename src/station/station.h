@@ -30,6 +30,7 @@ class SingleInstance;
 class SpeechScheduling;
 class SpeechTaskWiring;
 class SpeechTaskLists;
+class SpeechWindowLinks;
 class TTSAppMain;
 class TerminationWatcher;
 class BgMusicBoxes;
@@ -110,7 +111,6 @@ private:
     bool dayStopped();
     void wireTasks();
     void wireHousekeeping();
-    void wireSpeechWindow(TTSAppMain &speech);
     // The speech task grid and today's waiting list on the speech window.
     void wireSpeechLists(TTSAppMain &speech);
     // Rebuilds the speech task grid and today's waiting list; fromMidnight:
@@ -188,6 +188,9 @@ private:
     std::unique_ptr<MainForm1> m_mainForm;
     // Before the speech window, whose grids show its models.
     std::unique_ptr<SpeechTaskLists> m_speechLists;
+    // The speech window's and its schedulers' links to the station; they reach the parts below.
+    friend class SpeechWindowLinks;
+    std::unique_ptr<SpeechWindowLinks> m_speechWindowLinks;
     std::unique_ptr<TTSAppMain> m_speech;
     std::unique_ptr<frmMoveFont> m_captions;
     std::unique_ptr<OverlayCaptions> m_overlayCaptions;

@@ -3,7 +3,6 @@
 
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
-#include "frame/exitquestion.h"
 #include "frame/frmfilebak.h"
 #include "frame/frmtips.h"
 #include "frame/machinesettings.h"
@@ -18,12 +17,12 @@
 #include "playback/frmtopmost.h"
 #include "speech/frmbgmusic.h"
 #include "speech/frmpresentation.h"
-#include "speech/scriptlisttab.h"
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "station/bgmusicboxes.h"
 #include "station/overlaycaptions.h"
 #include "station/scripteditorlinks.h"
+#include "station/speechwindowlinks.h"
 #include "station/stationtasks.h"
 #include "tasks/daygatecontrol.h"
 
@@ -31,8 +30,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 FrmTips &Station::splash()
 {
@@ -68,21 +65,10 @@ FrmTopMost &Station::overlay()
 TTSAppMain &Station::speechWindow()
 {
     if (!m_speech) {
-        m_speech = std::make_unique<TTSAppMain>();
-        m_speech->showSplash = [this] { splash().showPleaseWait(); };
-        m_speech->hideSplash = [this] { splash().hideTips(); };
-        m_speech->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
-        m_speech->askToQuit = [this] { ExitQuestion::ask(*this, dialogs()); };
-        // The load may run before the event loop does, where an exit would be lost.
-        m_speech->endProgram = [this] { QTimer::singleShot(0, this, [this] { endSession(); }); };
-        wireSpeechWindow(*m_speech);
+        m_speechWindowLinks = std::make_unique<SpeechWindowLinks>(*this);
+        SpeechWindowLinks &links = *m_speechWindowLinks;
+        m_speech = std::make_unique<TTSAppMain>(TTSAppMain::Targets{links, links, links, links, m_musicLevel});
         wireSpeechLists(*m_speech);
-        connect(m_speech->cmdAdd_msc, &QPushButton::clicked, this,
-                [this] { backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechWindowTag)); });
-        m_speech->scriptList->openEditor = [this](const QString &mode) {
-            const ScriptListTab &scripts = *m_speech->scriptList;
-            presentationEditor().open(mode, scripts.selectedSection(), scripts.selectedTopic());
-        };
         TTSAppMain::LoadContext context;
         if (m_mainForm)
             context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
@@ -157,8 +143,7 @@ frmBGmusic &Station::backgroundMusicWindow()
     if (!m_backgroundMusic) {
         m_backgroundMusicBoxes = std::make_unique<BgMusicBoxes>([this] { return m_speech.get(); },
                                                                 [this] { return m_speechTaskEditor.get(); });
-        m_backgroundMusic = std::make_unique<frmBGmusic>();
-        m_backgroundMusic->target = m_backgroundMusicBoxes.get();
+        m_backgroundMusic = std::make_unique<frmBGmusic>(*m_backgroundMusicBoxes);
         m_backgroundMusic->Form_Load();
     }
     return *m_backgroundMusic;
@@ -169,8 +154,7 @@ frmPresentation &Station::presentationEditor()
     if (!m_presentation) {
         m_scriptEditorLinks = std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
                                                                   [this]() -> frmTTSModify & { return speechTaskEditor(); });
-        m_presentation = std::make_unique<frmPresentation>();
-        m_presentation->target = m_scriptEditorLinks.get();
+        m_presentation = std::make_unique<frmPresentation>(*m_scriptEditorLinks);
     }
     return *m_presentation;
 }

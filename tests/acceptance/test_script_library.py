@@ -112,8 +112,8 @@ class ScriptLibraryTest(StationTestCase):
         self.assertTrue(st.wait_for_open(main, 30), "the media task did not start")
         self.click(speech, TEXT_BOX)
         self.xdo("type", "--delay", "20", "ni hao, zai jian.")
-        time.sleep(1.5)
         level = lambda freq, moment, span=1.0: sound.level(freq, sound.at(moment) - span, sound.at(moment))
+        wait_until(lambda: level(MAIN_FREQ, time.monotonic()) > 300, 10, step=0.25)
         before = level(MAIN_FREQ, time.monotonic())
         self.assertGreater(before, 300, "the media task's music was not heard")
         self.click(speech, SPEAK)
@@ -125,7 +125,8 @@ class ScriptLibraryTest(StationTestCase):
         self.assertTrue(wait_until(lambda: not sound.voice_playing(), 30), "the speech did not end")
         # The after-speech control's next tick ends the cycle; the music rises back.
         self.assertTrue(wait_until(lambda: not st.has_open(music), 10), "the background music went on")
-        time.sleep(4)
+        back = lambda: abs(level(MAIN_FREQ, time.monotonic()) / before - 1.0) <= 0.1
+        wait_until(back, 15, step=0.25)
         after = level(MAIN_FREQ, time.monotonic())
         self.assertAlmostEqual(after / before, 1.0, delta=0.1, msg=f"music at {after:.0f} after, {before:.0f} before")
 

@@ -7,7 +7,7 @@ import time
 import unittest
 
 import soundserver
-from station import StationTestCase, make_tone
+from station import StationTestCase, make_tone, wait_until
 
 MAIN_FREQ = 440  # the media task's music
 BACKGROUND_FREQ = 1000  # the speech's background music
@@ -108,7 +108,9 @@ class TimedSpeechTest(SpeechOnASoundCard):
         self.assertGreater(gap(BACKGROUND_FREQ), 300, "the background music was not heard")
 
         # The cycle ends at the next 3-second tick; the volume rises back in steps of 50 ms.
-        time.sleep(max(0.0, second[1] + 8 - time.monotonic()))
+        back = lambda: (abs(level(MAIN_FREQ, time.monotonic()) / before - 1.0) <= 0.1
+                        and level(BACKGROUND_FREQ, time.monotonic()) < 20)
+        wait_until(back, 20, step=0.25)
         after = level(MAIN_FREQ, time.monotonic())
         self.assertAlmostEqual(after / before, 1.0, delta=0.1, msg=f"music at {after:.0f} after, {before:.0f} before")
         self.assertLess(level(BACKGROUND_FREQ, time.monotonic()), 20, "the background music went on")

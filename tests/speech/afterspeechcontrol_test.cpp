@@ -1,5 +1,6 @@
 #include "speech/afterspeechcontrol.h"
 
+#include "common/musiclevel.h"
 #include "common/speechbusystate.h"
 #include "common/stationglobals.h"
 #include "speech/afterspeechtarget.h"
@@ -41,9 +42,8 @@ struct FakeTarget final : AfterSpeechTarget {
 struct Cycle {
     explicit Cycle(int repeats)
     {
-        speechRepeatTotal = repeats;
-        speechRepeatDone = 0;
-        savedMusicVolume = 80;
+        control.setRepeatTotal(repeats);
+        level.restoreAfterSpeech(80);
         songsSinceSpeech = 2;
         start();
     }
@@ -65,7 +65,8 @@ struct Cycle {
     }
     FakeTarget target;
     SpeechBusyState busy;
-    AfterSpeechControl control{target, busy};
+    MusicLevel level;
+    AfterSpeechControl control{target, busy, level};
 };
 } // namespace
 
@@ -84,7 +85,7 @@ private Q_SLOTS:
         c.finishSpeaking();
         c.control.speechStarted();
         QCOMPARE(c.target.calls, QStringList({QStringLiteral("again"), QStringLiteral("again")}));
-        QCOMPARE(speechRepeatDone, 2);
+        QCOMPARE(c.control.repeatDone(), 2);
 
         c.finishSpeaking();
         QCOMPARE(c.control.state(), State::Ramp);
@@ -100,7 +101,7 @@ private Q_SLOTS:
                                                      QStringLiteral("clear status")}));
         QCOMPARE(c.control.state(), State::Idle);
         QVERIFY(!c.busy.busy());
-        QCOMPARE(speechRepeatDone, 0);
+        QCOMPARE(c.control.repeatDone(), 0);
         QCOMPARE(songsSinceSpeech, 2);
     }
 
@@ -118,11 +119,11 @@ private Q_SLOTS:
         QFETCH(int, lastStep);
         Cycle c(1);
         if (parked < 10)
-            savedMusicVolume = parked;
+            c.level.restoreAfterSpeech(parked);
         c.finishSpeaking();
         for (int i = 0; i < 21 && c.control.rampTimerOn(); ++i)
             c.control.rampStep();
-        savedMusicVolume = parked;
+        c.level.restoreAfterSpeech(parked);
         c.rampToEnd();
         QCOMPARE(c.control.state(), State::Idle);
         QCOMPARE(c.target.volumes.last(), parked);
@@ -138,13 +139,13 @@ private Q_SLOTS:
         c.finishSpeaking();
         QCOMPARE(c.control.state(), State::HandOver);
         QVERIFY(c.target.volumes.isEmpty());
-        QCOMPARE(speechRepeatDone, 1);
+        QCOMPARE(c.control.repeatDone(), 1);
         QVERIFY(c.busy.busy() && c.busy.handOverPending() && c.busy.openForHandOver());
         QVERIFY(!c.control.firstSpeaking() && !c.control.savesVolume());
 
         // The dispatcher speaks the due row, a task spoken twice.
         c.target.dueRow = false;
-        speechRepeatTotal = 2;
+        c.control.setRepeatTotal(2);
         c.start();
         QVERIFY(!c.busy.openForHandOver());
         c.finishSpeaking();
@@ -168,7 +169,7 @@ private Q_SLOTS:
         c.rampToEnd();
         QCOMPARE(c.target.volumes.last(), 80);
         QVERIFY(!c.busy.busy());
-        QCOMPARE(speechRepeatDone, 0);
+        QCOMPARE(c.control.repeatDone(), 0);
     }
 
     void changesTheSongOnlyWhenTheCycleEnds()
@@ -189,7 +190,7 @@ private Q_SLOTS:
         Cycle c(3);
         c.finishSpeaking();
         c.control.speechStarted();
-        AfterSpeechControl::SpeakBtn_MouseUp();
+        c.control.SpeakBtn_MouseUp();
         c.finishSpeaking();
         QCOMPARE(c.target.calls.count(QStringLiteral("again")), 1);
         QCOMPARE(c.control.state(), State::Ramp);

@@ -1,5 +1,6 @@
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "speech/bgmusicpresets.h"
 #include "speech/bgmusictarget.h"
 #include "speech/frmbgmusic.h"
@@ -13,11 +14,29 @@ namespace {
 // Boxes of windows that may or may not be open.
 class Boxes final : public BgMusicTarget {
 public:
-    QLineEdit *speechWindowBox() override { return speechOpen ? &speech : nullptr; }
-    QLineEdit *speechTaskEditorBox() override { return editorOpen ? &editor : nullptr; }
+    void setSpeechWindowMusic(const QString &path) override
+    {
+        if (speechOpen)
+            speech.setText(path);
+    }
+    void setSpeechTaskEditorMusic(const QString &path) override
+    {
+        if (editorOpen)
+            editor.setText(path);
+    }
     QLineEdit speech, editor;
     bool speechOpen = true, editorOpen = true;
 };
+
+QListWidget *presets(const frmBGmusic &picker)
+{
+    return widgetNamed<QListWidget>(picker, "listBGmusic");
+}
+
+QPushButton *editButton(const frmBGmusic &picker, int index)
+{
+    return widgetNamed<QPushButton>(picker, QStringLiteral("cmdBGedit_%1").arg(index).toLatin1().constData());
+}
 
 QStringList items(const QListWidget *list)
 {
@@ -54,13 +73,14 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         QFETCH(int, selectedAfter);
         TempProgramFolder folder;
-        frmBGmusic picker;
-        picker.listBGmusic->addItems({"1", "2", "3", "4", "5"});
-        picker.listBGmusic->setCurrentRow(row);
-        picker.cmdBGedit[button]->click();
-        QCOMPARE(items(picker.listBGmusic), after);
+        Boxes boxes;
+        frmBGmusic picker{boxes};
+        presets(picker)->addItems({"1", "2", "3", "4", "5"});
+        presets(picker)->setCurrentRow(row);
+        editButton(picker, button)->click();
+        QCOMPARE(items(presets(picker)), after);
         if (selectedAfter != -2)
-            QCOMPARE(picker.listBGmusic->currentRow(), selectedAfter);
+            QCOMPARE(presets(picker)->currentRow(), selectedAfter);
         QVERIFY(!folder.exists(QStringLiteral("【BGMUSIC】.ini"))); // changes stay in the window
     }
 
@@ -69,13 +89,12 @@ private Q_SLOTS:
         TempProgramFolder folder;
         BgMusicPresets::save({"/m/a.mp3", "/m/b.mp3"});
         Boxes boxes;
-        frmBGmusic picker;
-        picker.target = &boxes;
+        frmBGmusic picker{boxes};
         picker.Form_Load();
         picker.openFor(QLatin1String(frmBGmusic::SpeechWindowTag));
-        picker.listBGmusic->setCurrentRow(1);
-        picker.cmdBGedit[3]->click(); // b first
-        picker.cmdBGedit[7]->click();
+        presets(picker)->setCurrentRow(1);
+        editButton(picker, 3)->click(); // b first
+        editButton(picker, 7)->click();
         QCOMPARE(boxes.speech.text(), QStringLiteral("/m/b.mp3"));
         QVERIFY(picker.Tag.isEmpty());
         QVERIFY(!picker.isVisible());
@@ -84,13 +103,13 @@ private Q_SLOTS:
         // The last opener's box receives it; no selection hands an empty path.
         picker.openFor(QLatin1String(frmBGmusic::SpeechWindowTag));
         picker.openFor(QLatin1String(frmBGmusic::SpeechTaskEditorTag));
-        picker.listBGmusic->setCurrentRow(1); // as the double click makes it
-        Q_EMIT picker.listBGmusic->itemDoubleClicked(picker.listBGmusic->item(1));
+        presets(picker)->setCurrentRow(1); // as the double click makes it
+        Q_EMIT presets(picker)->itemDoubleClicked(presets(picker)->item(1));
         QCOMPARE(boxes.editor.text(), QStringLiteral("/m/a.mp3"));
         QCOMPARE(boxes.speech.text(), QStringLiteral("/m/b.mp3"));
-        picker.listBGmusic->clearSelection();
+        presets(picker)->clearSelection();
         picker.openFor(QLatin1String(frmBGmusic::SpeechWindowTag));
-        picker.cmdBGedit[7]->click();
+        editButton(picker, 7)->click();
         QCOMPARE(boxes.speech.text(), QString());
 
         // A closed window, or an unknown tag, receives nothing.
@@ -106,14 +125,15 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         BgMusicPresets::save({"/m/a.mp3"});
-        frmBGmusic picker;
+        Boxes boxes;
+        frmBGmusic picker{boxes};
         picker.Form_Load();
         picker.openFor(QString());
-        picker.cmdBGedit[2]->click();
+        editButton(picker, 2)->click();
         picker.close();
         QCOMPARE(BgMusicPresets::load(), QStringList{"/m/a.mp3"});
         picker.openFor(QString());
-        QCOMPARE(items(picker.listBGmusic), QStringList{"/m/a.mp3"});
+        QCOMPARE(items(presets(picker)), QStringList{"/m/a.mp3"});
     }
 
     void addAppendsTheChosenFiles()
@@ -121,13 +141,14 @@ private Q_SLOTS:
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         dialogs.answerFiles({"/m/a.mp3", "/m/a.mp3"});
-        frmBGmusic picker;
-        picker.listBGmusic->addItem(QStringLiteral("/m/z.mp3"));
-        picker.cmdBGedit[0]->click();
-        QCOMPARE(items(picker.listBGmusic), (QStringList{"/m/z.mp3", "/m/a.mp3", "/m/a.mp3"}));
+        Boxes boxes;
+        frmBGmusic picker{boxes};
+        presets(picker)->addItem(QStringLiteral("/m/z.mp3"));
+        editButton(picker, 0)->click();
+        QCOMPARE(items(presets(picker)), (QStringList{"/m/z.mp3", "/m/a.mp3", "/m/a.mp3"}));
         QVERIFY(dialogs.lastSelectedFilter.startsWith(QStringLiteral("AV_Type Files")));
-        picker.cmdBGedit[0]->click(); // cancelled
-        QCOMPARE(picker.listBGmusic->count(), 3);
+        editButton(picker, 0)->click(); // cancelled
+        QCOMPARE(presets(picker)->count(), 3);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "speech/frmpresentation.h"
 #include "speech/scripteditortarget.h"
 #include "speech/scriptlibrary.h"
@@ -54,12 +55,11 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         ScriptLibrary::add(QStringLiteral("abc"), QStringLiteral("t"));
         Recorder target;
-        frmPresentation editor;
-        editor.target = &target;
+        frmPresentation editor{target};
         editor.open(QStringLiteral("增加文稿"), 0, QString());
-        editor.txtP_topics->setText(topic);
-        editor.txtPnPttnContent->setPlainText(text);
-        editor.cmdPnSave->click();
+        widgetNamed<QLineEdit>(editor, "txtP_topics")->setText(topic);
+        widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->setPlainText(text);
+        widgetNamed<QPushButton>(editor, "cmdPnSave")->click();
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.asked.at(0).text.startsWith(refusal));
         QCOMPARE(topics(), QStringList{"abc@1"});
@@ -72,24 +72,23 @@ private Q_SLOTS:
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         Recorder target;
-        frmPresentation editor;
-        editor.target = &target;
+        frmPresentation editor{target};
         editor.open(QStringLiteral("增加文稿"), 0, QString());
-        QVERIFY(!editor.cmdListen->isEnabled());
-        editor.txtP_topics->setText(QStringLiteral("通知"));
-        editor.txtPnPttnContent->setPlainText(QStringLiteral("明天停电"));
-        editor.cmdPnSave->click();
+        QVERIFY(!widgetNamed<QPushButton>(editor, "cmdListen")->isEnabled());
+        widgetNamed<QLineEdit>(editor, "txtP_topics")->setText(QStringLiteral("通知"));
+        widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->setPlainText(QStringLiteral("明天停电"));
+        widgetNamed<QPushButton>(editor, "cmdPnSave")->click();
         QCOMPARE(topics(), QStringList{"通知@1"});
         QCOMPARE(target.refreshes, 1);
         QVERIFY(!editor.isVisible());
 
         editor.open(QStringLiteral("编辑文稿"), 1, QStringLiteral("通知"));
-        QCOMPARE(editor.txtPnPttnContent->toPlainText(), QStringLiteral("明天停电\n"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->toPlainText(), QStringLiteral("明天停电\n"));
         editor.open(QStringLiteral("查看文稿"), 0, QString()); // already open: unchanged
         QCOMPARE(editor.windowTitle(), QStringLiteral("编辑文稿"));
-        editor.txtP_topics->setText(QStringLiteral("通知2"));
-        editor.txtPnPttnContent->setPlainText(QStringLiteral("后天"));
-        editor.cmdPnSave->click();
+        widgetNamed<QLineEdit>(editor, "txtP_topics")->setText(QStringLiteral("通知2"));
+        widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->setPlainText(QStringLiteral("后天"));
+        widgetNamed<QPushButton>(editor, "cmdPnSave")->click();
         QCOMPARE(topics(), QStringList{"通知2@1"});
         QVERIFY(!folder.exists(QStringLiteral("通知.txt")));
         QCOMPARE(ScriptLibrary::readText(QStringLiteral("通知2")), QStringLiteral("后天\r\n"));
@@ -102,11 +101,12 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         ScriptLibrary::add(QStringLiteral("a"), QStringLiteral("1"));
         ScriptLibrary::add(QStringLiteral("b"), QStringLiteral("2"));
-        frmPresentation editor;
+        Recorder target;
+        frmPresentation editor{target};
         editor.open(QStringLiteral("编辑文稿"), 1, QStringLiteral("a"));
         QVERIFY(ScriptLibrary::remove(QStringLiteral("a")));
-        editor.txtPnPttnContent->setPlainText(QStringLiteral("3"));
-        editor.cmdPnSave->click();
+        widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->setPlainText(QStringLiteral("3"));
+        widgetNamed<QPushButton>(editor, "cmdPnSave")->click();
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(topics(), QStringList{"b@1"});
         QVERIFY(!folder.exists(QStringLiteral("a.txt")));
@@ -119,19 +119,18 @@ private Q_SLOTS:
         ScriptLibrary::add(QStringLiteral("abc"), QStringLiteral("  %Date 放学  "));
         const QByteArray list = folder.readBytes(QStringLiteral("【PRESENTATION】.ini"));
         Recorder target;
-        frmPresentation editor;
-        editor.target = &target;
+        frmPresentation editor{target};
         editor.open(QStringLiteral("查看文稿"), 1, QStringLiteral("abc"));
-        QVERIFY(!editor.cmdPnSave->isEnabled() && !editor.cmdImportText->isEnabled() && editor.cmdListen->isEnabled());
-        editor.cmdExportEdit->click();
+        QVERIFY(!widgetNamed<QPushButton>(editor, "cmdPnSave")->isEnabled() && !widgetNamed<QPushButton>(editor, "cmdImportText")->isEnabled() && widgetNamed<QPushButton>(editor, "cmdListen")->isEnabled());
+        widgetNamed<QPushButton>(editor, "cmdExportEdit")->click();
         QCOMPARE(target.tasks, QStringList{"abc|%Date 放学"});
         QVERIFY(!editor.isVisible());
         editor.open(QStringLiteral("查看文稿"), 1, QStringLiteral("abc"));
-        editor.cmdListen->click();
+        widgetNamed<QPushButton>(editor, "cmdListen")->click();
         QCOMPARE(target.listened, QStringList{"  %Date 放学  \n"});
         QCOMPARE(folder.readBytes(QStringLiteral("【PRESENTATION】.ini")), list);
         editor.open(QStringLiteral("增加文稿"), 0, QString());
-        editor.cmdExportEdit->click();
+        widgetNamed<QPushButton>(editor, "cmdExportEdit")->click();
         QCOMPARE(dialogs.asked.last().text, QStringLiteral("不允许标题内容为空"));
     }
 
@@ -141,14 +140,15 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         folder.writeBytes(QStringLiteral("放学.txt"), "\xb7\xc5\xd1\xa7\r\n"); // 放学
         dialogs.answerFiles({folder.file(QStringLiteral("放学.txt"))});
-        frmPresentation editor;
+        Recorder target;
+        frmPresentation editor{target};
         editor.open(QStringLiteral("增加文稿"), 0, QString());
-        editor.cmdImportText->click();
-        QCOMPARE(editor.txtPnPttnContent->toPlainText(), QStringLiteral("放学\n"));
-        QCOMPARE(editor.txtP_topics->text(), QStringLiteral("放学"));
-        editor.cmdImportText->click(); // cancelled: the script stays
-        QCOMPARE(editor.txtPnPttnContent->toPlainText(), QStringLiteral("放学\n"));
-        QCOMPARE(editor.txtP_topics->text(), QStringLiteral("放学"));
+        widgetNamed<QPushButton>(editor, "cmdImportText")->click();
+        QCOMPARE(widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->toPlainText(), QStringLiteral("放学\n"));
+        QCOMPARE(widgetNamed<QLineEdit>(editor, "txtP_topics")->text(), QStringLiteral("放学"));
+        widgetNamed<QPushButton>(editor, "cmdImportText")->click(); // cancelled: the script stays
+        QCOMPARE(widgetNamed<QPlainTextEdit>(editor, "txtPnPttnContent")->toPlainText(), QStringLiteral("放学\n"));
+        QCOMPARE(widgetNamed<QLineEdit>(editor, "txtP_topics")->text(), QStringLiteral("放学"));
     }
 };
 

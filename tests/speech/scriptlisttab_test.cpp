@@ -2,6 +2,7 @@
 #include "fakes/tempprogramfolder.h"
 #include "platform/textcodec.h"
 #include "speech/scriptlisttab.h"
+#include "speech/scriptlisttarget.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,8 +11,20 @@
 #include <QTest>
 
 namespace {
+// The station as the tab sees it: the colouring option and the editors it opened.
+struct Station final : ScriptListTarget {
+    bool listColorOn() const override { return colour; }
+    void openScriptEditor(const QString &mode, int section, const QString &topic) override
+    {
+        opened.append(QStringLiteral("%1|%2|%3").arg(mode).arg(section).arg(topic));
+    }
+    bool colour = false;
+    QStringList opened;
+};
+
 // The tab's widgets with the tab over them.
 struct Tab {
+    Station station;
     QTableView grid;
     std::array<QPushButton, 6> buttons;
     QLineEdit keyword;
@@ -21,7 +34,8 @@ struct Tab {
                        {&buttons[0], &buttons[1], &buttons[2], &buttons[3], &buttons[4], &buttons[5]},
                        &keyword,
                        &search,
-                       &mainText}};
+                       &mainText},
+                      station};
 
     QVariant cell(int row, int column, int role = Qt::DisplayRole) const
     {
@@ -136,18 +150,31 @@ private Q_SLOTS:
         QCOMPARE(t.tab.selectedSection(), 2);
     }
 
+    void theEditorOpensInItsModeOnTheSelectedRow()
+    {
+        TempProgramFolder folder;
+        writeLibrary(folder, {"morning", "noon"});
+        Tab t;
+        t.tab.get_Pstn();
+        t.buttons[0].click();
+        t.select(1);
+        t.buttons[2].click();
+        t.buttons[3].click();
+        QCOMPARE(t.station.opened,
+                 (QStringList{QStringLiteral("增加文稿|0|"), QStringLiteral("编辑文稿|2|noon"), QStringLiteral("查看文稿|2|noon")}));
+    }
+
     void coloursTopicAndTextColumns()
     {
         TempProgramFolder folder;
         writeLibrary(folder, {"morning"});
         Tab t;
-        bool on = true;
-        t.tab.listColorOn = [&on] { return on; };
+        t.station.colour = true;
         t.tab.get_Pstn();
         QCOMPARE(t.back(0, 1), QColor(0xff, 0xe0, 0xc0));
         QCOMPARE(t.back(0, 3), QColor(0xff, 0xc0, 0xc0));
         QCOMPARE(t.back(0, 0), QColor(Qt::white));
-        on = false;
+        t.station.colour = false;
         t.tab.HFPnColsColor();
         QCOMPARE(t.back(0, 1), QColor(Qt::white));
     }

@@ -1,8 +1,10 @@
-#include "common/stationglobals.h"
 #include "fakes/fakemonotonicclock.h"
 #include "fakes/fakespeechparts.h"
+#include "fakes/fakespeechtargets.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
+#include "speech/afterspeechcontrol.h"
 #include "speech/speaknow.h"
 #include "store/messagelog.h"
 
@@ -26,26 +28,40 @@ struct Console {
     FakeSpeechVoice &voice = *fakes.voice;
     FakePlayer &background = *fakes.background;
     FakeMonotonicClock clock;
-    TTSAppMain window{fakes.take()};
-    int mainVolume = 70;
-    QList<int> volumes;
-    int fadeStops = 0;
+    FakeSpeechTargets targets;
+    TTSAppMain window{fakes.take(), targets.targets()};
+    int &mainVolume = targets.slider;
+    QList<int> &volumes = targets.volumes;
+    int &fadeStops = targets.fadeStops;
 
     explicit Console(bool tone = false)
     {
+        mainVolume = 70;
         window.Form_Load({});
         window.speakNow()->setClock(clock);
-        SpeakNow::MusicHooks hooks;
-        hooks.stopFades = [this] { ++fadeStops; };
-        hooks.mainVolume = [this] { return mainVolume; };
-        hooks.setMainVolume = [this](int v) { volumes.append(v); };
-        hooks.setVolumeSlider = [this](int v) { mainVolume = v; };
-        window.setMusicHooks(std::move(hooks));
-        window.cboM_mscVlm->setCurrentText(QStringLiteral("20"));
-        window.chkMTone->setChecked(tone);
+        ui<QComboBox>("cboM_mscVlm")->setCurrentText(QStringLiteral("20"));
+        ui<QCheckBox>("chkMTone")->setChecked(tone);
         if (tone)
             folder.writeBytes(QStringLiteral("TONE.wav"), QByteArray(100, '\0'));
-        window.MainTxtBox->setPlainText(QStringLiteral("你好"));
+        ui<QPlainTextEdit>("MainTxtBox")->setPlainText(QStringLiteral("你好"));
+    }
+    template <typename T> T *ui(const char *name) const { return widgetNamed<T>(window, name); }
+    int savedMusicVolume() const { return targets.musicLevel.afterSpeech(); }
+    // A scheduled speech ends with a due row open: the cycle waits for that
+    // row's speech, which goes on without a tone and with the music low.
+    void handOver()
+    {
+        targets.dueRow = true;
+        window.afterSpeech().setRepeatTotal(1);
+        window.SpeakBtn_Click(SpeakNow::Caller::Scheduler);
+        voice.soundWholeStream();
+        window.tmrMscControl_Timer();
+        targets.dueRow = false;
+        // Fresh lists, not emptied ones: Qt compares an emptied list of ints
+        // with an empty one by a memcmp on a null pointer.
+        background.urls = {};
+        volumes = {};
+        voice.texts = {};
     }
     QString tonePath() const { return folder.file(QStringLiteral("TONE.wav")); }
     void toneEnds()
@@ -73,13 +89,6 @@ struct Console {
 class SpeakNowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        speechRepeatDone = 0;
-        speechRepeatTotal = 1;
-    }
-    void cleanup() { speechRepeatDone = 0; }
-
     void anEmptyTextIsRefusedAloudOnlyToTheOperator()
     {
         TempProgramFolder folder;
@@ -88,12 +97,12 @@ private Q_SLOTS:
         installMessageLog(&log);
         for (Caller caller : {Caller::Operator, Caller::Hourly, Caller::Scheduler}) {
             Console c;
-            c.window.MainTxtBox->clear();
+            c.ui<QPlainTextEdit>("MainTxtBox")->clear();
             QVERIFY(!c.window.SpeakBtn_Click(caller));
             QCOMPARE(c.boxes.messages().size(), caller == Caller::Operator ? 1 : 0);
             QVERIFY(c.voice.texts.isEmpty());
             QVERIFY(!speechBusy(c.window));
-            QVERIFY(c.window.SpeakBtn->isEnabled());
+            QVERIFY(c.ui<QPushButton>("SpeakBtn")->isEnabled());
         }
         installMessageLog(nullptr);
         QCOMPARE(log.lines().size(), 2); // the hourly time and the scheduler
@@ -106,31 +115,31 @@ private Q_SLOTS:
         // The tone plays at the speech volume; nothing is spoken before its end.
         QCOMPARE(c.background.urls, QStringList{c.tonePath()});
         QVERIFY(c.voice.texts.isEmpty());
-        QCOMPARE(savedMusicVolume, 70);
+        QCOMPARE(c.savedMusicVolume(), 70);
         QCOMPARE(c.volumes, QList<int>{0});
-        QCOMPARE(c.window.Label14->text(), QStringLiteral(" 字数:2"));
+        QCOMPARE(c.ui<QLabel>("Label14")->text(), QStringLiteral(" 字数:2"));
         // The wait already counts as busy: a click and the hourly time are refused.
         QVERIFY(speechBusy(c.window));
-        QVERIFY(!c.window.SpeakBtn->isEnabled());
+        QVERIFY(!c.ui<QPushButton>("SpeakBtn")->isEnabled());
         QVERIFY(!c.window.SpeakBtn_Click(Caller::Operator));
         QVERIFY(!c.window.SpeakBtn_Click(Caller::Hourly));
 
-        c.window.MainTxtBox->setPlainText(QStringLiteral("改后的"));
+        c.ui<QPlainTextEdit>("MainTxtBox")->setPlainText(QStringLiteral("改后的"));
         c.toneEnds();
         // The rest of the sequence reads the controls when the wait ends.
         QCOMPARE(c.voice.texts, QStringList{QStringLiteral("改后的")});
         QCOMPARE(c.volumes, (QList<int>{0, 20})); // no background file: the music plays on lowered
-        QVERIFY(c.window.StopBtn->isEnabled());
+        QVERIFY(c.ui<QPushButton>("StopBtn")->isEnabled());
         QVERIFY(c.window.tmrMscControl->isActive());
 
         c.voice.soundWholeStream();
-        QVERIFY(!c.window.SpeakBtn->isEnabled()); // the cycle is not over yet
+        QVERIFY(!c.ui<QPushButton>("SpeakBtn")->isEnabled()); // the cycle is not over yet
         QVERIFY(speechBusy(c.window));
         c.mainVolume = 5;
-        speechRepeatTotal = 2;
+        c.window.afterSpeech().setRepeatTotal(2);
         c.window.tmrMscControl_Timer(); // the repeat
         QCOMPARE(c.voice.texts.size(), 2);
-        QCOMPARE(savedMusicVolume, 70);
+        QCOMPARE(c.savedMusicVolume(), 70);
         QCOMPARE(c.background.urls.count(c.tonePath()), 1);
         QCOMPARE(c.volumes, (QList<int>{0, 20, 20}));
 
@@ -139,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(c.volumes.size(), 3 + 50 + 1); // 21 to 70, one step a tick, then 70 once more
         QCOMPARE(c.volumes.last(), 70);
         QCOMPARE(c.mainVolume, 70); // the slider shows it
-        QCOMPARE(speechRepeatDone, 0);
-        QVERIFY(c.window.SpeakBtn->isEnabled());
+        QCOMPARE(c.window.afterSpeech().repeatDone(), 0);
+        QVERIFY(c.ui<QPushButton>("SpeakBtn")->isEnabled());
         QVERIFY(!speechBusy(c.window));
         QCOMPARE(c.fadeStops, 2);
     }
@@ -153,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(c.voice.texts, QStringList{QStringLiteral("你好")});
         c.speechEnds();
 
-        c.window.chkMTone->setChecked(false);
+        c.ui<QCheckBox>("chkMTone")->setChecked(false);
         QVERIFY(c.window.SpeakBtn_Click(Caller::Hourly));
         QCOMPARE(c.voice.texts.size(), 2); // spoken at once
     }
@@ -183,16 +192,16 @@ private Q_SLOTS:
         };
         for (const Case &t : cases) {
             Console c;
-            speechRepeatDone = t.repeat;
-            c.window.txtBG_path->setText(t.path);
+            if (t.repeat)
+                c.handOver();
+            c.ui<QLineEdit>("txtBG_path")->setText(t.path);
             if (t.sounding)
                 c.background.drivePlayState(MediaPlayer::Playing);
             c.window.SpeakBtn_Click(Caller::Scheduler);
             QVERIFY2(c.background.urls == t.urls, t.name);
             QVERIFY2(c.volumes == t.mainVolumes, t.name);
-            QCOMPARE(c.window.txtBG_path->text(), t.pathAfter);
+            QCOMPARE(c.ui<QLineEdit>("txtBG_path")->text(), t.pathAfter);
             QCOMPARE(c.voice.texts.size(), 1);
-            speechRepeatDone = 0;
         }
     }
 
@@ -201,7 +210,7 @@ private Q_SLOTS:
         TempProgramFolder media;
         media.writeBytes(QStringLiteral("bg.mp3"), "x");
         Console c;
-        c.window.txtBG_path->setText(media.file(QStringLiteral("bg.mp3")));
+        c.ui<QLineEdit>("txtBG_path")->setText(media.file(QStringLiteral("bg.mp3")));
         c.window.SpeakBtn_Click(Caller::Operator);
         c.background.drivePlayState(MediaPlayer::Playing);
         c.background.calls.clear();
@@ -223,40 +232,40 @@ private Q_SLOTS:
     {
         Console c;
         c.window.SpeakBtn_Click(Caller::Operator);
-        c.window.StopBtn->click();
+        c.ui<QPushButton>("StopBtn")->click();
         QCOMPARE(c.voice.calls.last(), QStringLiteral("purge"));
-        QVERIFY(!c.window.StopBtn->isEnabled());
+        QVERIFY(!c.ui<QPushButton>("StopBtn")->isEnabled());
         QVERIFY(c.window.tmrMscControl->isActive());
-        QVERIFY(!c.window.SpeakBtn->isEnabled());
+        QVERIFY(!c.ui<QPushButton>("SpeakBtn")->isEnabled());
         c.window.tmrMscControl_Timer();
         c.rampEnds();
-        QVERIFY(c.window.SpeakBtn->isEnabled());
+        QVERIFY(c.ui<QPushButton>("SpeakBtn")->isEnabled());
         QCOMPARE(c.volumes.last(), 70);
     }
 
     void cantoneseTextAndWavPathsAreRewrittenBeforeSpeaking()
     {
         Console c;
-        c.window.VoiceCB->setCurrentText(QStringLiteral("ScanSoft Sin-Ji_Full_22kHz"));
-        c.window.MainTxtBox->setPlainText(QStringLiteral("你好，世界：欢迎"));
+        c.ui<QComboBox>("VoiceCB")->setCurrentText(QStringLiteral("ScanSoft Sin-Ji_Full_22kHz"));
+        c.ui<QPlainTextEdit>("MainTxtBox")->setPlainText(QStringLiteral("你好，世界：欢迎"));
         c.window.SpeakBtn_Click(Caller::Operator);
         QCOMPARE(c.voice.texts.last(), QStringLiteral("你好,世界:歡迎"));
         c.speechEnds();
 
-        c.window.MainTxtBox->setPlainText(QStringLiteral("  /sounds/欢迎.WAV\r\n"));
+        c.ui<QPlainTextEdit>("MainTxtBox")->setPlainText(QStringLiteral("  /sounds/欢迎.WAV\r\n"));
         c.window.SpeakBtn_Click(Caller::Operator);
         QCOMPARE(c.voice.texts.last(), QStringLiteral("/sounds/欢迎.WAV"));
         QVERIFY(c.voice.calls.last().startsWith(QStringLiteral("speak:15:")));
-        QVERIFY(!c.window.chkSpFlagIsFilename->isChecked());
+        QVERIFY(!c.ui<QCheckBox>("chkSpFlagIsFilename")->isChecked());
     }
 
     void theSpeakButtonByKeyboardSpeaksOnce()
     {
         Console c;
-        speechRepeatTotal = 3;
-        c.window.SpeakBtn->setFocus();
-        QTest::keyClick(c.window.SpeakBtn, Qt::Key_Space);
-        QCOMPARE(speechRepeatTotal, 1);
+        c.window.afterSpeech().setRepeatTotal(3);
+        c.ui<QPushButton>("SpeakBtn")->setFocus();
+        QTest::keyClick(c.ui<QPushButton>("SpeakBtn"), Qt::Key_Space);
+        QCOMPARE(c.window.afterSpeech().repeatTotal(), 1);
         QCOMPARE(c.voice.texts.size(), 1);
     }
 };

@@ -1,7 +1,9 @@
 #include "common/stationglobals.h"
 #include "fakes/fakespeechparts.h"
+#include "fakes/fakespeechtargets.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "speech/speechfiles.h"
 
 #include <QAction>
@@ -17,14 +19,15 @@ struct Console {
     ScriptedDialogs boxes;
     FakeSpeechParts fakes;
     FakeSpeechVoice &voice = *fakes.voice;
-    TTSAppMain window{fakes.take()};
+    FakeSpeechTargets targets;
+    TTSAppMain window{fakes.take(), targets.targets()};
 
     Console()
     {
         window.Form_Load({});
-        window.MainTxtBox->setPlainText(QStringLiteral("原来的"));
+        widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(QStringLiteral("原来的"));
     }
-    QString debugLog() const { return window.DebugTxtBox->toPlainText(); }
+    QString debugLog() const { return widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText(); }
 };
 } // namespace
 
@@ -35,13 +38,13 @@ private Q_SLOTS:
     {
         Console c;
         c.folder.writeBytes(QStringLiteral("开业致辞.txt"), QByteArray("\xEF\xBB\xBF各位来宾"));
-        c.window.cmdImportTXT->click(); // cancelled
+        widgetNamed<QPushButton>(c.window, "cmdImportTXT")->click(); // cancelled
         c.boxes.answerFile(c.folder.file(QStringLiteral("gone.txt")));
-        c.window.cmdImportTXT->click();
-        QCOMPARE(c.window.MainTxtBox->toPlainText(), QStringLiteral("原来的"));
+        widgetNamed<QPushButton>(c.window, "cmdImportTXT")->click();
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("原来的"));
         c.boxes.answerFile(c.folder.file(QStringLiteral("开业致辞.txt")));
-        c.window.cmdImportTXT->click();
-        QCOMPARE(c.window.MainTxtBox->toPlainText(), QStringLiteral("各位来宾"));
+        widgetNamed<QPushButton>(c.window, "cmdImportTXT")->click();
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("各位来宾"));
         QCOMPARE(c.boxes.asked.last().text, QStringLiteral("导入文本内容"));
         QVERIFY(!modalBusy);
     }
@@ -51,15 +54,15 @@ private Q_SLOTS:
         Console c;
         c.folder.writeBytes(QStringLiteral("稿.xml"), QByteArray("<rate speed=\"2\">好</rate>"));
         c.boxes.answerFile(c.folder.file(QStringLiteral("稿.xml")));
-        c.window.menuFileOpenText->trigger();
-        QCOMPARE(c.window.MainTxtBox->toPlainText(), QStringLiteral("<rate speed=\"2\">好</rate>"));
+        widgetNamed<QAction>(c.window, "menuFileOpenText")->trigger();
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("<rate speed=\"2\">好</rate>"));
         c.boxes.answerFile(c.folder.file(QStringLiteral("gone.txt")));
-        c.window.menuFileOpenText->trigger();
+        widgetNamed<QAction>(c.window, "menuFileOpenText")->trigger();
         QVERIFY(c.debugLog().contains(QStringLiteral("Open file: ")));
 
         c.boxes.answerFile(QStringLiteral("/sounds/bell.WAV"));
-        c.window.cmdOpenWavFile->click();
-        QCOMPARE(c.window.MainTxtBox->toPlainText(), QStringLiteral("/sounds/bell.WAV"));
+        widgetNamed<QPushButton>(c.window, "cmdOpenWavFile")->click();
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("/sounds/bell.WAV"));
         QVERIFY(c.boxes.lastSelectedFilter.contains(QStringLiteral("*.wav")));
         QVERIFY(c.boxes.lastSelectedFilter.contains(QStringLiteral("*.WAV")));
         QVERIFY(c.voice.texts.isEmpty());
@@ -69,23 +72,23 @@ private Q_SLOTS:
     void saveWritesTheChosenFormatWhileTheStationCountsItBusy()
     {
         Console c;
-        c.window.MainTxtBox->setPlainText(QStringLiteral("%Time 到了"));
-        c.window.FormatCB->setCurrentIndex(c.window.FormatCB->findText(QStringLiteral("SAFT8kHz8BitMono")));
+        widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->setPlainText(QStringLiteral("%Time 到了"));
+        widgetNamed<QComboBox>(c.window, "FormatCB")->setCurrentIndex(widgetNamed<QComboBox>(c.window, "FormatCB")->findText(QStringLiteral("SAFT8kHz8BitMono")));
         const QString path = c.folder.file(QStringLiteral("speech")); // no extension added
         c.boxes.answerFile(path);
-        c.window.cmdToSaveFile->click();
+        widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->click();
         QCOMPARE(c.voice.calls.last(), QStringLiteral("wave:11:4:%Time 到了")); // the text unchanged
         QVERIFY(speechBusy(c.window));
-        QVERIFY(!c.window.SpeakBtn->isEnabled());
-        QVERIFY(!c.window.cmdToSaveFile->isEnabled());
-        QVERIFY(!c.window.menuFileSaveToWave->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(c.window, "SpeakBtn")->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->isEnabled());
+        QVERIFY(!widgetNamed<QAction>(c.window, "menuFileSaveToWave")->isEnabled());
         QVERIFY(c.boxes.messages().isEmpty());
 
         QCOMPARE(c.voice.wavePath, path);
         Q_EMIT c.voice.waveWritten(QString());
         QCOMPARE(c.boxes.messages(), QStringList{QStringLiteral("合成语音文件成功保存!")});
         QVERIFY(!speechBusy(c.window));
-        QVERIFY(c.window.cmdToSaveFile->isEnabled());
+        QVERIFY(widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->isEnabled());
         QVERIFY(c.debugLog().contains(QStringLiteral("Save to .wav file")));
     }
 
@@ -94,12 +97,12 @@ private Q_SLOTS:
         Console c;
         // The writing fails.
         c.boxes.answerFile(c.folder.file(QStringLiteral("a.wav")));
-        c.window.cmdToSaveFile->click();
+        widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->click();
         Q_EMIT c.voice.waveWritten(QStringLiteral("磁盘已满"));
         // The voice cannot begin.
         c.voice.speakFailure = QStringLiteral("没有可用的语音");
         c.boxes.answerFile(c.folder.file(QStringLiteral("b.wav")));
-        c.window.cmdToSaveFile->click();
+        widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->click();
         c.voice.speakFailure.clear();
         const QStringList messages = c.boxes.messages();
         QCOMPARE(messages.size(), 2);
@@ -110,16 +113,16 @@ private Q_SLOTS:
 
         // Cancelling asks the voice for nothing.
         c.voice.calls.clear();
-        c.window.cmdToSaveFile->click();
+        widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->click();
         QVERIFY(c.voice.calls.isEmpty());
     }
 
     void clearEmptiesTheBoxAndTheCount()
     {
         Console c;
-        c.window.cmdNone->click();
-        QVERIFY(c.window.MainTxtBox->toPlainText().isEmpty());
-        QCOMPARE(c.window.Label14->text(), QStringLiteral("字数:"));
+        widgetNamed<QPushButton>(c.window, "cmdNone")->click();
+        QVERIFY(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText().isEmpty());
+        QCOMPARE(widgetNamed<QLabel>(c.window, "Label14")->text(), QStringLiteral("字数:"));
     }
 };
 

@@ -1,8 +1,10 @@
 #include "common/stationglobals.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/fakespeechparts.h"
+#include "fakes/fakespeechtargets.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "speech/afterspeechcontrol.h"
 #include "speech/ttsappmain.h"
 #include "store/class1.h"
@@ -34,12 +36,13 @@ private Q_SLOTS:
     void loadArmsTheListLoadTwoSecondsAfterTheStartDelay()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
         window.Form_Load({7});
         QVERIFY(window.tmr_TTS_RunDelay->isActive());
         QVERIFY(window.tmr_TTS_RunDelay->isSingleShot());
         QCOMPARE(window.tmr_TTS_RunDelay->interval(), 9000);
-        QCOMPARE(window.cboTimeCountplayTTS->currentText(), QStringLiteral("300"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->currentText(), QStringLiteral("300"));
         QVERIFY(window.tmrTTScheck->isActive());
         QVERIFY(!window.tmrMscControl->isActive());
     }
@@ -47,14 +50,13 @@ private Q_SLOTS:
     void listLoadHidesTheWindowAndEndsBehindTheSplash()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
-        QStringList order;
-        window.showSplash = [&] { order.append(QStringLiteral("show splash")); };
-        window.hideSplash = [&] { order.append(QStringLiteral("hide splash")); };
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
         window.show();
         window.tmr_TTS_RunDelay_Timer();
         QVERIFY(!window.isVisible());
-        QCOMPARE(order, (QStringList{QStringLiteral("show splash"), QStringLiteral("hide splash")}));
+        QCOMPARE(targets.calls, (QStringList{QStringLiteral("show splash"), QStringLiteral("load lists"),
+                                             QStringLiteral("hide splash")}));
     }
 
     void loadSetsTheConsoleDefaultsAndLabels()
@@ -62,28 +64,29 @@ private Q_SLOTS:
         TempProgramFolder folder;
         FakeSpeechParts fakes;
         fakes.voice->outputList.clear();
-        TTSAppMain window(fakes.take());
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.Form_Load({0, true, false, QTime(), QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
         QCOMPARE(window.tmr_TTS_RunDelay->interval(), 2000);
         QCOMPARE(window.size(), QSize(15250 / 15, 10160 / 15));
-        QCOMPARE(window.Label15->text(), QStringLiteral("（待播任务：0条）"));
-        QCOMPARE(window.speakFlags, 11);
-        QCOMPARE(window.VoiceCB->currentText(), QStringLiteral("VW Hui"));
-        QCOMPARE(installedVoices, QStringLiteral("|VW Hui|VW Lily|VW Liang|ScanSoft Sin-Ji_Full_22kHz"));
-        QCOMPARE(window.cboVoice->count(), 4);
-        QCOMPARE(window.cboVoice->currentText(), QStringLiteral("中文柔和女声"));
-        QCOMPARE(window.FormatCB->count(), 36);
-        QCOMPARE(window.FormatCB->currentText(), QStringLiteral("SAFT16kHz16BitStereo"));
-        QCOMPARE(window.FormatCB->currentData().toInt(), 19);
-        QCOMPARE(window.AudioOutputCB->currentText(), QStringLiteral("No audio ouput object available"));
-        QVERIFY(!window.AudioOutputCB->isEnabled());
-        QCOMPARE(window.DebugTxtBox->toPlainText().count(QStringLiteral("Set audio output error: ")), 1);
-        QCOMPARE(window.cboM_mscVlm->currentText(), QStringLiteral("0"));
-        QCOMPARE(window.lblTTS_Rate->text(), QStringLiteral("0"));
-        QCOMPARE(window.DTFindMax->date(), QDate(2026, 12, 19));
-        QVERIFY(window.SpeakBtn->isEnabled() && !window.StopBtn->isEnabled() && !window.PauseBtn->isEnabled());
-        QVERIFY(window.menuFileSaveToWave->isEnabled());
-        QCOMPARE(window.SpeakBtn->toolTip(), QStringLiteral("立即朗读当前内容"));
+        QCOMPARE(widgetNamed<QLabel>(window, "Label15")->text(), QStringLiteral("（待播任务：0条）"));
+        QCOMPARE(window.speakFlags(), 11);
+        QCOMPARE(widgetNamed<QComboBox>(window, "VoiceCB")->currentText(), QStringLiteral("VW Hui"));
+        QCOMPARE(window.voiceNames().installed(), QStringLiteral("|VW Hui|VW Lily|VW Liang|ScanSoft Sin-Ji_Full_22kHz"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->count(), 4);
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->currentText(), QStringLiteral("中文柔和女声"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->count(), 36);
+        QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->currentText(), QStringLiteral("SAFT16kHz16BitStereo"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->currentData().toInt(), 19);
+        QCOMPARE(widgetNamed<QComboBox>(window, "AudioOutputCB")->currentText(), QStringLiteral("No audio ouput object available"));
+        QVERIFY(!widgetNamed<QComboBox>(window, "AudioOutputCB")->isEnabled());
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().count(QStringLiteral("Set audio output error: ")), 1);
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboM_mscVlm")->currentText(), QStringLiteral("0"));
+        QCOMPARE(widgetNamed<QLabel>(window, "lblTTS_Rate")->text(), QStringLiteral("0"));
+        QCOMPARE(widgetNamed<QDateEdit>(window, "DTFindMax")->date(), QDate(2026, 12, 19));
+        QVERIFY(widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled() && !widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() && !widgetNamed<QPushButton>(window, "PauseBtn")->isEnabled());
+        QVERIFY(widgetNamed<QAction>(window, "menuFileSaveToWave")->isEnabled());
+        QCOMPARE(widgetNamed<QPushButton>(window, "SpeakBtn")->toolTip(), QStringLiteral("立即朗读当前内容"));
 
         struct Case {
             bool tts, workTime;
@@ -95,9 +98,9 @@ private Q_SLOTS:
                      {true, true, QTime(18, 0), "（待播任务：0条）"}};
         for (const Case &c : cases) {
             FakeSpeechParts more;
-            TTSAppMain other(more.take());
+            TTSAppMain other(more.take(), targets.targets());
             other.Form_Load({60, c.tts, c.workTime, c.end, QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
-            QCOMPARE(other.Label15->text(), QString::fromUtf8(c.label));
+            QCOMPARE(widgetNamed<QLabel>(other, "Label15")->text(), QString::fromUtf8(c.label));
             QCOMPARE(other.tmr_TTS_RunDelay->interval(), 62000);
         }
     }
@@ -108,15 +111,16 @@ private Q_SLOTS:
         FakeSpeechParts fakes;
         fakes.voice->voiceList = {QStringLiteral("ScanSoft Sin-Ji_Full_22kHz"), QStringLiteral("VW Liang"),
                                   QStringLiteral("VW Lily")};
-        TTSAppMain window(fakes.take());
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.Form_Load({});
-        QCOMPARE(window.VoiceCB->currentText(), QStringLiteral("VW Lily"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "VoiceCB")->currentText(), QStringLiteral("VW Lily"));
         QCOMPARE(fakes.voice->voiceIndex(), 2);
-        QCOMPARE(window.cboVoice->count(), 3);
-        QCOMPARE(window.cboVoice->itemText(0), QStringLiteral("中文激励女声"));
-        QCOMPARE(window.cboVoice->currentText(), QStringLiteral("中文激励女声"));
-        window.cboVoice->setCurrentText(QStringLiteral("粤语女声Sin-Ji"));
-        QCOMPARE(TTSAppMain::voiceNameMap(window.cboVoice, window.VoiceCB, 0), QStringLiteral("粤语女声Sin-Ji"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->count(), 3);
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->itemText(0), QStringLiteral("中文激励女声"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->currentText(), QStringLiteral("中文激励女声"));
+        widgetNamed<QComboBox>(window, "cboVoice")->setCurrentText(QStringLiteral("粤语女声Sin-Ji"));
+        QCOMPARE(window.voiceNames().voiceNameMap(widgetNamed<QComboBox>(window, "cboVoice"), widgetNamed<QComboBox>(window, "VoiceCB"), 0), QStringLiteral("粤语女声Sin-Ji"));
         QCOMPARE(fakes.voice->voiceIndex(), 0);
     }
 
@@ -124,27 +128,28 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.Form_Load({});
-        window.chkShowEvents->setChecked(true);
-        window.DebugTxtBox->clear();
-        window.MainTxtBox->setPlainText(QStringLiteral("你好世界"));
+        widgetNamed<QCheckBox>(window, "chkShowEvents")->setChecked(true);
+        widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->clear();
+        widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(QStringLiteral("你好世界"));
         FakeSpeechVoice &voice = *fakes.voice;
 
         Q_EMIT voice.StartStream(1, 0);
-        QVERIFY(window.speaking && window.StopBtn->isEnabled() && window.SkipBtn->isEnabled());
-        QVERIFY(!window.menuFileOpenText->isEnabled() && !window.cmdNone->isEnabled());
+        QVERIFY(window.isSpeaking() && widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() && widgetNamed<QPushButton>(window, "SkipBtn")->isEnabled());
+        QVERIFY(!widgetNamed<QAction>(window, "menuFileOpenText")->isEnabled() && !widgetNamed<QPushButton>(window, "cmdNone")->isEnabled());
         Q_EMIT voice.Word(1, 44, 2, 2);
-        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("世界"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("世界"));
         Q_EMIT voice.Word(1, 88, 3, 5); // past the text: the speech goes on
-        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("世界"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("世界"));
         Q_EMIT voice.Viseme(1, 90, 40, 3, 0, 0);
-        QCOMPARE(window.PrBrVlmShow->value(), 1);
+        QCOMPARE(widgetNamed<QProgressBar>(window, "PrBrVlmShow")->value(), 1);
         Q_EMIT voice.EndStream(1, 100);
-        QCOMPARE(window.MainTxtBox->textCursor().selectedText(), QStringLiteral("你好世界"));
-        QVERIFY(!window.speaking && window.SpeakBtn->isEnabled());
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("你好世界"));
+        QVERIFY(!window.isSpeaking() && widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled());
 
-        const QStringList lines = window.DebugTxtBox->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), QStringLiteral("  Event: StartStream, StreamNum=1, StreamPos=0"));
         QCOMPARE(lines.value(1), QStringLiteral("  Event: Word, StreamNum=1, StreamPos=44, Pos=2, Length=2"));
         QVERIFY(lines.value(3).startsWith(QStringLiteral("Failed to high light words.")));
@@ -153,58 +158,59 @@ private Q_SLOTS:
         QCOMPARE(lines.value(5), QStringLiteral("  Event: EndStream, StreamNum=1, StreamPos=100"));
 
         // With IsFilename ticked nothing is selected.
-        window.chkSpFlagIsFilename->setChecked(true);
-        QCOMPARE(window.speakFlags, 15);
-        window.MainTxtBox->moveCursor(QTextCursor::Start);
+        widgetNamed<QCheckBox>(window, "chkSpFlagIsFilename")->setChecked(true);
+        QCOMPARE(window.speakFlags(), 15);
+        widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->moveCursor(QTextCursor::Start);
         Q_EMIT voice.EndStream(2, 0);
-        QVERIFY(window.MainTxtBox->textCursor().selectedText().isEmpty());
+        QVERIFY(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText().isEmpty());
     }
 
     void flagsEventLogAndTheHiddenOperations()
     {
         TempProgramFolder folder;
         FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.Form_Load({});
         QCOMPARE(TTSAppMain::setFlagBit(1, 8, 64), 72);
         QCOMPARE(TTSAppMain::setFlagBit(0, 72, 64), 8);
-        window.chkSpFlagIsXML->setChecked(false);
-        QCOMPARE(window.speakFlags, 19);
-        window.chkSpFlagIsXML->setChecked(true);
-        QCOMPARE(window.speakFlags, 11);
+        widgetNamed<QCheckBox>(window, "chkSpFlagIsXML")->setChecked(false);
+        QCOMPARE(window.speakFlags(), 19);
+        widgetNamed<QCheckBox>(window, "chkSpFlagIsXML")->setChecked(true);
+        QCOMPARE(window.speakFlags(), 11);
 
-        window.DebugTxtBox->setPlainText(QString(64001, QLatin1Char('x')));
+        widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->setPlainText(QString(64001, QLatin1Char('x')));
         window.addDebugText(QStringLiteral("Skip"), QString());
-        QCOMPARE(window.DebugTxtBox->toPlainText().size(), 64001 - 10240 + 5);
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().size(), 64001 - 10240 + 5);
 
         window.updateSpeakControls(true, false);
         window.PauseBtn_Click();
-        QVERIFY(window.paused);
-        QCOMPARE(window.PauseBtn->text(), QStringLiteral("Resume"));
-        QVERIFY(!window.SkipBtn->isEnabled());
+        QVERIFY(window.isPaused());
+        QCOMPARE(widgetNamed<QPushButton>(window, "PauseBtn")->text(), QStringLiteral("Resume"));
+        QVERIFY(!widgetNamed<QPushButton>(window, "SkipBtn")->isEnabled());
         window.PauseBtn_Click();
-        QVERIFY(!window.paused);
+        QVERIFY(!window.isPaused());
         QVERIFY(fakes.voice->calls.contains(QStringLiteral("pause")));
         QVERIFY(fakes.voice->calls.contains(QStringLiteral("resume")));
 
-        window.SkipTxtBox->setText(QStringLiteral("x"));
+        widgetNamed<QLineEdit>(window, "SkipTxtBox")->setText(QStringLiteral("x"));
         window.SkipBtn_Click();
-        QVERIFY(window.DebugTxtBox->toPlainText().contains(QStringLiteral("Skip Error: ")));
-        window.SkipTxtBox->setText(QStringLiteral("2"));
+        QVERIFY(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().contains(QStringLiteral("Skip Error: ")));
+        widgetNamed<QLineEdit>(window, "SkipTxtBox")->setText(QStringLiteral("2"));
         window.SkipBtn_Click();
         QCOMPARE(fakes.voice->calls.last(), QStringLiteral("skip:2"));
 
-        window.MainTxtBox->setPlainText(QStringLiteral("x"));
-        window.chkSpFlagNLPSpeakPunc->setChecked(true);
+        widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(QStringLiteral("x"));
+        widgetNamed<QCheckBox>(window, "chkSpFlagNLPSpeakPunc")->setChecked(true);
         window.ResetBtn_Click();
-        QCOMPARE(window.VolumeSldr->value(), 80);
-        QCOMPARE(window.RateSldr->value(), -4);
-        QCOMPARE(window.lblTTS_Rate->text(), QStringLiteral("-4"));
+        QCOMPARE(widgetNamed<QSlider>(window, "VolumeSldr")->value(), 80);
+        QCOMPARE(widgetNamed<QSlider>(window, "RateSldr")->value(), -4);
+        QCOMPARE(widgetNamed<QLabel>(window, "lblTTS_Rate")->text(), QStringLiteral("-4"));
         QCOMPARE(fakes.voice->rate(), -4);
         QCOMPARE(fakes.voice->volume(), 80);
-        QCOMPARE(window.speakFlags, 11);
-        QVERIFY(window.MainTxtBox->toPlainText().isEmpty());
-        QVERIFY(window.DebugTxtBox->toPlainText().isEmpty());
+        QCOMPARE(window.speakFlags(), 11);
+        QVERIFY(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->toPlainText().isEmpty());
+        QVERIFY(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().isEmpty());
     }
 
     void aVoiceThatCannotBeMadeEndsTheStationAfterItsBox()
@@ -214,13 +220,12 @@ private Q_SLOTS:
         TTSAppMain::SpeechParts parts;
         parts.voiceError = QStringLiteral("语音引擎无法启动");
         parts.backgroundPlayer = std::make_unique<FakePlayer>();
-        TTSAppMain window(std::move(parts));
-        int ended = 0;
-        window.endProgram = [&] { ++ended; };
+        FakeSpeechTargets targets;
+        TTSAppMain window(std::move(parts), targets.targets());
         window.Form_Load({});
         QCOMPARE(boxes.messages(),
                  QStringList{QStringLiteral("Error in initialization: \n\n语音引擎无法启动\n\nShutting down.")});
-        QCOMPARE(ended, 1);
+        QCOMPARE(targets.calls, QStringList{QStringLiteral("end program")});
         window.SpeakBtn_Click(SpeakNow::Caller::Operator); // no voice: nothing happens
     }
 
@@ -229,15 +234,11 @@ private Q_SLOTS:
         TempProgramFolder folder;
         ScriptedDialogs boxes;
         FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
-        int asked = 0;
-        int ended = 0;
-        window.askToQuit = [&] { ++asked; };
-        window.endProgram = [&] { ++ended; };
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.menuFileExit_Click();
-        QCOMPARE(asked, 1);
-        QCOMPARE(ended, 0);
-        window.cmdCHvoiceEditer->click();
+        QCOMPARE(targets.calls, QStringList{QStringLiteral("ask to quit")}); // and nothing ended unasked
+        widgetNamed<QPushButton>(window, "cmdCHvoiceEditer")->click();
         QCOMPARE(boxes.messages(), QStringList{QStringLiteral("该库没有发音编辑器")});
     }
 
@@ -245,7 +246,8 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         FakeSpeechParts fakes;
-        TTSAppMain window(fakes.take());
+        FakeSpeechTargets targets;
+        TTSAppMain window(fakes.take(), targets.targets());
         window.move(100, 100);
         window.show();
         QTest::mousePress(&window, Qt::RightButton, {}, QPoint(300, 20));
@@ -269,24 +271,26 @@ private Q_SLOTS:
     void speechIsBusyWhileTheVoiceSpeaksOrACycleIsUnderWay()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
         QVERIFY(!speechBusy(window));
         window.updateSpeakControls(true, false);
         QVERIFY(speechBusy(window));
-        QVERIFY(window.StopBtn->isEnabled());
+        QVERIFY(widgetNamed<QPushButton>(window, "StopBtn")->isEnabled());
         window.updateSpeakControls(false, false);
         QVERIFY(!speechBusy(window));
         window.afterSpeech().speechStarted();
         window.afterSpeechChanged();
         QVERIFY(speechBusy(window));
         QVERIFY(window.tmrMscControl->isActive());
-        QVERIFY(!window.SpeakBtn->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled());
     }
 
     void modeControlsStoreTheOperatorsChoicesOnly()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("【CONTROL】.ini")));
 
@@ -296,22 +300,22 @@ private Q_SLOTS:
             Q_EMIT box->activated(box->currentIndex());
         };
         settingsLoading = true;
-        window.OptPlayTTSmode[2]->click();
-        choose(window.cboPlayMusicNum, QStringLiteral("12"));
+        widgetNamed<QRadioButton>(window, "OptPlayTTSmode_2")->click();
+        choose(widgetNamed<QComboBox>(window, "cboPlayMusicNum"), QStringLiteral("12"));
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
 
         // Values set in code are no choice.
         settingsLoading = false;
-        window.OptPlayTTSmode[2]->setChecked(true);
-        window.cboPlayMusicNum->setCurrentText(QStringLiteral("12"));
-        window.chkChangeSongToSpeak->setChecked(true);
+        widgetNamed<QRadioButton>(window, "OptPlayTTSmode_2")->setChecked(true);
+        widgetNamed<QComboBox>(window, "cboPlayMusicNum")->setCurrentText(QStringLiteral("12"));
+        widgetNamed<QCheckBox>(window, "chkChangeSongToSpeak")->setChecked(true);
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
 
-        window.OptPlayTTSmode[1]->click();
-        choose(window.cboPlayMusicNum, QStringLiteral("7"));
-        choose(window.cboTimeCountplayTTS, QStringLiteral("60"));
-        window.chkChangeSongToSpeak->setChecked(false);
-        window.chkChangeSongToSpeak->click();
+        widgetNamed<QRadioButton>(window, "OptPlayTTSmode_1")->click();
+        choose(widgetNamed<QComboBox>(window, "cboPlayMusicNum"), QStringLiteral("7"));
+        choose(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS"), QStringLiteral("60"));
+        widgetNamed<QCheckBox>(window, "chkChangeSongToSpeak")->setChecked(false);
+        widgetNamed<QCheckBox>(window, "chkChangeSongToSpeak")->click();
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode")), QStringLiteral("1"));
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("MusicNumControl")), QStringLiteral("7"));
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("intervalCountTTS")), QStringLiteral("60"));
@@ -321,19 +325,21 @@ private Q_SLOTS:
     void combosRefuseTextsThatAreNotChoices()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
-        window.cboPlayMusicNum->setCurrentText(QStringLiteral("5"));
-        window.cboPlayMusicNum->setCurrentText(QStringLiteral("61"));
-        QCOMPARE(window.cboPlayMusicNum->currentText(), QStringLiteral("5"));
-        window.cboTimeCountplayTTS->setCurrentText(QStringLiteral("9"));
-        QCOMPARE(window.cboTimeCountplayTTS->count(), 9990);
-        QCOMPARE(window.cboTimeCountplayTTS->itemText(9989), QStringLiteral("9999"));
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
+        widgetNamed<QComboBox>(window, "cboPlayMusicNum")->setCurrentText(QStringLiteral("5"));
+        widgetNamed<QComboBox>(window, "cboPlayMusicNum")->setCurrentText(QStringLiteral("61"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboPlayMusicNum")->currentText(), QStringLiteral("5"));
+        widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->setCurrentText(QStringLiteral("9"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->count(), 9990);
+        QCOMPARE(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->itemText(9989), QStringLiteral("9999"));
     }
 
     void closingOnlyHides()
     {
         TempProgramFolder folder;
-        TTSAppMain window;
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
         window.show();
         window.Form_Load({5});
         QVERIFY(!window.close());

@@ -3,9 +3,11 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakeshutdown.h"
 #include "fakes/fakespeechparts.h"
+#include "fakes/fakespeechtargets.h"
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "playback/frmpic.h"
@@ -53,7 +55,8 @@ struct Console {
     FrmTopMost overlay;
     PlaybackStation playback{&form, overlay};
     FakeSpeechParts voice;
-    TTSAppMain speech{voice.take()};
+    FakeSpeechTargets speechTargets;
+    TTSAppMain speech{voice.take(), speechTargets.targets()};
     FakeShutdown shutdown;
     Housekeeping housekeeping{{form, *options, playback, [this]() -> TTSAppMain & { return speech; }, shutdown}};
 
@@ -151,9 +154,9 @@ private Q_SLOTS:
     {
         Console c;
         c.announcementsOn();
-        c.speech.chkMTone->setChecked(true);
-        c.speech.txtBG_path->setText(QStringLiteral("/m/bg.mp3"));
-        c.speech.VolumeSldr->setValue(60);
+        widgetNamed<QCheckBox>(c.speech, "chkMTone")->setChecked(true);
+        widgetNamed<QLineEdit>(c.speech, "txtBG_path")->setText(QStringLiteral("/m/bg.mp3"));
+        widgetNamed<QSlider>(c.speech, "VolumeSldr")->setValue(60);
 
         c.tickAt(at(4, 8, 59, 59, 500));
         c.tickAt(at(4, 9, 0, 0, 400));
@@ -163,11 +166,11 @@ private Q_SLOTS:
 
         c.tickAt(at(4, 9, 0, 3, 100));
         QCOMPARE(c.voice.voice->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
-        QCOMPARE(c.speech.MainTxtBox->toPlainText(), QStringLiteral("现在是北京时间,9:00整"));
-        QVERIFY(c.speech.txtBG_path->text().isEmpty());
-        QVERIFY(c.speech.chkMTone->isChecked());
-        QCOMPARE(speechRepeatTotal, 1);
-        QVERIFY(!c.speech.SpeakBtn->isEnabled());
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.speech, "MainTxtBox")->toPlainText(), QStringLiteral("现在是北京时间,9:00整"));
+        QVERIFY(widgetNamed<QLineEdit>(c.speech, "txtBG_path")->text().isEmpty());
+        QVERIFY(widgetNamed<QCheckBox>(c.speech, "chkMTone")->isChecked());
+        QCOMPARE(c.speech.afterSpeech().repeatTotal(), 1);
+        QVERIFY(!widgetNamed<QPushButton>(c.speech, "SpeakBtn")->isEnabled());
         c.endSpeech();
 
         c.tickAt(at(4, 9, 1, 0));
@@ -185,7 +188,7 @@ private Q_SLOTS:
     {
         Console c;
         c.announcementsOn();
-        c.speech.chkMTone->setChecked(false);
+        widgetNamed<QCheckBox>(c.speech, "chkMTone")->setChecked(false);
         c.speech.afterSpeech().speechStarted(); // a cycle is under way
         c.speech.afterSpeechChanged();
         c.tickAt(at(4, 10, 0, 5));
@@ -196,7 +199,7 @@ private Q_SLOTS:
         // The tone and the speech come in the same tick; the tone box stays as it was.
         QCOMPARE(c.voice.background->urls.size(), 1);
         QCOMPARE(c.voice.voice->texts, QStringList{QStringLiteral("现在是北京时间,10:00整")});
-        QVERIFY(!c.speech.chkMTone->isChecked());
+        QVERIFY(!widgetNamed<QCheckBox>(c.speech, "chkMTone")->isChecked());
     }
 
     void noAnnouncementOffPlayDays()

@@ -3,8 +3,8 @@
 // speak-now sequence of fakes (a prompt tone, a voice of random length) and
 // timers that fire late and a window that now and then stands still.
 
+#include "common/musiclevel.h"
 #include "common/speechbusystate.h"
-#include "common/stationglobals.h"
 #include "fakes/fakescheduletarget.h"
 #include "fakes/speechtaskfixtures.h"
 #include "speech/afterspeechcontrol.h"
@@ -35,8 +35,7 @@ struct SimulatedDay final : AfterSpeechTarget {
             frequencyOf[task.name()] = task.value(SpeechTask::Frequency).toInt();
         target.onSpeak = [this](const WaitingRow &row) { rowSpoken(row); };
         target.onMark = [this](const WaitingRow &row) { rowMarked(row); };
-        savedMusicVolume = 60;
-        speechRepeatDone = 0;
+        level.restoreAfterSpeech(60);
     }
 
     static std::optional<QString> content(const QString &) { return QStringLiteral("words"); }
@@ -52,7 +51,7 @@ struct SimulatedDay final : AfterSpeechTarget {
             faults.append(QStringLiteral("a speech started inside another at %1").arg(now().toString()));
         if (control.firstSpeaking()) {
             if (control.savesVolume())
-                savedMusicVolume = slider;
+                level.restoreAfterSpeech(slider);
             mainVolume = 0;
             ++tones;
             toneEndMs = ms + 1500;
@@ -70,7 +69,7 @@ struct SimulatedDay final : AfterSpeechTarget {
         // Now and then the operator moves the main volume slider meanwhile
         // (and during the ramp), which parks the volume to restore.
         if (random.bounded(8) == 0)
-            savedMusicVolume = slider = 20 + random.bounded(80);
+            level.restoreAfterSpeech(slider = 20 + random.bounded(80));
     }
 
     void rowSpoken(const WaitingRow &row)
@@ -79,7 +78,7 @@ struct SimulatedDay final : AfterSpeechTarget {
         if (!(row.occurrence.second <= s && s < TimedSpeechScheduler::windowEnd(row)))
             faults.append(QStringLiteral("%1 spoken outside its window").arg(row.occurrence.name));
         ++spokenCount[row.number];
-        speechRepeatTotal = frequencyOf.value(row.occurrence.name);
+        control.setRepeatTotal(frequencyOf.value(row.occurrence.name));
         speak();
     }
     void rowMarked(const WaitingRow &row)
@@ -130,17 +129,17 @@ struct SimulatedDay final : AfterSpeechTarget {
             if (control.rampTimerOn() && fire(ramp)) {
                 control.rampStep();
                 if (control.rampTimerOn() && random.bounded(100) == 0)
-                    savedMusicVolume = slider = 20 + random.bounded(80);
+                    level.restoreAfterSpeech(slider = 20 + random.bounded(80));
             }
             if (before != AfterSpeechControl::State::HandOver && control.state() == AfterSpeechControl::State::HandOver)
                 ++handOvers;
             if (before != AfterSpeechControl::State::Idle && control.state() == AfterSpeechControl::State::Idle) {
                 ++cycles;
-                if (mainVolume != savedMusicVolume || slider != savedMusicVolume)
+                if (mainVolume != level.afterSpeech() || slider != level.afterSpeech())
                     faults.append(QStringLiteral("volume %1, slider %2 after a cycle, %3 saved at %4")
                                       .arg(mainVolume)
                                       .arg(slider)
-                                      .arg(savedMusicVolume)
+                                      .arg(level.afterSpeech())
                                       .arg(now().toString()));
             }
         }
@@ -158,7 +157,8 @@ struct SimulatedDay final : AfterSpeechTarget {
     TodaySpeechList list;
     FakeScheduleTarget target{list};
     SpeechBusyState busy;
-    AfterSpeechControl control{*this, busy};
+    MusicLevel level;
+    AfterSpeechControl control{*this, busy, level};
     std::vector<WaitingRow> finalRows; // the day's rows when the next day's list replaced them
     TimedSpeechScheduler timed{list, target, [this](bool) {
                                    finalRows = list.rows();

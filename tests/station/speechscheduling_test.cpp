@@ -2,12 +2,13 @@
 // console and spoken with its repeats, the cycle hands over to the next due
 // row, and a row with nothing to speak ends "超时" without a word.
 
-#include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakespeechparts.h"
+#include "fakes/fakespeechtargets.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "platform/textcodec.h"
 #include "speech/afterspeechcontrol.h"
 #include "speechtasks/speechtaskfile.h"
@@ -37,18 +38,27 @@ SpeechTask task(const QString &name, const QString &start, int section)
     return t;
 }
 
-struct Station {
+// The station around the schedulers: speech on, status panel 3 recorded,
+// every rebuild a load of today's list, and the speech window's hand-over
+// test answered by the schedulers themselves.
+struct Station : FakeSpeechTargets, SpeechSchedulingTarget {
+    bool dueRowOpen() const override { return scheduling && scheduling->dueRowOpen(); }
+    bool speechOn() const override { return true; }
+    QString statusPanel(int) const override { return QString(); }
+    void setSpeechPanel(const QString &text) override { panel = text; }
+    void nextSong() override {}
+    void rebuildSpeechDay(bool) override { load(); }
+
     TempProgramFolder folder;
     ScriptedDialogs boxes;
     FakeClock clock{QDateTime(day, QTime(8, 9, 50))};
     MessageLog log;
     FakeSpeechParts fakes;
     FakeSpeechVoice &voice = *fakes.voice;
-    TTSAppMain window{fakes.take()};
+    TTSAppMain window{fakes.take(), targets()};
     SpeechTaskLists lists;
     std::unique_ptr<SpeechScheduling> scheduling;
     QString panel;
-    QList<int> volumes;
 
     Station()
     {
@@ -58,15 +68,8 @@ struct Station {
                                            task(QStringLiteral("缺文件"), QStringLiteral("08:10:05"), 2)});
         folder.writeBytes(QStringLiteral("早读.ini"), TextCodec::encode(QStringLiteral("同学们早上好")));
         window.Form_Load({});
-        SpeakNow::MusicHooks hooks;
-        hooks.mainVolume = [] { return 60; };
-        hooks.setMainVolume = [this](int v) { volumes.append(v); };
-        window.setMusicHooks(std::move(hooks));
-        SpeechScheduling::Links links;
-        links.speechOn = [] { return true; };
-        links.setSpeechPanel = [this](const QString &text) { panel = text; };
-        links.rebuild = [this](bool) { load(); };
-        scheduling = std::make_unique<SpeechScheduling>(window, lists, std::move(links));
+        slider = 60;
+        scheduling = std::make_unique<SpeechScheduling>(window, lists, *this);
         load();
     }
     ~Station() { installMessageLog(nullptr); }
@@ -89,16 +92,10 @@ struct Station {
 class SpeechSchedulingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        speechRepeatDone = 0;
-        speechRepeatTotal = 1;
-    }
-
     void aDueRowIsSpokenWithItsSettingsAndRepeatsThenTheNextHasNothingToSay()
     {
         Station s;
-        const int voiceBefore = s.window.VoiceCB->currentIndex();
+        const int voiceBefore = widgetNamed<QComboBox>(s.window, "VoiceCB")->currentIndex();
         s.clock.set(QDateTime(day, QTime(8, 10, 2)));
         s.scheduling->tmrTTScheck_Timer();
         QCOMPARE(s.state(0), WaitingRow::State::Delayed);
@@ -107,10 +104,10 @@ private Q_SLOTS:
         s.scheduling->tmrDelay_Timer();
         QCOMPARE(s.voice.texts, QStringList{QStringLiteral("同学们早上好")});
         QCOMPARE(s.state(0), WaitingRow::State::Spoken);
-        QCOMPARE(s.window.RateSldr->value(), 3);
-        QCOMPARE(s.window.VolumeSldr->value(), 80);
-        QCOMPARE(s.window.VoiceCB->currentIndex(), voiceBefore); // the voice is not installed
-        QCOMPARE(speechRepeatTotal, 2);
+        QCOMPARE(widgetNamed<QSlider>(s.window, "RateSldr")->value(), 3);
+        QCOMPARE(widgetNamed<QSlider>(s.window, "VolumeSldr")->value(), 80);
+        QCOMPARE(widgetNamed<QComboBox>(s.window, "VoiceCB")->currentIndex(), voiceBefore); // the voice is not installed
+        QCOMPARE(s.window.afterSpeech().repeatTotal(), 2);
         QCOMPARE(s.panel, QStringLiteral("播音任务 08:10,早读"));
         QVERIFY(speechBusy(s.window));
 
