@@ -33,13 +33,6 @@ inline bool settingsLoading = false;
 // or a mouse button is down on the console; tray clicks open nothing then.
 inline bool modalBusy = false;
 
-// Set by the play window when a medium starts, cleared by the housekeeping
-// tick once it has shown the medium's duration.
-inline bool mediaStarted = false;
-
-// Set by play-now; cleared at start-up and by the task grid's next click.
-inline bool playNowMark = false;
-
 // "|" and the description of each installed voice, written by the speech
 // window's load; read by its voice mapping.
 inline QString installedVoices;

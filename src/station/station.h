@@ -20,6 +20,7 @@ class OptionPage;
 class PlaybackStation;
 class StationOptionEffects;
 class StationTasks;
+class StationTaskWiring;
 class DialogService;
 class FrmTips;
 class SplashAsideDialogs;
@@ -173,6 +174,10 @@ private:
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
     std::unique_ptr<PlaybackStation> m_playback;
+    // The tasks' and the housekeeping's links to the station; before the
+    // tasks, so it goes after them.
+    std::unique_ptr<StationTaskWiring> m_taskWiring;
+    friend class StationTaskWiring;
     std::unique_ptr<StationTasks> m_tasks;
     PreviewMirror *m_preview = nullptr;
     std::unique_ptr<IdleTime> m_idleTime;
