@@ -51,6 +51,7 @@
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
 #include "station/speechscheduling.h"
+#include "station/speechtaskeditorlinks.h"
 #include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
@@ -395,7 +396,6 @@ void Station::setCheckFullSelect(Qt::CheckState state)
 void Station::wireSpeechLists(TTSAppMain &speech)
 {
     m_speechLists = std::make_unique<SpeechTaskLists>();
-    m_speechLists->store().log = [](const QString &line) { logLine(line); };
     m_speechLists->bind(speech.TTS_HFGD_M, speech.HF_WaitList, speech.Label15, speech.lblMaxRowsTips);
     const auto listColour = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
     speech.loadSpeechLists = [this] { loadSpeechDay(false); };

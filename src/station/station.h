@@ -29,6 +29,7 @@ class MainForm1;
 class ShutdownService;
 class SingleInstance;
 class SpeechScheduling;
+class SpeechTaskEditorLinks;
 class SpeechTaskWiring;
 class SpeechTaskLists;
 class TTSAppMain;
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<ScriptEditorLinks> m_scriptEditorLinks;
     std::unique_ptr<frmPresentation> m_presentation;
+    std::unique_ptr<SpeechTaskEditorLinks> m_speechTaskEditorLinks; // before the editor, so it goes after it
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
     std::unique_ptr<SpeechTaskWiring> m_speechTaskWiring; // uses the editor and the lists
     std::unique_ptr<SpeechScheduling> m_speechScheduling; // uses the speech window and the lists
