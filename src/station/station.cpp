@@ -166,10 +166,8 @@ void Station::wireMainForm()
 
 QString Station::currentTaskName() const
 {
-    const TaskGrid &grid = m_tasks->grid();
-    const QModelIndex current = grid.currentIndex();
-    const QList<MediaTask> &tasks = grid.gridModel().tasks();
-    return current.isValid() && current.row() < tasks.size() ? tasks.at(current.row()).name : QString();
+    const std::optional<MediaTask> task = m_tasks->grid().currentTask();
+    return task ? task->name : QString();
 }
 
 void Station::wireTasks()

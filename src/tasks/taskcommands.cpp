@@ -103,15 +103,6 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, TaskComman
     m_grid.viewport()->installEventFilter(this);
 }
 
-std::optional<MediaTask> TaskCommands::currentTask() const
-{
-    const QModelIndex current = m_grid.currentIndex();
-    const QList<MediaTask> &tasks = m_grid.gridModel().tasks();
-    if (!current.isValid() || current.row() >= tasks.size())
-        return std::nullopt;
-    return tasks.at(current.row());
-}
-
 void TaskCommands::reload(bool sort)
 {
     m_target.reloadTaskList(sort);
@@ -119,7 +110,7 @@ void TaskCommands::reload(bool sort)
 
 void TaskCommands::previewCurrent()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     m_preview.lookzifile(task ? task->name : QString());
 }
 
@@ -167,7 +158,7 @@ void TaskCommands::cmdNewAddTaskOK_Click()
 void TaskCommands::openCurrent(bool view)
 {
     m_target.restoreConsole();
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (task) {
         m_target.taskEditor().openTask(*task, view, window());
         return;
@@ -202,7 +193,7 @@ void TaskCommands::reportOutcome(TaskFileCommands::Outcome outcome)
 
 void TaskCommands::cmdDelPlayListOK_Click()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (!task)
         return;
     if (files.taskCount() < 2) {
@@ -218,7 +209,7 @@ void TaskCommands::cmdDelPlayListOK_Click()
 
 void TaskCommands::cmdTaskSwitch_Click()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (!task)
         return;
     const bool on = task->remind == QStringLiteral("开");
@@ -246,7 +237,7 @@ void TaskCommands::mnuAddMusic_Click()
 
 void TaskCommands::mnuPlayOne_Click()
 {
-    if (const std::optional<MediaTask> task = currentTask()) {
+    if (const std::optional<MediaTask> task = m_grid.currentTask()) {
         m_playNowMark = true;
         m_target.playNow(*task);
     }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -46,7 +45,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::optional<MediaTask> currentTask() const;
     void showView(TaskViews::View view);
     void openCurrent(bool view);
     void reload(bool sort = false);

@@ -94,8 +94,8 @@ struct Console {
         explicit Target(Console &c) : console(c) {}
         bool reloadTaskList(bool sort) override { return console.grid.IntiLoad(sort); }
         void restoreConsole() override {}
-        bool previewListTicked() const override { return false; }
-        void showListTab(int) override {}
+        bool previewListTicked() const override { return previewTicked; }
+        void showListTab(int page) override { tabs.append(page); }
         void previewOpened() override {}
         void appendMusic() override { ++appended; }
         void playNow(const MediaTask &task) override { played.append(task.name); }
@@ -103,6 +103,8 @@ struct Console {
         Console &console;
         QStringList played;
         int appended = 0;
+        bool previewTicked = false;
+        QList<int> tabs;
     } target{*this};
     TaskCommands commands{grid, preview, target};
 };
@@ -129,6 +131,26 @@ private Q_SLOTS:
         widgetNamed<QAction>(c.commands, "mnuAddMusic")->trigger();
         QCOMPARE(c.target.played, QStringList{QStringLiteral("午休")});
         QCOMPARE(c.target.appended, 1);
+    }
+
+    // With 预览列表 ticked a click on a row shows its preview lists; after
+    // play-now, the next such click goes back to the play list once.
+    void thePreviewClickAfterPlayNowGoesBackToThePlayList()
+    {
+        Console c;
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")));
+        c.target.previewTicked = true;
+        c.grid.resize(600, 300);
+        c.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.grid));
+        const QPoint row = c.grid.visualRect(c.grid.gridModel().index(0, TaskGridModel::Name)).center();
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(c.target.tabs, QList<int>{1});
+        widgetNamed<QAction>(c.commands, "mnuPlayOne")->trigger();
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(c.target.tabs, (QList<int>{1, 1, 0, 1}));
+        QCOMPARE(c.target.played, QStringList{QStringLiteral("早操")});
     }
 
     void deleteKeepsTheLastTaskAsksAndRemovesTheTasksOwnSection()
