@@ -45,14 +45,13 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_preview(new TaskPreviewLists(m_playback.playList().ListLooking)),
       m_commands(new TaskCommands(*m_grid, *m_preview, commandsTarget)),
       m_noPlayDates(new NoPlayDatesPanel(*this)),
-      m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this, music)),
+      m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this, music, &renewal)),
       m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
 {
     // A list of a few hundred entries is read within a millisecond or two.
     m_clock->readListsOffThread(16 * 1024);
     m_clock->setDayGate(m_gate.get());
     m_clock->setRowMarker(m_grid);
-    m_clock->setDayRenewal(&renewal);
     m_playNow = std::make_unique<PlayNow>(*m_clock, *this, *this, *this, music);
 }
 

@@ -40,13 +40,14 @@ TaskStartList startListOf(const QString &taskName)
 } // namespace
 
 TaskClock::TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
-                     const SpeechBusySigns &speech, MusicLevel &music, QObject *parent)
+                     const SpeechBusySigns &speech, MusicLevel &music, DayRenewal *renewal, QObject *parent)
     : QObject(parent),
       m_schedule(schedule),
       m_target(target),
       m_options(options),
       m_speech(speech),
       m_music(music),
+      m_renewal(renewal),
       timCheck(QStringLiteral("timCheck"))
 {
     connect(&timCheck, &SecondTimer::timeout, this, &TaskClock::timCheck_Timer);

@@ -44,9 +44,14 @@ struct TaskStartList;
 class TaskClock : public QObject {
     Q_OBJECT
 public:
-    // Everything given must outlive the clock.
+    // Everything given must outlive the clock. The renewal is what the clock
+    // does when its seconds reach a date that today's records were not built
+    // for. It must rebuild today's records (the task list load does); the
+    // clock then handles the new day's seconds in the same tick. Without
+    // one: the day gate, then today's records for the new date.
     TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
-              const SpeechBusySigns &speech, MusicLevel &music, QObject *parent = nullptr);
+              const SpeechBusySigns &speech, MusicLevel &music, DayRenewal *renewal = nullptr,
+              QObject *parent = nullptr);
     ~TaskClock() override;
 
     // Task starts read their lists on a thread of the clock's own from now
@@ -61,11 +66,6 @@ public:
     // The day gate that the clock runs at the start and end of the working
     // period; it also switches the clock on and off.
     void setDayGate(DayGateControl *gate) { m_gate = gate; }
-    // What the clock does when its seconds reach a date that today's records
-    // were not built for. It must rebuild today's records (the task list load
-    // does); the clock then handles the new day's seconds in the same tick.
-    // By default: the day gate, then today's records for the new date.
-    void setDayRenewal(DayRenewal *renewal) { m_renewal = renewal; }
 
     // timCheck on. When it was off, the current second is the first one
     // handled; when it runs already, nothing changes, so no second is
@@ -136,7 +136,7 @@ private:
     MusicLevel &m_music;
     TaskRowMarker *m_marker = nullptr;
     DayGateControl *m_gate = nullptr;
-    DayRenewal *m_renewal = nullptr;
+    DayRenewal *m_renewal;
     TaskClockState m_state;
     QString m_runningTask;
     SecondTimer timCheck;
