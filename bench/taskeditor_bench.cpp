@@ -7,6 +7,7 @@
 #include "platform/unattendeddialogservice.h"
 #include "tasks/formaddtask.h"
 #include "tasks/taskcommands.h"
+#include "tasks/taskcommandstarget.h"
 #include "tasks/taskgrid.h"
 #include "tasks/taskmedialist.h"
 #include "tasks/taskoptions.h"
@@ -25,6 +26,20 @@
 #include <vector>
 
 namespace {
+// The console around the commands: only the grid's reload and the editor.
+struct CommandsTarget final : TaskCommandsTarget {
+    CommandsTarget(TaskGrid &g, FormAddTask &e) : grid(g), editor(e) {}
+    bool reloadTaskList(bool sort) override { return grid.IntiLoad(sort); }
+    void restoreConsole() override {}
+    bool previewListTicked() const override { return false; }
+    void showListTab(int) override {}
+    void previewOpened() override {}
+    void appendMusic() override {}
+    void playNow(const MediaTask &) override {}
+    FormAddTask &taskEditor() override { return editor; }
+    TaskGrid &grid;
+    FormAddTask &editor;
+};
 struct Options final : TaskOptions {
     WorkingPeriod workingPeriod() const override { return {}; }
     bool pictureShowOn() const override { return false; }
@@ -87,8 +102,8 @@ int main(int argc, char **argv)
     QListWidget looking;
     TaskPreviewLists preview(&looking);
     FormAddTask editor([](WId) { return std::unique_ptr<MediaPlayer>(); });
-    TaskCommands commands(grid, preview, [&editor]() -> FormAddTask & { return editor; });
-    commands.setHooks({[&grid](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}, {}, {}});
+    CommandsTarget target{grid, editor};
+    TaskCommands commands(grid, preview, target);
 
     const MediaTask task = schedule.tasks().first();
     const double open = medianMs(9, [&] { editor.openTask(task, false, nullptr); });

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/filebytes.h"
 #include "platform/textcodec.h"
+#include "common/musiclevel.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/daygatetarget.h"
 #include "tasks/taskclock.h"
@@ -116,7 +117,8 @@ int main(int argc, char **argv)
     Silent speech;
     TaskSchedule schedule;
     schedule.load(false, day, options.workingPeriod());
-    TaskClock taskClock(schedule, target, options, speech);
+    MusicLevel music;
+    TaskClock taskClock(schedule, target, options, speech, music);
     DayGateControl gate(taskClock, target, target, options);
     taskClock.setDayGate(&gate);
     taskClock.start();

@@ -29,9 +29,3 @@ inline bool settingsLoading = false;
 // or a mouse button is down on the console; tray clicks open nothing then.
 inline bool modalBusy = false;
 
-// Set by the play window when a medium starts, cleared by the housekeeping
-// tick once it has shown the medium's duration.
-inline bool mediaStarted = false;
-
-// Set by play-now; cleared at start-up and by the task grid's next click.
-inline bool playNowMark = false;

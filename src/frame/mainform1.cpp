@@ -379,7 +379,6 @@ void MainForm1::resetPages()
     SSTab2->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
     Label2->clear();
-    playNowMark = false;
 }
 
 void MainForm1::sizeConsole()

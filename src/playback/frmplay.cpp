@@ -276,7 +276,6 @@ void frmPlay::wmp1_PlayStateChange()
     }
     case MediaPlayer::Playing: {
         Q_EMIT musicNameChanged(m_player.mediaName());
-        mediaStarted = true;
         const QListWidgetItem *item = m_playList.ListManualPlayFile->currentItem();
         const QString entry = item ? item->text() : QString();
         if (isAudioItem(entry)) {

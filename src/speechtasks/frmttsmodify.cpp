@@ -1,7 +1,9 @@
 #include "speechtasks/frmttsmodify.h"
 
 #include "common/windowplacement.h"
+#include "platform/clock.h"
 #include "platform/dialogservice.h"
+#include "speechtasks/speechtaskeditortarget.h"
 #include "speechtasks/speechtaskwriter.h"
 
 #include <QCheckBox>
@@ -39,7 +41,7 @@ QStringList numbers(int first, int last)
 }
 } // namespace
 
-frmTTSModify::frmTTSModify(QWidget *parent) : LongLivedWindow(parent)
+frmTTSModify::frmTTSModify(SpeechTaskEditorTarget &target, QWidget *parent) : LongLivedWindow(parent), m_target(target)
 {
     setObjectName(QStringLiteral("frmTTSModify"));
     setWindowTitle(QStringLiteral("编辑播音任务"));
@@ -164,31 +166,26 @@ void frmTTSModify::build()
 
     connect(txtTTSContent, &QPlainTextEdit::textChanged, this,
             [this] { lblSTRcount->setText(SpeechTaskForm::lengthLabel(txtTTSContent->toPlainText())); });
-    connect(cboSpeaker_name, &QComboBox::activated, this, [this] {
-        if (mapVoices)
-            mapVoices(cboSpeaker_name, cboSpeaker, 0);
-    });
+    connect(cboSpeaker_name, &QComboBox::activated, this,
+            [this] { m_target.mapVoices(cboSpeaker_name, cboSpeaker, 0); });
     connect(cmdAddTTSPath, &QPushButton::clicked, this, [this] {
         // File names are case-sensitive here: the filter lists both spellings.
         const QString filter = QStringLiteral("WAV Files (*.WAV *.wav)");
-        const QString path = openWave ? openWave(QStringLiteral("添加合成语音文件"), filter) : QString();
+        const QString path = m_target.openWave(QStringLiteral("添加合成语音文件"), filter);
         if (!path.isEmpty())
             txtTTSContent->setPlainText(path);
         waveLock();
     });
     connect(cmdModifyImportTXT, &QPushButton::clicked, this, [this] {
         // A cancelled import keeps the text.
-        if (const std::optional<QString> imported = importText ? importText() : std::nullopt)
+        if (const std::optional<QString> imported = m_target.importText())
             txtTTSContent->setPlainText(*imported);
     });
     connect(cmdClearVoiceText, &QPushButton::clicked, this, [this] {
         txtTTSContent->clear();
         txtTTSContent->setEnabled(true);
     });
-    connect(cmdAdd_BGmusic, &QPushButton::clicked, this, [this] {
-        if (pickBackgroundMusic)
-            pickBackgroundMusic();
-    });
+    connect(cmdAdd_BGmusic, &QPushButton::clicked, this, [this] { m_target.pickBackgroundMusic(); });
     connect(cmdClear_S, &QPushButton::clicked, txtTTS_BGmusic, &QLineEdit::clear);
     connect(cmdAddVioce, &QPushButton::clicked, this, &frmTTSModify::cmdAddVioce_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTTSModify::cmdCancel_Click);
@@ -208,19 +205,16 @@ void frmTTSModify::ensureLoaded()
     cboFrequency->clear();
     cboFrequency->addItems(numbers(1, 10));
     cboSpeaker->clear();
-    if (engineVoices)
-        cboSpeaker->addItems(engineVoices());
+    cboSpeaker->addItems(m_target.engineVoices());
     SpeechTaskForm defaults;
-    defaults.dateStart = QDate::currentDate();
+    defaults.dateStart = appClock().now().date();
     defaults.speaker = cboSpeaker->currentText();
     setForm(defaults);
     txtTTSContent->setEnabled(true);
-    if (mapVoices) {
-        mapVoices(cboSpeaker_name, cboSpeaker, -1);
-        if (cboSpeaker_name->currentText().isEmpty() && cboSpeaker_name->count() >= 2) {
-            cboSpeaker_name->setCurrentIndex(0);
-            mapVoices(cboSpeaker_name, cboSpeaker, 0);
-        }
+    m_target.mapVoices(cboSpeaker_name, cboSpeaker, -1);
+    if (cboSpeaker_name->currentText().isEmpty() && cboSpeaker_name->count() >= 2) {
+        cboSpeaker_name->setCurrentIndex(0);
+        m_target.mapVoices(cboSpeaker_name, cboSpeaker, 0);
     }
 }
 
@@ -234,14 +228,13 @@ void frmTTSModify::loadTask(const SpeechTask &task, const std::optional<QString>
     waveLock();
     editSpeechIndex = task.section;
     loadedName = task.value(SpeechTask::Name);
-    if (mapVoices)
-        mapVoices(cboSpeaker_name, cboSpeaker, -1);
+    m_target.mapVoices(cboSpeaker_name, cboSpeaker, -1);
 }
 
 void frmTTSModify::encmd_tts_paly(bool blnIsPlayNow, bool blnIs_cmdSave)
 {
     Q_UNUSED(blnIsPlayNow);
-    cmdPlayNow->setEnabled(!(speechBusy && speechBusy()));
+    cmdPlayNow->setEnabled(!m_target.speechBusy());
     cmdAddVioce->setEnabled(blnIs_cmdSave);
     if (blnIs_cmdSave)
         for (QGroupBox *group : groups)
@@ -316,8 +309,7 @@ void frmTTSModify::cmdAddVioce_Click()
         return;
     }
     unload();
-    if (reloadLists)
-        reloadLists();
+    m_target.reloadLists();
 }
 
 void frmTTSModify::cmdPlayNow_Click()
@@ -325,8 +317,8 @@ void frmTTSModify::cmdPlayNow_Click()
     const SpeechTaskForm f = form();
     unload();
     // The button may have been left enabled: speak only when nothing speaks now.
-    if (speakOnce && !(speechBusy && speechBusy()))
-        speakOnce(f);
+    if (!m_target.speechBusy())
+        m_target.speakOnce(f);
 }
 
 void frmTTSModify::cmdCancel_Click()
@@ -340,8 +332,13 @@ void frmTTSModify::unload()
     loadedName.reset();
     m_loaded = false;
     hide();
-    if (showSpeechWindow)
-        showSpeechWindow();
+    m_target.showSpeechWindow();
+}
+
+void frmTTSModify::fillNameAndContent(const QString &name, const QString &content)
+{
+    txtTTSName->setText(name);
+    txtTTSContent->setPlainText(content);
 }
 
 void frmTTSModify::closeEvent(QCloseEvent *event)

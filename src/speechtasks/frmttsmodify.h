@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -20,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
+class SpeechTaskEditorTarget;
 
 // The speech task editor: one window object that creates, changes or shows
 // one timed speech task. Every way of closing it unloads its fields, so the
@@ -27,19 +27,9 @@ class QTimeEdit;
 class frmTTSModify : public LongLivedWindow {
     Q_OBJECT
 public:
-    explicit frmTTSModify(QWidget *parent = nullptr);
-
-    // What the editor reaches of the speech window, set by the station.
-    std::function<QStringList()> engineVoices;           // VoiceCB's items
-    // voiceNameMap on (display, engine): mode -1 fills, else maps the choice.
-    std::function<void(QComboBox *display, QComboBox *engine, int mode)> mapVoices;
-    std::function<bool()> speechBusy;                    // a speech runs now
-    std::function<void(const SpeechTaskForm &form)> speakOnce;
-    std::function<void()> reloadLists;                   // getTTS_ini
-    std::function<void()> showSpeechWindow;
-    std::function<void()> pickBackgroundMusic;            // frmBGmusic for txtTTS_BGmusic
-    std::function<std::optional<QString>()> importText;  // nullopt when cancelled
-    std::function<QString(const QString &title, const QString &filter)> openWave;
+    // The target, which reaches the speech window and the station, must
+    // outlive the editor; it is asked only once the editor is used.
+    explicit frmTTSModify(SpeechTaskEditorTarget &target, QWidget *parent = nullptr);
 
     // The window's load at its first use after an unload: the defaults.
     void ensureLoaded();
@@ -57,11 +47,24 @@ public:
     void cmdCancel_Click();
     // Hides the window and forgets its task; the speech window is shown.
     void unload();
+    // A new task's name and text, as a script topic hands them over.
+    void fillNameAndContent(const QString &name, const QString &content);
 
     // The section of the task loaded for editing, 0 for a new task.
     int editSpeechIndex = 0;
     std::optional<QString> loadedName;
 
+    // The background-music picker writes its choice here.
+    QLineEdit *txtTTS_BGmusic;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    void waveLock();
+
+    SpeechTaskEditorTarget &m_target;
     QLineEdit *txtTTSName;
     QPlainTextEdit *txtTTSContent;
     QLabel *lblSTRcount;
@@ -81,7 +84,6 @@ public:
     QSpinBox *txtVolume;
     QCheckBox *chkSTone;
     QComboBox *cboSMscVlm;
-    QLineEdit *txtTTS_BGmusic;
     QPushButton *cmdAddVioce;
     QPushButton *cmdCancel;
     QPushButton *cmdPlayNow;
@@ -91,13 +93,5 @@ public:
     QPushButton *cmdAdd_BGmusic;
     QPushButton *cmdClear_S;
     std::array<QGroupBox *, 4> groups;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void build();
-    void waveLock();
-
     bool m_loaded = false;
 };

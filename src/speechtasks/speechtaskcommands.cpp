@@ -4,14 +4,15 @@
 #include "platform/dialogservice.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
+#include "speechtasks/speechtasklisttarget.h"
 #include "speechtasks/speechtaskwriter.h"
 
 #include <QPushButton>
 #include <QTableView>
 
 SpeechTaskCommands::SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton,
-                                       frmTTSModify &editor)
-    : m_lists(lists), m_grid(grid), m_deleteButton(deleteButton), m_editor(editor)
+                                       frmTTSModify &editor, SpeechTaskListTarget &target)
+    : m_lists(lists), m_grid(grid), m_deleteButton(deleteButton), m_editor(editor), m_target(target)
 {
 }
 
@@ -26,8 +27,7 @@ std::optional<SpeechTask> SpeechTaskCommands::selected() const
 
 void SpeechTaskCommands::show()
 {
-    if (showSpeechWindow)
-        showSpeechWindow();
+    m_target.showSpeechWindow();
 }
 
 void SpeechTaskCommands::cmdTTSTask_Click(int Index)
@@ -43,10 +43,9 @@ void SpeechTaskCommands::cmdTTSTask_Click(int Index)
         return;
     }
     if (Index == WholeList || Index == Start) {
-        if (Index == Start && startChecker)
-            startChecker();
-        if (reload)
-            reload();
+        if (Index == Start)
+            m_target.startSpeechChecker();
+        m_target.reloadSpeechLists();
         show();
         return;
     }
@@ -77,7 +76,7 @@ void SpeechTaskCommands::remove(const SpeechTask &task)
     if (msgYesNo(QStringLiteral("确定要删除“") + name + QStringLiteral("”这个任务吗 "), QStringLiteral("删除提示"))
         != QString::number(DialogService::Yes))
         return;
-    const QString find = searchText ? searchText() : QString();
+    const QString find = m_target.searchText();
     if (m_lists.taskGrid().tasks().size() < 2 && (find.isEmpty() || !name.contains(find))) {
         dialogs().showMessage(QStringLiteral("至少保留一条任务"), QString());
         return;
@@ -87,8 +86,7 @@ void SpeechTaskCommands::remove(const SpeechTask &task)
     m_deleteButton.setEnabled(false);
     SpeechTaskWriter::station().remove(task.section, name);
     m_lists.store().SaveTTS_List();
-    if (reload)
-        reload();
+    m_target.reloadSpeechLists();
     m_deleteButton.setEnabled(true);
     m_grid.setEnabled(true);
     show();
@@ -103,8 +101,7 @@ void SpeechTaskCommands::switchTask(const SpeechTask &task)
                               == QString::number(DialogService::Yes);
     if (yes)
         SpeechTaskWriter::station().setSwitch(task.section, on ? QStringLiteral("关") : QStringLiteral("开"));
-    if (reload)
-        reload();
+    m_target.reloadSpeechLists();
     show();
 }
 

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QPushButton;
 class QTableView;
+class SpeechTaskListTarget;
 class SpeechTaskLists;
 class frmTTSModify;
 struct SpeechTask;
@@ -17,12 +17,9 @@ class SpeechTaskCommands {
 public:
     enum Command { New, Delete, Edit, View, Switch, WholeList, Start };
 
-    SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton, frmTTSModify &editor);
-
-    std::function<void()> reload;            // getTTS_ini: the grid and the waiting list
-    std::function<void()> showSpeechWindow;
-    std::function<void()> startChecker;      // tmrTTScheck on
-    std::function<QString()> searchText;     // txtFind of the search, empty without one
+    // Everything given must outlive this object.
+    SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton, frmTTSModify &editor,
+                       SpeechTaskListTarget &target);
 
     void cmdTTSTask_Click(int Index);
     // Fills the editor from the task named srtName in section intEditIndex
@@ -39,4 +36,5 @@ private:
     QTableView &m_grid;
     QPushButton &m_deleteButton;
     frmTTSModify &m_editor;
+    SpeechTaskListTarget &m_target;
 };

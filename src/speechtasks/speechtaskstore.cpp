@@ -2,6 +2,7 @@
 
 #include "platform/programfolder.h"
 #include "speechtasks/speechcontentfiles.h"
+#include "store/messagelog.h"
 
 SpeechTaskStore::SpeechTaskStore() : SpeechTaskStore(SpeechTaskFile::station(), programFolder()) {}
 
@@ -73,6 +74,5 @@ bool SpeechTaskStore::SaveTTS_List()
 
 void SpeechTaskStore::write(const QString &line) const
 {
-    if (log)
-        log(line);
+    logLine(line);
 }

@@ -6,22 +6,19 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // The speech tasks as loaded from 【TTS】.ini and today's list built from
 // them: the one copy in memory that every rewrite is made from.
 //
 // A load runs to its end without yielding. A load or rewrite asked for while
-// a load runs (from the log sink, say) does not run inside it: the load runs
-// once more afterwards with the newest day, and the rewrite is refused.
+// a load runs (from the message log's listeners, say) does not run inside it:
+// the load runs once more afterwards with the newest day, and the rewrite is
+// refused. Its lines go to the message log.
 class SpeechTaskStore {
 public:
     SpeechTaskStore();
     explicit SpeechTaskStore(SpeechTaskFile file, QString contentFolder);
-
-    // Takes the lines for the message log.
-    std::function<void(const QString &line)> log;
 
     // getTTS_ini: reads the file (a gap rewrites it sorted by start time and
     // reads it again), then builds today's list for the day.

@@ -5,13 +5,15 @@
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtaskcommands.h"
 #include "speechtasks/speechtasklists.h"
+#include "speechtasks/speechtasklisttarget.h"
 
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
 
-SpeechTaskViews::SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor)
-    : m_lists(lists), m_commands(commands), m_editor(editor)
+SpeechTaskViews::SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor,
+                                 SpeechTaskListTarget &target)
+    : m_lists(lists), m_commands(commands), m_editor(editor), m_target(target)
 {
 }
 
@@ -22,8 +24,7 @@ void SpeechTaskViews::cmdFindDate_Click(const QDate &from, const QDate &to)
         return;
     }
     FindDate(from, to);
-    if (paint)
-        paint();
+    m_target.paintSpeechGrids();
 }
 
 void SpeechTaskViews::FindDate(const QDate &from, const QDate &to)
@@ -60,8 +61,7 @@ void SpeechTaskViews::cmdFindTTSTask_Click(const QString &find)
     };
     if (!showMatching(named))
         dialogs().showMessage(QStringLiteral("没有查找到任务"), QString());
-    if (paint)
-        paint();
+    m_target.paintSpeechGrids();
 }
 
 void SpeechTaskViews::TTS_listTimeOrder()
@@ -71,14 +71,12 @@ void SpeechTaskViews::TTS_listTimeOrder()
         return;
     // Runs to its end without yielding; the store's rewrite sorts by start time.
     const bool saved = m_lists.store().SaveTTS_List();
-    if (reload)
-        reload();
+    m_target.reloadSpeechLists();
     if (saved)
         dialogs().showMessage(QStringLiteral("保存已完成"), QString());
     else
         dialogs().showMessage(QStringLiteral("列表未能保存，排序没有改变任务列表文件"), QString());
-    if (showSpeechWindow)
-        showSpeechWindow();
+    m_target.showSpeechWindow();
 }
 
 void SpeechTaskViews::menuPlayTask_Click()

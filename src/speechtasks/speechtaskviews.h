@@ -8,6 +8,7 @@ class QMenu;
 class QPoint;
 class QTableView;
 class SpeechTaskCommands;
+class SpeechTaskListTarget;
 class SpeechTaskLists;
 class frmTTSModify;
 struct SpeechTask;
@@ -17,11 +18,9 @@ struct SpeechTask;
 // grid and the waiting list, and the grid's pop-up menu.
 class SpeechTaskViews {
 public:
-    SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor);
-
-    std::function<void()> reload;           // getTTS_ini
-    std::function<void()> showSpeechWindow;
-    std::function<void()> paint;            // HFGD_MColsColor
+    // Everything given must outlive this object.
+    SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor,
+                    SpeechTaskListTarget &target);
 
     // Click of 日期查找: refuses a from date after the to date, else FindDate.
     void cmdFindDate_Click(const QDate &from, const QDate &to);
@@ -49,4 +48,5 @@ private:
     SpeechTaskLists &m_lists;
     SpeechTaskCommands &m_commands;
     frmTTSModify &m_editor;
+    SpeechTaskListTarget &m_target;
 };

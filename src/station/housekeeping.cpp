@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/secondtimer.h"
 #include "playback/frmpic.h"
+#include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -41,6 +42,7 @@ Housekeeping::Housekeeping(Parts parts, QObject *parent)
 {
     connect(Timer_LCD, &SecondTimer::timeout, this, &Housekeeping::Timer_LCD_Timer);
     connect(tmrNextTask, &SecondTimer::timeout, this, &Housekeeping::tmrNextTask_Timer);
+    connect(&m_parts.playback.playWindow(), &frmPlay::musicNameChanged, this, [this] { m_mediaStarted = true; });
     Timer_LCD->start();
 }
 
@@ -79,10 +81,8 @@ void Housekeeping::Timer_LCD_Timer()
     showText(m_parts.console.lblTimeNow[0], actions.dateText);
     showText(m_parts.console.lblTimeNow[1], actions.timeText);
     showText(m_parts.playback.overlay().lblTime(), actions.timeText);
-    if (actions.renewDay) {
-        if (renewDay)
-            renewDay();
-    }
+    if (actions.renewDay)
+        m_parts.links.renewDay();
     if (!actions.logLine.isEmpty())
         logLine(actions.logLine);
     showProgress();
@@ -97,7 +97,7 @@ HousekeepingInput Housekeeping::housekeepingInput()
     input.closeTime = options.DTPCloseTime->time();
     input.alarmTellOn = options.chkAlarmTell->isChecked();
     input.speechIdle = input.alarmTellOn && speechIdle();
-    input.taskClockRunning = taskClockRunning && taskClockRunning();
+    input.taskClockRunning = m_parts.links.taskClockRunning();
     input.workTimeOn = options.chkWorkTime->isChecked();
     input.workStart = options.DTPicStartTime->time();
     input.workEnd = options.DTPicEndTime->time();
@@ -107,7 +107,7 @@ HousekeepingInput Housekeeping::housekeepingInput()
 
 bool Housekeeping::speechIdle()
 {
-    return !speechBusy(m_parts.speechWindow());
+    return !speechBusy(m_parts.links.speechWindow());
 }
 
 void Housekeeping::runclscpt()
@@ -118,15 +118,14 @@ void Housekeeping::runclscpt()
 
 void Housekeeping::playBG()
 {
-    m_parts.speechWindow().playTone();
+    m_parts.links.speechWindow().playTone();
 }
 
 void Housekeeping::announce(const QString &text)
 {
     // The time is spoken once, plainly: no tone of its own, no background music.
-    m_parts.speechWindow().speakHourlyTime(text);
-    if (hourlyTimeAnnounced)
-        hourlyTimeAnnounced();
+    m_parts.links.speechWindow().speakHourlyTime(text);
+    m_parts.links.hourlyTimeAnnounced();
 }
 
 void Housekeeping::showFootLabels(const QStringList &texts)
@@ -147,7 +146,7 @@ void Housekeeping::showProgress()
     const MpvPlayer &player = m_parts.playback.player();
     MediaProgressInput input;
     input.playState = player.playState();
-    input.mediaStarted = mediaStarted;
+    input.mediaStarted = m_mediaStarted;
     input.position = player.currentPosition();
     input.duration = player.duration();
     input.positionText = MediaPlayer::timeText(input.position);
@@ -166,7 +165,7 @@ void Housekeeping::showProgress()
             m_parts.playback.seekBar().setPlayedPart(part);
     }
     if (view.clearMediaStarted)
-        mediaStarted = false;
+        m_mediaStarted = false;
 }
 
 void Housekeeping::tmrNextTask_Timer()
@@ -179,8 +178,7 @@ void Housekeeping::tmrNextTask_Timer()
     input.workEnd = options.DTPicEndTime->time();
     input.closeComputerOn = options.chkCloseComputer->isChecked();
     input.closeTime = options.DTPCloseTime->time();
-    if (todayTasks)
-        input.today = &todayTasks();
+    input.today = &m_parts.links.todayTasks();
     const NextTaskView view = m_next.tick(input);
     if (view.mediaStatus)
         setStatusPanel(MediaPanel, *view.mediaStatus);

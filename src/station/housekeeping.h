@@ -6,7 +6,6 @@
 #include <QObject>
 
 #include <array>
-#include <functional>
 
 class MainForm1;
 class OptionPage;
@@ -15,6 +14,24 @@ class QLabel;
 class SecondTimer;
 class ShutdownService;
 class TTSAppMain;
+
+// What the housekeeping ticks ask of the rest of the station.
+class HousekeepingLinks {
+public:
+    virtual ~HousekeepingLinks() = default;
+
+    // The speech window, loaded on first use.
+    virtual TTSAppMain &speechWindow() = 0;
+    // A new date: the day gate re-evaluates today, then the task list
+    // rebuilds today's records.
+    virtual void renewDay() = 0;
+    // Today's media task records.
+    virtual const TodayTasks &todayTasks() const = 0;
+    // Whether the task clock runs, i.e. today is a play day.
+    virtual bool taskClockRunning() const = 0;
+    // The hourly time has been handed to the speech window.
+    virtual void hourlyTimeAnnounced() = 0;
+};
 
 // The console's two status timers, both firing just after each second of the
 // station's clock begins. The housekeeping tick Timer_LCD (from the
@@ -33,7 +50,7 @@ public:
         MainForm1 &console;
         OptionPage &options;
         PlaybackStation &playback;
-        std::function<TTSAppMain &()> speechWindow;
+        HousekeepingLinks &links;
         ShutdownService &shutdown;
     };
 
@@ -42,18 +59,9 @@ public:
     enum Panel { MediaPanel = 2, SpeechPanel = 3, ShutdownPanel = 4, WorkPeriodPanel = 5 };
 
     // Timer_LCD runs from here on; tmrNextTask waits for the day's start.
+    // The parts must outlive the housekeeping; the links are asked only from
+    // the ticks on.
     explicit Housekeeping(Parts parts, QObject *parent = nullptr);
-
-    // A new date: the day gate re-evaluates today, then the task list
-    // rebuilds today's records. Nothing when unset.
-    std::function<void()> renewDay;
-    // Today's media task records (none when unset).
-    std::function<const TodayTasks &()> todayTasks;
-    // Whether the task clock runs, i.e. today is a play day (no hourly
-    // announcement when unset).
-    std::function<bool()> taskClockRunning;
-    // The hourly time has been handed to the speech window.
-    std::function<void()> hourlyTimeAnnounced;
 
     void setStatusPanel(Panel panel, const QString &text);
     QString statusPanel(Panel panel) const;
@@ -93,4 +101,7 @@ private:
     HousekeepingTick m_tick;
     NextTaskStatus m_next;
     std::array<QString, 4> m_panels; // panels 2 to 5
+    // Set when the play window starts a medium, cleared once the tick has
+    // shown the medium's duration.
+    bool m_mediaStarted = false;
 };

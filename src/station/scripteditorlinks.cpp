@@ -30,6 +30,5 @@ void ScriptEditorLinks::createTask(const QString &topic, const QString &text)
     frmTTSModify &editor = m_speechTaskEditor();
     if (!editor.isVisible())
         return;
-    editor.txtTTSName->setText(topic);
-    editor.txtTTSContent->setPlainText(text);
+    editor.fillNameAndContent(topic, text);
 }

@@ -51,10 +51,12 @@
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
 #include "station/speechscheduling.h"
+#include "station/speechtaskeditorlinks.h"
 #include "station/speechtaskwiring.h"
 #include "station/speechwindowlinks.h"
 #include "station/stationoptioneffects.h"
 #include "station/stationtasks.h"
+#include "station/stationtaskwiring.h"
 #include "store/leadingnumber.h"
 #include "tasks/daygate.h"
 #include "tasks/daygatecontrol.h"
@@ -165,51 +167,19 @@ void Station::wireMainForm()
 
 QString Station::currentTaskName() const
 {
-    const TaskGrid &grid = m_tasks->grid();
-    const QModelIndex current = grid.currentIndex();
-    const QList<MediaTask> &tasks = grid.gridModel().tasks();
-    return current.isValid() && current.row() < tasks.size() ? tasks.at(current.row()).name : QString();
+    const std::optional<MediaTask> task = m_tasks->grid().currentTask();
+    return task ? task->name : QString();
 }
 
 void Station::wireTasks()
 {
     MainForm1 *form = m_mainForm.get();
-    m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback,
-                                             [this]() -> TTSAppMain & { return speechWindow(); });
+    m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback, *m_taskWiring, *m_taskWiring,
+                                             *m_taskWiring, m_musicLevel);
     form->taskGridPlace->layout()->addWidget(&m_tasks->commands());
     form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
     form->previewListPlace->layout()->addWidget(&m_tasks->previewLists());
-    TaskCommands::Hooks commandHooks;
-    commandHooks.reload = [this](bool sort) { return IntiLoad(sort); };
-    commandHooks.restoreConsole = [form] {
-        if (form->isMinimized())
-            form->showNormal();
-    };
-    commandHooks.previewListTicked = [this] { return m_optionPage->chkViewList->isChecked(); };
-    commandHooks.showListTab = [form](int page) { form->SSTab1->setCurrentIndex(page); };
-    commandHooks.previewOpened = [this] {
-        QCheckBox *box = m_playback->playList().Check2;
-        if (!box->isChecked())
-            box->click();
-    };
-    commandHooks.appendMusic = [this] { m_playback->playList().cmdAddMusicAll_Click(); };
-    commandHooks.playNow = [this](const MediaTask &task) { m_tasks->playNow(task); };
-    m_tasks->commands().setHooks(commandHooks);
     m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
-    m_tasks->startDelaySplash = [this] { splash().Form_Load(); };
-    m_tasks->switchNextTaskTimer = [this](bool on) {
-        if (on)
-            m_housekeeping->startNextTaskTimer();
-        else
-            m_housekeeping->stopNextTaskTimer();
-    };
-    m_tasks->shutdownCountdown = [this] { m_housekeeping->runclscpt(); };
-    m_tasks->showStatus = [this](bool shutdownPanel, const QString &text) {
-        m_housekeeping->setStatusPanel(shutdownPanel ? Housekeeping::ShutdownPanel : Housekeeping::MediaPanel, text);
-    };
-    m_housekeeping->taskClockRunning = [this] { return m_tasks->clock().isRunning(); };
-    m_housekeeping->todayTasks = [this]() -> const TodayTasks & { return m_tasks->schedule().today(); };
-    m_tasks->clock().setDayRenewal([this](const QDate &date) { renewDay(date); });
 }
 
 void Station::renewDay(const QDate &date)
@@ -344,13 +314,10 @@ bool Station::dayStopped()
 void Station::wireHousekeeping()
 {
     m_shutdown = std::make_unique<ProcessShutdownService>(MachineSettings::shutdownCommand());
-    m_housekeeping = std::make_unique<Housekeeping>(Housekeeping::Parts{
-        *m_mainForm, *m_optionPage, *m_playback, [this]() -> TTSAppMain & { return speechWindow(); }, *m_shutdown});
-    m_housekeeping->renewDay = [this] { renewDay(appClock().now().date()); };
-    m_housekeeping->hourlyTimeAnnounced = [this] {
-        if (m_speechScheduling)
-            m_speechScheduling->resetDelayLoop();
-    };
+    // Made here, before the housekeeping and the tasks that it links.
+    m_taskWiring = std::make_unique<StationTaskWiring>(*this);
+    m_housekeeping = std::make_unique<Housekeeping>(
+        Housekeeping::Parts{*m_mainForm, *m_optionPage, *m_playback, *m_taskWiring, *m_shutdown});
 }
 
 void Station::showPictureShow()
@@ -412,7 +379,6 @@ void Station::setCheckFullSelect(Qt::CheckState state)
 void Station::wireSpeechLists(TTSAppMain &speech)
 {
     m_speechLists = std::make_unique<SpeechTaskLists>();
-    m_speechLists->store().log = [](const QString &line) { logLine(line); };
     const TTSAppMain::SpeechListViews views = speech.speechListViews();
     m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());

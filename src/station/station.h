@@ -20,6 +20,7 @@ class OptionPage;
 class PlaybackStation;
 class StationOptionEffects;
 class StationTasks;
+class StationTaskWiring;
 class DialogService;
 class FrmTips;
 class SplashAsideDialogs;
@@ -28,6 +29,7 @@ class MainForm1;
 class ShutdownService;
 class SingleInstance;
 class SpeechScheduling;
+class SpeechTaskEditorLinks;
 class SpeechTaskWiring;
 class SpeechTaskLists;
 class SpeechWindowLinks;
@@ -173,6 +175,10 @@ private:
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
     std::unique_ptr<PlaybackStation> m_playback;
+    // The tasks' and the housekeeping's links to the station; before the
+    // tasks, so it goes after them.
+    std::unique_ptr<StationTaskWiring> m_taskWiring;
+    friend class StationTaskWiring;
     std::unique_ptr<StationTasks> m_tasks;
     PreviewMirror *m_preview = nullptr;
     std::unique_ptr<IdleTime> m_idleTime;
@@ -199,6 +205,7 @@ private:
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
     std::unique_ptr<ScriptEditorLinks> m_scriptEditorLinks;
     std::unique_ptr<frmPresentation> m_presentation;
+    std::unique_ptr<SpeechTaskEditorLinks> m_speechTaskEditorLinks; // before the editor, so it goes after it
     std::unique_ptr<frmTTSModify> m_speechTaskEditor;
     std::unique_ptr<SpeechTaskWiring> m_speechTaskWiring; // uses the editor and the lists
     std::unique_ptr<SpeechScheduling> m_speechScheduling; // uses the speech window and the lists

@@ -22,7 +22,6 @@
 #include "tasks/taskclock.h"
 #include "tasks/taskgrid.h"
 
-#include <QDateEdit>
 #include <QListWidget>
 #include <QSlider>
 
@@ -125,7 +124,7 @@ void Station::loadTaskGridTitles()
 
 void Station::resetNoPlayDatePicker()
 {
-    m_tasks->noPlayDates().DTP_NOplayDate->setDate(appClock().now().date());
+    m_tasks->noPlayDates().pickToday();
 }
 
 void Station::runDayGate()

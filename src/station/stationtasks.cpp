@@ -1,6 +1,5 @@
 #include "station/stationtasks.h"
 
-#include "common/stationglobals.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "platform/mpvplayer.h"
@@ -12,6 +11,7 @@
 #include "playback/playlistpanel.h"
 #include "playback/videowindowmenu.h"
 #include "speech/ttsappmain.h"
+#include "station/stationtasklinks.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/formaddtask.h"
 #include "tasks/noplaydatespanel.h"
@@ -34,34 +34,25 @@
 #include <QTimeEdit>
 
 StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback,
-                           std::function<TTSAppMain &()> speechWindow, QObject *parent)
+                           StationTaskLinks &links, TaskCommandsTarget &commandsTarget, DayRenewal &renewal,
+                           MusicLevel &music, QObject *parent)
     : QObject(parent),
       m_console(console),
       m_options(options),
       m_playback(playback),
-      m_speechWindow(std::move(speechWindow)),
+      m_links(links),
       m_grid(new TaskGrid(m_schedule, *this)),
       m_preview(new TaskPreviewLists(m_playback.playList().ListLooking)),
-      m_commands(new TaskCommands(*m_grid, *m_preview, [this]() -> FormAddTask & { return editor(); })),
-      m_noPlayDates(new NoPlayDatesPanel),
-      m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),
+      m_commands(new TaskCommands(*m_grid, *m_preview, commandsTarget)),
+      m_noPlayDates(new NoPlayDatesPanel(*this)),
+      m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this, music, &renewal)),
       m_gate(std::make_unique<DayGateControl>(*m_clock, *this, *this, *this))
 {
     // A list of a few hundred entries is read within a millisecond or two.
     m_clock->readListsOffThread(16 * 1024);
     m_clock->setDayGate(m_gate.get());
     m_clock->setRowMarker(m_grid);
-    m_noPlayDates->setChangeMarker([this] { m_options.effectColor(); });
-    PlayListPanel &list = m_playback.playList();
-    PlayNow::Hooks hooks;
-    hooks.appendPreviewList = [&list] { list.cmdAddMusicAll_Click(); };
-    hooks.playListCount = [&list] { return list.ListManualPlayFile->count(); };
-    hooks.selectedEntry = [&list] {
-        const QListWidgetItem *item = list.ListManualPlayFile->currentItem();
-        return item ? item->text() : QString();
-    };
-    hooks.showVideoArea = [this](bool shown) { m_playback.playWindow().wmp1->setVisible(shown); };
-    m_playNow = std::make_unique<PlayNow>(*m_clock, *this, *this, std::move(hooks));
+    m_playNow = std::make_unique<PlayNow>(*m_clock, *this, *this, *this, music);
 }
 
 StationTasks::~StationTasks() = default;
@@ -224,24 +215,49 @@ void StationTasks::appendPathErrorLog(const QStringList &lines)
     m_playback.pictureShow().appendPathErrorLog(lines);
 }
 
+// Play-now's play list and video area.
+
+void StationTasks::appendPreviewList()
+{
+    m_playback.playList().cmdAddMusicAll_Click();
+}
+
+int StationTasks::playListCount() const
+{
+    return m_playback.playList().ListManualPlayFile->count();
+}
+
+QString StationTasks::selectedEntry() const
+{
+    const QListWidgetItem *item = m_playback.playList().ListManualPlayFile->currentItem();
+    return item ? item->text() : QString();
+}
+
+void StationTasks::showVideoArea(bool shown)
+{
+    m_playback.playWindow().wmp1->setVisible(shown);
+}
+
+void StationTasks::markOptionsChanged()
+{
+    m_options.effectColor();
+}
+
 // Day gate.
 
 void StationTasks::startNextTaskTimer()
 {
-    if (switchNextTaskTimer)
-        switchNextTaskTimer(true);
+    m_links.switchNextTaskTimer(true);
 }
 
 void StationTasks::stopNextTaskTimer()
 {
-    if (switchNextTaskTimer)
-        switchNextTaskTimer(false);
+    m_links.switchNextTaskTimer(false);
 }
 
 void StationTasks::showStartDelaySplash()
 {
-    if (startDelaySplash)
-        startDelaySplash();
+    m_links.showStartDelaySplash();
 }
 
 void StationTasks::pausePictureShow()
@@ -262,20 +278,17 @@ void StationTasks::resetMainVolume(int volume)
 
 void StationTasks::setTaskStatus(const QString &text)
 {
-    if (showStatus)
-        showStatus(false, text);
+    m_links.showStatusPanel(false, text);
 }
 
 void StationTasks::setShutdownStatus(const QString &text)
 {
-    if (showStatus)
-        showStatus(true, text);
+    m_links.showStatusPanel(true, text);
 }
 
 void StationTasks::startShutdownCountdown()
 {
-    if (shutdownCountdown)
-        shutdownCountdown();
+    m_links.startShutdownCountdown();
 }
 
 void StationTasks::resetPlayWindowPlace()
@@ -290,32 +303,32 @@ void StationTasks::lockWindowMenu()
 
 void StationTasks::hideSpeechWindow()
 {
-    m_speechWindow().hide();
+    m_links.speechWindow().hide();
 }
 
 void StationTasks::startSpeechChecker()
 {
-    m_speechWindow().tmrTTScheck->start();
+    m_links.speechWindow().tmrTTScheck->start();
 }
 
 void StationTasks::stopSpeechChecker()
 {
-    m_speechWindow().tmrTTScheck->stop();
+    m_links.speechWindow().tmrTTScheck->stop();
 }
 
 void StationTasks::rebuildSpeechList()
 {
-    m_speechWindow().getTTS_ini();
+    m_links.speechWindow().getTTS_ini();
 }
 
 void StationTasks::clearSpeechWaitingList(const QString &label)
 {
-    m_speechWindow().WHF_flag(label);
+    m_links.speechWindow().WHF_flag(label);
 }
 
 void StationTasks::repaintSpeechGrids()
 {
-    m_speechWindow().HFGD_MColsColor();
+    m_links.speechWindow().HFGD_MColsColor();
 }
 
 // Options, read at each use from the option page.
@@ -368,20 +381,20 @@ DayGateSettings StationTasks::dayGateSettings() const
 
 bool StationTasks::stopEnabled() const
 {
-    return m_speechWindow().stopEnabled();
+    return m_links.speechWindow().stopEnabled();
 }
 
 bool StationTasks::afterSpeechTimerActive() const
 {
-    return m_speechWindow().afterSpeechTimerActive();
+    return m_links.speechWindow().afterSpeechTimerActive();
 }
 
 bool StationTasks::backgroundPlaying() const
 {
-    return m_speechWindow().backgroundPlaying();
+    return m_links.speechWindow().backgroundPlaying();
 }
 
 bool StationTasks::speechWorkRunning() const
 {
-    return m_speechWindow().speechWorkRunning();
+    return m_links.speechWindow().speechWorkRunning();
 }

@@ -2,6 +2,8 @@
 
 #include "common/speechbusysigns.h"
 #include "tasks/daygatetarget.h"
+#include "tasks/optionchangemarker.h"
+#include "tasks/playnowtarget.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskoptions.h"
 #include "tasks/mediatask.h"
@@ -9,19 +11,21 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class DayGateControl;
+class DayRenewal;
 class FormAddTask;
 class MainForm1;
+class MusicLevel;
 class NoPlayDatesPanel;
 class OptionPage;
 class PlayNow;
 class PlaybackStation;
-class TTSAppMain;
+class StationTaskLinks;
 class TaskClock;
 class TaskCommands;
+class TaskCommandsTarget;
 class TaskGrid;
 class TaskPreviewLists;
 
@@ -31,15 +35,21 @@ class TaskPreviewLists;
 // speech window whose busy signs they respect.
 class StationTasks : public QObject,
                      public TaskClockTarget,
+                     public PlayNowTarget,
                      public DayGateTarget,
+                     public OptionChangeMarker,
                      public TaskOptions,
                      public SpeechBusySigns {
     Q_OBJECT
 public:
-    // Everything given must outlive this object; the speech window is
-    // reached through a getter, since it loads on first use.
-    StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback,
-                 std::function<TTSAppMain &()> speechWindow, QObject *parent = nullptr);
+    // Everything given must outlive this object. The links give the speech
+    // window and what the day gate switches beyond these windows; the
+    // commands' target answers the task grid's commands; the renewal runs
+    // when the task clock reaches a new day; the music level takes the
+    // volumes of the tasks' starts.
+    StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback, StationTaskLinks &links,
+                 TaskCommandsTarget &commandsTarget, DayRenewal &renewal, MusicLevel &music,
+                 QObject *parent = nullptr);
     ~StationTasks() override;
 
     TaskSchedule &schedule() { return m_schedule; }
@@ -56,15 +66,6 @@ public:
     DayGateControl &gate() { return *m_gate; }
     // 立即播放 for a task of the grid.
     void playNow(const MediaTask &task);
-
-    // What the day gate switches beyond these windows: the next-task
-    // status timer (on or off), the timed shutdown's countdown, the splash
-    // and the status panels.
-    std::function<void(bool)> switchNextTaskTimer;
-    std::function<void()> shutdownCountdown;
-    std::function<void()> startDelaySplash;
-    // Writes a status panel: the media-task panel, or the shutdown panel.
-    std::function<void(bool shutdownPanel, const QString &text)> showStatus;
 
     // TaskClockTarget
     bool playWindowVisible() const override;
@@ -93,6 +94,15 @@ public:
     void startPictureShow() override;
     void reloadPictureShow() override;
     void appendPathErrorLog(const QStringList &lines) override;
+
+    // PlayNowTarget
+    void appendPreviewList() override;
+    int playListCount() const override;
+    QString selectedEntry() const override;
+    void showVideoArea(bool shown) override;
+
+    // OptionChangeMarker
+    void markOptionsChanged() override;
 
     // DayGateTarget
     void startNextTaskTimer() override;
@@ -131,7 +141,7 @@ private:
     MainForm1 &m_console;
     OptionPage &m_options;
     PlaybackStation &m_playback;
-    std::function<TTSAppMain &()> m_speechWindow;
+    StationTaskLinks &m_links;
     TaskSchedule m_schedule;
     TaskGrid *m_grid;
     TaskPreviewLists *m_preview;

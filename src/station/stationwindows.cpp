@@ -22,6 +22,7 @@
 #include "station/bgmusicboxes.h"
 #include "station/overlaycaptions.h"
 #include "station/scripteditorlinks.h"
+#include "station/speechtaskeditorlinks.h"
 #include "station/speechwindowlinks.h"
 #include "station/stationtasks.h"
 #include "tasks/daygatecontrol.h"
@@ -162,10 +163,8 @@ frmPresentation &Station::presentationEditor()
 frmTTSModify &Station::speechTaskEditor()
 {
     if (!m_speechTaskEditor) {
-        m_speechTaskEditor = std::make_unique<frmTTSModify>();
-        m_speechTaskEditor->pickBackgroundMusic = [this] {
-            backgroundMusicWindow().openFor(QLatin1String(frmBGmusic::SpeechTaskEditorTag));
-        };
+        m_speechTaskEditorLinks = std::make_unique<SpeechTaskEditorLinks>(*this);
+        m_speechTaskEditor = std::make_unique<frmTTSModify>(*m_speechTaskEditorLinks);
     }
     return *m_speechTaskEditor;
 }

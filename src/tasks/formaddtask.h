@@ -58,6 +58,34 @@ public:
     // The file the save writes; the station's by default.
     TaskSave store = TaskSave::station();
 
+Q_SIGNALS:
+    // A save stored the task: the console reloads its task list.
+    void saved();
+
+public Q_SLOTS:
+    void optEveryDay_Click();
+    void OptWeek_Click();
+    void OptDayLight_Click();
+    void CmdAddOK_Click();
+    void cmdOnePicAdd_Click();
+    void listOnePic_Click();
+    void ListPlayAdd_DblClick();
+    void CmdOK_Click();
+    void cmd_ModiOK_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::array<QCheckBox *, 7> weekdayBoxes() const;
+    void resetFields();
+    void setMode(Mode mode);
+    void fillDayRule(const QString &device);
+    void showOver(const QWidget *owner);
+    void showPicture(const QString &path);
+    void stopPreview();
+    void save(TaskSave::Mode mode);
+
     QLineEdit *TxtTaskName;
     QTimeEdit *DTPaddStarTime;
     QTimeEdit *DTPaddEndTime;
@@ -95,35 +123,6 @@ public:
     QPushButton *CmdAddOK;
     QListWidget *listOnePic;
     QListWidget *ListPlayAdd;
-
-Q_SIGNALS:
-    // A save stored the task: the console reloads its task list.
-    void saved();
-
-public Q_SLOTS:
-    void optEveryDay_Click();
-    void OptWeek_Click();
-    void OptDayLight_Click();
-    void CmdAddOK_Click();
-    void cmdOnePicAdd_Click();
-    void listOnePic_Click();
-    void ListPlayAdd_DblClick();
-    void CmdOK_Click();
-    void cmd_ModiOK_Click();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    std::array<QCheckBox *, 7> weekdayBoxes() const;
-    void resetFields();
-    void setMode(Mode mode);
-    void fillDayRule(const QString &device);
-    void showOver(const QWidget *owner);
-    void showPicture(const QString &path);
-    void stopPreview();
-    void save(TaskSave::Mode mode);
-
     PlayerFactory m_makePlayer;
     std::unique_ptr<MediaPlayer> m_wmpOne;
     Mode m_mode = Mode::Add;

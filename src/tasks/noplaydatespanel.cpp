@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "store/messagelog.h"
+#include "tasks/optionchangemarker.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -24,15 +25,19 @@ void tellWriteFailed(const QString &error)
 }
 } // namespace
 
-NoPlayDatesPanel::NoPlayDatesPanel(QWidget *parent) : NoPlayDatesPanel(NoPlayDates::station(), parent) {}
+NoPlayDatesPanel::NoPlayDatesPanel(OptionChangeMarker &marker, QWidget *parent)
+    : NoPlayDatesPanel(NoPlayDates::station(), marker, parent)
+{
+}
 
-NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
+NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, OptionChangeMarker &marker, QWidget *parent)
     : QWidget(parent),
       ListDateNoPlay(new QListWidget(this)),
       DTP_NOplayDate(new QDateEdit(this)),
       cmdAddNoDate(new QPushButton(QStringLiteral("增加"), this)),
       cmdDelNoDate(new QPushButton(QStringLiteral("删除"), this)),
-      m_dates(std::move(dates))
+      m_dates(std::move(dates)),
+      m_marker(marker)
 {
     ListDateNoPlay->setObjectName(QStringLiteral("ListDateNoPlay"));
     ListDateNoPlay->setToolTip(QStringLiteral("列出未来不播放的日期或者节日"));
@@ -47,7 +52,7 @@ NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
     DTP_NOplayDate->setObjectName(QStringLiteral("DTP_NOplayDate"));
     DTP_NOplayDate->setDisplayFormat(dateFormat);
     DTP_NOplayDate->setCalendarPopup(true);
-    DTP_NOplayDate->setDate(appClock().now().date());
+    pickToday();
 
     cmdAddNoDate->setObjectName(QStringLiteral("cmdAddNoDate"));
     cmdAddNoDate->setToolTip(QStringLiteral("增加不播放的日期"));
@@ -67,6 +72,11 @@ NoPlayDatesPanel::NoPlayDatesPanel(NoPlayDates dates, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListDateNoPlay, 1);
     layout->addLayout(row);
+}
+
+void NoPlayDatesPanel::pickToday()
+{
+    DTP_NOplayDate->setDate(appClock().now().date());
 }
 
 void NoPlayDatesPanel::iniNODateGet()
@@ -138,8 +148,7 @@ void NoPlayDatesPanel::showDates()
 
 void NoPlayDatesPanel::markChanged()
 {
-    if (m_changed)
-        m_changed();
+    m_marker.markOptionsChanged();
 }
 
 bool NoPlayDatesPanel::eventFilter(QObject *watched, QEvent *event)

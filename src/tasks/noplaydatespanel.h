@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-#include <functional>
-
+class OptionChangeMarker;
 class QDateEdit;
 class QListWidget;
 class QPushButton;
@@ -14,18 +13,16 @@ class QPushButton;
 // sorted list of dates in up to five columns, the date picker and the add and
 // delete buttons.
 // The list mirrors 【DATE】.ini after every change; a change is marked on
-// the apply-now button through the change marker.
+// the apply-now button through the marker.
 class NoPlayDatesPanel : public QWidget {
     Q_OBJECT
 public:
     // The dates of the station's 【DATE】.ini; nothing is read before
-    // iniNODateGet. The picker starts on today.
-    explicit NoPlayDatesPanel(QWidget *parent = nullptr);
+    // iniNODateGet. The picker starts on today. The marker, which must
+    // outlive the panel, is told after each change of the dates.
+    explicit NoPlayDatesPanel(OptionChangeMarker &marker, QWidget *parent = nullptr);
     // The same with the dates of another file.
-    NoPlayDatesPanel(NoPlayDates dates, QWidget *parent = nullptr);
-
-    // Called after each change of the dates (立即生效 turns red).
-    void setChangeMarker(std::function<void()> marker) { m_changed = std::move(marker); }
+    NoPlayDatesPanel(NoPlayDates dates, OptionChangeMarker &marker, QWidget *parent = nullptr);
 
     // The no-play dates, "yyyy-MM-dd", in calendar order.
     const QStringList &dates() const { return m_dates.dates(); }
@@ -43,11 +40,8 @@ public:
     // Removes the selected date and rewrites the file; nothing without a
     // selection.
     void cmdDelNoDate_Click();
-
-    QListWidget *ListDateNoPlay;
-    QDateEdit *DTP_NOplayDate;
-    QPushButton *cmdAddNoDate;
-    QPushButton *cmdDelNoDate;
+    // The date picker back on today's date.
+    void pickToday();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +50,10 @@ private:
     void showDates();
     void markChanged();
 
+    QListWidget *ListDateNoPlay;
+    QDateEdit *DTP_NOplayDate;
+    QPushButton *cmdAddNoDate;
+    QPushButton *cmdDelNoDate;
     NoPlayDates m_dates;
-    std::function<void()> m_changed;
+    OptionChangeMarker &m_marker;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
+class MusicLevel;
+class PlayNowTarget;
 class SpeechBusySigns;
 class TaskClock;
 class TaskClockTarget;
@@ -16,15 +14,9 @@ struct MediaTask;
 // own), makes no fade-in of its own and marks no row.
 class PlayNow {
 public:
-    struct Hooks {
-        std::function<void()> appendPreviewList; // 全部插播: the preview list appended, missing files dropped
-        std::function<int()> playListCount;
-        std::function<QString()> selectedEntry;  // the play list's selected entry
-        std::function<void(bool)> showVideoArea; // the play window's video area shown or hidden
-    };
-
     // Everything given must outlive this object.
-    PlayNow(TaskClock &clock, TaskClockTarget &target, const SpeechBusySigns &speech, Hooks hooks);
+    PlayNow(TaskClock &clock, TaskClockTarget &target, PlayNowTarget &playList, const SpeechBusySigns &speech,
+            MusicLevel &music);
 
     // The steps of 立即播放 for the task of the grid's current row.
     void mnuPlayOne_Click(const MediaTask &task);
@@ -32,6 +24,7 @@ public:
 private:
     TaskClock &m_clock;
     TaskClockTarget &m_target;
+    PlayNowTarget &m_playList;
     const SpeechBusySigns &m_speech;
-    Hooks m_hooks;
+    MusicLevel &m_music;
 };

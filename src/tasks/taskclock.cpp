@@ -1,11 +1,13 @@
 #include "tasks/taskclock.h"
 
+#include "common/musiclevel.h"
 #include "common/speechbusysigns.h"
 #include "common/stationglobals.h"
 #include "common/taskplayout.h"
 #include "platform/clock.h"
 #include "store/messagelog.h"
 #include "tasks/daygatecontrol.h"
+#include "tasks/dayrenewal.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/tasklistreader.h"
 #include "tasks/taskmedialist.h"
@@ -38,12 +40,14 @@ TaskStartList startListOf(const QString &taskName)
 } // namespace
 
 TaskClock::TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
-                     const SpeechBusySigns &speech, QObject *parent)
+                     const SpeechBusySigns &speech, MusicLevel &music, DayRenewal *renewal, QObject *parent)
     : QObject(parent),
       m_schedule(schedule),
       m_target(target),
       m_options(options),
       m_speech(speech),
+      m_music(music),
+      m_renewal(renewal),
       timCheck(QStringLiteral("timCheck"))
 {
     connect(&timCheck, &SecondTimer::timeout, this, &TaskClock::timCheck_Timer);
@@ -196,7 +200,7 @@ void TaskClock::carryOut(const TaskClockAction &action)
 void TaskClock::renewDay(const QDate &date)
 {
     if (m_renewal) {
-        m_renewal(date);
+        m_renewal->renewDay(date);
         return;
     }
     if (m_gate)
@@ -242,10 +246,10 @@ void TaskClock::finishStart(const TaskClockAction &action, const MediaTask &task
         advertMusicHandover = true;
     }
     if (action.fadeIn) {
-        fadeTargetVolume = action.volume;
+        m_music.fadeInTowards(action.volume);
         m_target.startFadeIn(action.volume);
     } else {
-        savedMusicVolume = action.volume;
+        m_music.restoreAfterSpeech(action.volume);
     }
     m_runningTask = task.name;
     logLine(QStringLiteral("定时任务开始：%1（%2-%3）").arg(task.name, task.time, action.endTime));

@@ -8,11 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class DayGateControl;
+class DayRenewal;
+class MusicLevel;
 class SpeechBusySigns;
 class TaskClockTarget;
 class TaskOptions;
@@ -37,15 +38,20 @@ struct TaskStartList;
 // nothing, and once the start is done the seconds that passed are handled in
 // order, as after a late timer.
 //
-// Sets the program-wide taskEndTime, fadeTargetVolume, savedMusicVolume and
-// advertMusicHandover as a task starts and ends. Log lines go to the message
-// log.
+// Sets the program-wide taskEndTime and advertMusicHandover as a task starts
+// and ends, and the music level's fade target (or, under a speech, its level
+// after the speech) as a task starts. Log lines go to the message log.
 class TaskClock : public QObject {
     Q_OBJECT
 public:
-    // Everything given must outlive the clock.
+    // Everything given must outlive the clock. The renewal is what the clock
+    // does when its seconds reach a date that today's records were not built
+    // for. It must rebuild today's records (the task list load does); the
+    // clock then handles the new day's seconds in the same tick. Without
+    // one: the day gate, then today's records for the new date.
     TaskClock(TaskSchedule &schedule, TaskClockTarget &target, const TaskOptions &options,
-              const SpeechBusySigns &speech, QObject *parent = nullptr);
+              const SpeechBusySigns &speech, MusicLevel &music, DayRenewal *renewal = nullptr,
+              QObject *parent = nullptr);
     ~TaskClock() override;
 
     // Task starts read their lists on a thread of the clock's own from now
@@ -60,11 +66,6 @@ public:
     // The day gate that the clock runs at the start and end of the working
     // period; it also switches the clock on and off.
     void setDayGate(DayGateControl *gate) { m_gate = gate; }
-    // What the clock does when its seconds reach a date that today's records
-    // were not built for. It must rebuild today's records (the task list load
-    // does); the clock then handles the new day's seconds in the same tick.
-    // By default: the day gate, then today's records for the new date.
-    void setDayRenewal(std::function<void(const QDate &)> renewal) { m_renewal = std::move(renewal); }
 
     // timCheck on. When it was off, the current second is the first one
     // handled; when it runs already, nothing changes, so no second is
@@ -132,9 +133,10 @@ private:
     TaskClockTarget &m_target;
     const TaskOptions &m_options;
     const SpeechBusySigns &m_speech;
+    MusicLevel &m_music;
     TaskRowMarker *m_marker = nullptr;
     DayGateControl *m_gate = nullptr;
-    std::function<void(const QDate &)> m_renewal;
+    DayRenewal *m_renewal;
     TaskClockState m_state;
     QString m_runningTask;
     SecondTimer timCheck;

@@ -41,7 +41,7 @@ public:
     // Sets the main player's volume through the console's volume rule
     // (the value while 个性音量 is ticked, else 50).
     virtual void setVolume(int volume) = 0;
-    // Fade-in towards `target` (fadeTargetVolume holds it already): the
+    // Fade-in towards `target` (the music level holds it already): the
     // player's volume to 1, fade-in timer on, fade-out timer off.
     virtual void startFadeIn(int target) = 0;
     // Fade-out timer on, fade-in timer off.

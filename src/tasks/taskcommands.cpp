@@ -2,10 +2,10 @@
 
 #include "common/dialoghelpers.h"
 #include "common/gridhelpers.h"
-#include "common/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "tasks/formaddtask.h"
+#include "tasks/taskcommandstarget.h"
 #include "tasks/taskgrid.h"
 #include "tasks/taskpreviewlists.h"
 
@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 const QString yes = QString::number(DialogService::Yes);
@@ -31,8 +33,7 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
 }
 } // namespace
 
-TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::function<FormAddTask &()> editor,
-                           QWidget *parent)
+TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, TaskCommandsTarget &target, QWidget *parent)
     : QWidget(parent),
       cmdThis_task(button(QStringLiteral("cmdThis_task"), QStringLiteral("本日"), QStringLiteral("显示当天内的任务"), this)),
       cmdWeekOK(button(QStringLiteral("cmdWeekOK"), QStringLiteral("本周"), QStringLiteral("显示未来7天内的任务"), this)),
@@ -52,8 +53,9 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::funct
       mnuHFG(new QMenu(QStringLiteral("弹出表格右键菜单"), this)),
       m_grid(grid),
       m_preview(preview),
-      m_editor(std::move(editor))
+      m_target(target)
 {
+    mnuHFG->setObjectName(QStringLiteral("mnuHFG"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     for (QPushButton *b : {cmdThis_task, cmdWeekOK, cmdMonth, cmd_ShowAllTaskOK})
@@ -62,11 +64,17 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::funct
     for (QPushButton *b : {cmdNewAddTaskOK, cmd_mainModiOK, cmdView, cmdDelPlayListOK, cmdTaskSwitch, cmdSortTaskDate})
         row->addWidget(b);
     mnuAddTast = mnuHFG->addAction(QStringLiteral("新增任务"), this, &TaskCommands::cmdNewAddTaskOK_Click);
+    mnuAddTast->setObjectName(QStringLiteral("mnuAddTast"));
     mnuChange = mnuHFG->addAction(QStringLiteral("编辑任务"), this, &TaskCommands::cmd_mainModiOK_Click);
+    mnuChange->setObjectName(QStringLiteral("mnuChange"));
     mnuDelTask = mnuHFG->addAction(QStringLiteral("删除任务"), this, &TaskCommands::cmdDelPlayListOK_Click);
+    mnuDelTask->setObjectName(QStringLiteral("mnuDelTask"));
     mnuViewTask = mnuHFG->addAction(QStringLiteral("查看任务"), this, &TaskCommands::cmdView_Click);
+    mnuViewTask->setObjectName(QStringLiteral("mnuViewTask"));
     mnuAddMusic = mnuHFG->addAction(QStringLiteral("追加音乐"), this, &TaskCommands::mnuAddMusic_Click);
+    mnuAddMusic->setObjectName(QStringLiteral("mnuAddMusic"));
     mnuPlayOne = mnuHFG->addAction(QStringLiteral("立即播放"), this, &TaskCommands::mnuPlayOne_Click);
+    mnuPlayOne->setObjectName(QStringLiteral("mnuPlayOne"));
 
     connect(cmdThis_task, &QPushButton::clicked, this, &TaskCommands::cmdThis_task_Click);
     connect(cmdWeekOK, &QPushButton::clicked, this, &TaskCommands::cmdWeekOK_Click);
@@ -89,31 +97,20 @@ TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::funct
         // for the preview (a list of any length would hold the console).
         if (m_grid.markingPlayingRow())
             return;
-        if (m_hooks.previewOpened)
-            m_hooks.previewOpened();
+        m_target.previewOpened();
         previewCurrent();
     });
     m_grid.viewport()->installEventFilter(this);
 }
 
-std::optional<MediaTask> TaskCommands::currentTask() const
-{
-    const QModelIndex current = m_grid.currentIndex();
-    const QList<MediaTask> &tasks = m_grid.gridModel().tasks();
-    if (!current.isValid() || current.row() >= tasks.size())
-        return std::nullopt;
-    return tasks.at(current.row());
-}
-
 void TaskCommands::reload(bool sort)
 {
-    if (m_hooks.reload)
-        m_hooks.reload(sort);
+    m_target.reloadTaskList(sort);
 }
 
 void TaskCommands::previewCurrent()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     m_preview.lookzifile(task ? task->name : QString());
 }
 
@@ -154,18 +151,16 @@ void TaskCommands::cmd_ShowAllTaskOK_Click()
 
 void TaskCommands::cmdNewAddTaskOK_Click()
 {
-    m_editor().openNew(window());
-    if (m_hooks.restoreConsole)
-        m_hooks.restoreConsole();
+    m_target.taskEditor().openNew(window());
+    m_target.restoreConsole();
 }
 
 void TaskCommands::openCurrent(bool view)
 {
-    if (m_hooks.restoreConsole)
-        m_hooks.restoreConsole();
-    const std::optional<MediaTask> task = currentTask();
+    m_target.restoreConsole();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (task) {
-        m_editor().openTask(*task, view, window());
+        m_target.taskEditor().openTask(*task, view, window());
         return;
     }
     // Only a list that really holds no task gets the default one.
@@ -198,7 +193,7 @@ void TaskCommands::reportOutcome(TaskFileCommands::Outcome outcome)
 
 void TaskCommands::cmdDelPlayListOK_Click()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (!task)
         return;
     if (files.taskCount() < 2) {
@@ -214,7 +209,7 @@ void TaskCommands::cmdDelPlayListOK_Click()
 
 void TaskCommands::cmdTaskSwitch_Click()
 {
-    const std::optional<MediaTask> task = currentTask();
+    const std::optional<MediaTask> task = m_grid.currentTask();
     if (!task)
         return;
     const bool on = task->remind == QStringLiteral("开");
@@ -229,7 +224,7 @@ void TaskCommands::newTimeOrder()
 {
     if (msgYesNo(QStringLiteral("是否按开始时间排序及保存列表"), QStringLiteral("排序提示")) != yes)
         return;
-    if (m_hooks.reload && m_hooks.reload(true))
+    if (m_target.reloadTaskList(true))
         dialogs().showMessage(QStringLiteral("保存已完成"), QString());
     else
         dialogs().showMessage(QStringLiteral("排序保存失败，任务列表保持原样"), QString());
@@ -237,14 +232,15 @@ void TaskCommands::newTimeOrder()
 
 void TaskCommands::mnuAddMusic_Click()
 {
-    if (m_hooks.appendMusic)
-        m_hooks.appendMusic();
+    m_target.appendMusic();
 }
 
 void TaskCommands::mnuPlayOne_Click()
 {
-    if (const std::optional<MediaTask> task = currentTask(); task && m_hooks.playNow)
-        m_hooks.playNow(*task);
+    if (const std::optional<MediaTask> task = m_grid.currentTask()) {
+        m_playNowMark = true;
+        m_target.playNow(*task);
+    }
 }
 
 // The grid's mouse: a right click makes the row under the cursor current and
@@ -267,15 +263,11 @@ bool TaskCommands::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (mouse->button() == Qt::LeftButton && m_grid.indexAt(mouse->position().toPoint()).isValid()
-            && m_hooks.previewListTicked && m_hooks.previewListTicked()) {
-            if (m_hooks.showListTab)
-                m_hooks.showListTab(1);
+            && m_target.previewListTicked()) {
+            m_target.showListTab(1);
             previewCurrent();
-            if (playNowMark) {
-                playNowMark = false;
-                if (m_hooks.showListTab)
-                    m_hooks.showListTab(0);
-            }
+            if (std::exchange(m_playNowMark, false))
+                m_target.showListTab(0);
         }
     }
     return QWidget::eventFilter(watched, event);

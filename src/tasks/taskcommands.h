@@ -5,13 +5,11 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <optional>
 
-class FormAddTask;
 class QAction;
 class QMenu;
 class QPushButton;
+class TaskCommandsTarget;
 class TaskGrid;
 class TaskPreviewLists;
 
@@ -24,41 +22,10 @@ class TaskPreviewLists;
 class TaskCommands : public QWidget {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<bool(bool sort)> reload;   // the task list loader; false when it failed
-        std::function<void()> restoreConsole;    // the console to its normal window state
-        std::function<bool()> previewListTicked; // the option 预览列表
-        std::function<void(int)> showListTab;    // SSTab1: 0 the play list, 1 the preview lists
-        std::function<void()> previewOpened;     // Check2 ticked (restarts the idle watcher's count)
-        std::function<void()> appendMusic;       // 全部插播 of the play list
-        std::function<void(const MediaTask &)> playNow; // 立即播放
-    };
+    // The grid, the preview lists and the target must outlive this object.
+    TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, TaskCommandsTarget &target, QWidget *parent = nullptr);
 
-    // The grid, the preview lists and what editor() gives must outlive this
-    // object; editor() makes the one editor on first use.
-    TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, std::function<FormAddTask &()> editor,
-                 QWidget *parent = nullptr);
-
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     TaskFileCommands files = TaskFileCommands::station();
-
-    QPushButton *cmdThis_task;
-    QPushButton *cmdWeekOK;
-    QPushButton *cmdMonth;
-    QPushButton *cmd_ShowAllTaskOK;
-    QPushButton *cmdNewAddTaskOK;
-    QPushButton *cmd_mainModiOK;
-    QPushButton *cmdView;
-    QPushButton *cmdDelPlayListOK;
-    QPushButton *cmdTaskSwitch;
-    QPushButton *cmdSortTaskDate;
-    QMenu *mnuHFG;
-    QAction *mnuAddTast;
-    QAction *mnuChange;
-    QAction *mnuDelTask;
-    QAction *mnuViewTask;
-    QAction *mnuAddMusic;
-    QAction *mnuPlayOne;
 
 public Q_SLOTS:
     void cmdThis_task_Click();
@@ -78,15 +45,34 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::optional<MediaTask> currentTask() const;
     void showView(TaskViews::View view);
     void openCurrent(bool view);
     void reload(bool sort = false);
     void reportOutcome(TaskFileCommands::Outcome outcome);
     void previewCurrent();
 
+    QPushButton *cmdThis_task;
+    QPushButton *cmdWeekOK;
+    QPushButton *cmdMonth;
+    QPushButton *cmd_ShowAllTaskOK;
+    QPushButton *cmdNewAddTaskOK;
+    QPushButton *cmd_mainModiOK;
+    QPushButton *cmdView;
+    QPushButton *cmdDelPlayListOK;
+    QPushButton *cmdTaskSwitch;
+    QPushButton *cmdSortTaskDate;
+    QMenu *mnuHFG;
+    QAction *mnuAddTast;
+    QAction *mnuChange;
+    QAction *mnuDelTask;
+    QAction *mnuViewTask;
+    QAction *mnuAddMusic;
+    QAction *mnuPlayOne;
+
     TaskGrid &m_grid;
     TaskPreviewLists &m_preview;
-    std::function<FormAddTask &()> m_editor;
-    Hooks m_hooks;
+    TaskCommandsTarget &m_target;
+    // Set by 立即播放; the next left click on a row that shows the preview
+    // lists clears it and goes back to the play list.
+    bool m_playNowMark = false;
 };

@@ -25,6 +25,15 @@ TaskGrid::TaskGrid(TaskSchedule &schedule, const TaskOptions &options, QWidget *
     ShowTitle();
 }
 
+std::optional<MediaTask> TaskGrid::currentTask() const
+{
+    const QModelIndex current = currentIndex();
+    const QList<MediaTask> &tasks = m_model.tasks();
+    if (!current.isValid() || current.row() >= tasks.size())
+        return std::nullopt;
+    return tasks.at(current.row());
+}
+
 bool TaskGrid::IntiLoad(bool blnTimeOrderfalg)
 {
     const bool ok = m_schedule.load(blnTimeOrderfalg, appClock().now().date(), m_options.workingPeriod());

@@ -5,6 +5,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 class TaskOptions;
 class TaskSchedule;
 
@@ -20,6 +22,8 @@ public:
 
     TaskGridModel &gridModel() { return m_model; }
     const TaskGridModel &gridModel() const { return m_model; }
+    // The task of the current row; nullopt when no row is current.
+    std::optional<MediaTask> currentTask() const;
 
     // Loads the task list into the grid and rebuilds today's records; with
     // blnTimeOrderfalg, or when the file's numbers had a gap, the file is

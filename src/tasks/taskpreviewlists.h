@@ -17,6 +17,7 @@ public:
     // file, or a name that fails the name test, leaves them empty.
     void lookzifile(const QString &taskName);
 
+private:
     QListWidget *ListLooking;
     QListWidget *listPicLook;
 };

@@ -214,16 +214,14 @@ private Q_SLOTS:
         QCOMPARE(trayTipText(version), tip);
     }
 
-    void resetPagesTurnsToTheFirstTabsAndClearsPlayNow()
+    void resetPagesTurnsToTheFirstTabs()
     {
         MainForm1 form;
         form.SSTab1->setCurrentIndex(1);
         form.SSTab2->setCurrentIndex(2);
-        playNowMark = true;
         form.resetPages();
         QCOMPARE(form.SSTab1->currentIndex(), 0);
         QCOMPARE(form.SSTab2->currentIndex(), 0);
-        QVERIFY(!playNowMark);
         QCOMPARE(form.SSTab2->tabText(2), QStringLiteral("选项设置"));
     }
 

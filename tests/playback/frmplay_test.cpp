@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -89,9 +90,9 @@ private Q_SLOTS:
         window.show();
         panel.ListManualPlayFile->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
         panel.ListManualPlayFile->setCurrentRow(0);
-        mediaStarted = false;
+        QSignalSpy started(&window, &frmPlay::musicNameChanged);
         player.drivePlayState(MediaPlayer::Playing);
-        QVERIFY(mediaStarted);
+        QCOMPARE(started.size(), 1);
         QVERIFY(window.Image1->isVisible());
         QVERIFY(!window.wmp1->isVisible());
         QVERIFY(slides);

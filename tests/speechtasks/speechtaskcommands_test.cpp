@@ -1,15 +1,20 @@
 #include "speechtasks/speechtaskcommands.h"
 
+#include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechtaskeditortarget.h"
+#include "speechtasks/speechtasklisttarget.h"
 #include "speechtasks/speechtasklists.h"
 #include "speechtasks/speechtaskviews.h"
 #include "speechtasks/speechtaskwriter.h"
 #include "store/class1.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,29 +28,43 @@ using namespace SpeechTaskFixtures;
 namespace {
 const QString ttsFile = QStringLiteral("【TTS】.ini");
 
-// The speech window's grid, its lists and the editor, joined as the station does.
-struct Window {
+// The speech window's grid, its lists and the editor, joined as the station
+// does; the window around them reloads the lists, records the speeches and
+// the paints, and gives the search text.
+struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
+    void reloadSpeechLists() override { lists.getTTS_ini(saturdayAt(30), false); }
+    void showSpeechWindow() override {}
+    void startSpeechChecker() override {}
+    QString searchText() const override { return find; }
+    void paintSpeechGrids() override { ++painted; }
+
+    QStringList engineVoices() const override { return {}; }
+    void mapVoices(QComboBox *, QComboBox *, int) override {}
+    bool speechBusy() const override { return busy; }
+    void speakOnce(const SpeechTaskForm &f) override { spoken.append(f); }
+    void reloadLists() override { reloadSpeechLists(); }
+    void pickBackgroundMusic() override {}
+    std::optional<QString> importText() override { return std::nullopt; }
+    QString openWave(const QString &, const QString &) override { return {}; }
+
     QTableView grid;
     QTableView waiting;
     QLabel label15;
     QLabel tips;
     QPushButton deleteButton;
     SpeechTaskLists lists;
-    frmTTSModify editor;
-    SpeechTaskCommands commands{lists, grid, deleteButton, editor};
-    SpeechTaskViews views{lists, commands, editor};
+    frmTTSModify editor{*this};
+    SpeechTaskCommands commands{lists, grid, deleteButton, editor, *this};
+    SpeechTaskViews views{lists, commands, editor, *this};
     bool busy = false;
     QList<SpeechTaskForm> spoken;
+    int painted = 0;
+    QString find;
 
     Window()
     {
         lists.bind(&grid, &waiting, &label15, &tips);
-        commands.reload = [this] { lists.getTTS_ini(saturdayAt(30), false); };
-        editor.reloadLists = commands.reload;
-        views.reload = commands.reload;
-        editor.speechBusy = [this] { return busy; };
-        editor.speakOnce = [this](const SpeechTaskForm &f) { spoken.append(f); };
-        commands.reload();
+        reloadSpeechLists();
     }
     void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
 };
@@ -94,6 +113,18 @@ private Q_SLOTS:
         QVERIFY(folder.exists(QStringLiteral("丙.ini")));
     }
 
+    // A new task starts on the station clock's date, not the machine's.
+    void newTaskStartsOnTheStationsDate()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲")});
+        FakeClock clock{QDateTime(QDate(2031, 3, 9), QTime(10, 0))};
+        Window w;
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        QCOMPARE(widgetNamed<QDateEdit>(w.editor, "DTP_TTSDateStart")->date(), QDate(2031, 3, 9));
+        w.editor.cmdCancel_Click();
+    }
+
     void switchAsksByTheStateAndWritesOnlyItsKey()
     {
         TempProgramFolder folder;
@@ -127,16 +158,16 @@ private Q_SLOTS:
         w.select(0);
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::View);
         QCOMPARE(w.editor.windowTitle(), QStringLiteral("查看播音任务"));
-        QCOMPARE(w.editor.cboPriority->currentText(), QStringLiteral("3"));
-        QVERIFY(!w.editor.cmdAddVioce->isEnabled());
-        QCOMPARE(w.editor.txtTTSContent->toPlainText(), QStringLiteral("/srv/voice/news.wav"));
-        QVERIFY(!w.editor.txtTTSContent->isEnabled());
+        QCOMPARE(widgetNamed<QComboBox>(w.editor, "cboPriority")->currentText(), QStringLiteral("3"));
+        QVERIFY(!widgetNamed<QPushButton>(w.editor, "cmdAddVioce")->isEnabled());
+        QCOMPARE(widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->toPlainText(), QStringLiteral("/srv/voice/news.wav"));
+        QVERIFY(!widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->isEnabled());
         QCOMPARE(w.editor.editSpeechIndex, 1);
 
         // 新建 while the view is open starts a new task.
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
         QCOMPARE(w.editor.editSpeechIndex, 0);
-        QVERIFY(w.editor.cmdAddVioce->isEnabled());
+        QVERIFY(widgetNamed<QPushButton>(w.editor, "cmdAddVioce")->isEnabled());
     }
 
     void dateSearchShowsTheTasksCoveringTheRange()
@@ -160,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(w.lists.taskGrid().tasks().size(), 1);
         w.select(0);
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::View);
-        QCOMPARE(w.editor.txtTTSName->text(), QStringLiteral("乙"));
+        QCOMPARE(widgetNamed<QLineEdit>(w.editor, "txtTTSName")->text(), QStringLiteral("乙"));
     }
 
     void nameSearchMatchesWithoutLetterCase_data()
@@ -185,15 +216,13 @@ private Q_SLOTS:
         writeTasks(folder, {QStringLiteral("Morning News"), QStringLiteral("晚间新闻"), QStringLiteral("news2")});
         ScriptedDialogs dialogs;
         Window w;
-        int painted = 0;
-        w.views.paint = [&painted] { ++painted; };
         w.views.cmdFindTTSTask_Click(find);
         QStringList names;
         for (const SpeechTask &task : w.lists.taskGrid().tasks())
             names.append(task.name());
         QCOMPARE(names, shown);
         QCOMPARE(dialogs.messages(), messages);
-        QCOMPARE(painted, find.isEmpty() ? 0 : 1);
+        QCOMPARE(w.painted, find.isEmpty() ? 0 : 1);
     }
 
     // A search that leaves one row lets its delete through only when the
@@ -204,9 +233,8 @@ private Q_SLOTS:
         writeTasks(folder, {QStringLiteral("Morning News"), QStringLiteral("Evening")});
         ScriptedDialogs dialogs;
         Window w;
-        QString find = QStringLiteral("MORNING");
-        w.commands.searchText = [&find] { return find; };
-        w.views.cmdFindTTSTask_Click(find);
+        w.find = QStringLiteral("MORNING");
+        w.views.cmdFindTTSTask_Click(w.find);
         QCOMPARE(w.lists.taskGrid().tasks().size(), 1);
         w.select(0);
         dialogs.answerYesNo(DialogService::Yes);
@@ -214,8 +242,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("至少保留一条任务")});
         QVERIFY(folder.exists(QStringLiteral("Morning News.ini")));
 
-        find = QStringLiteral("Morning");
-        w.views.cmdFindTTSTask_Click(find);
+        w.find = QStringLiteral("Morning");
+        w.views.cmdFindTTSTask_Click(w.find);
         w.select(0);
         dialogs.answerYesNo(DialogService::Yes);
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::Delete);
@@ -260,30 +288,30 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         Window w;
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
-        QCOMPARE(w.editor.DTP_TTSTimeStart->displayFormat(), QStringLiteral("HH:mm"));
-        QCOMPARE(w.editor.DTP_TTSTimeEnd->time(), QTime(23, 10));
-        w.editor.txtTTSName->setText(QStringLiteral(" 甲 "));
-        w.editor.txtTTSContent->setPlainText(QStringLiteral("午间新闻"));
-        QCOMPARE(w.editor.lblSTRcount->text(), QStringLiteral("共：4字 （250字 / 分钟）"));
+        QCOMPARE(widgetNamed<QTimeEdit>(w.editor, "DTP_TTSTimeStart")->displayFormat(), QStringLiteral("HH:mm"));
+        QCOMPARE(widgetNamed<QTimeEdit>(w.editor, "DTP_TTSTimeEnd")->time(), QTime(23, 10));
+        widgetNamed<QLineEdit>(w.editor, "txtTTSName")->setText(QStringLiteral(" 甲 "));
+        widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->setPlainText(QStringLiteral("午间新闻"));
+        QCOMPARE(widgetNamed<QLabel>(w.editor, "lblSTRcount")->text(), QStringLiteral("共：4字 （250字 / 分钟）"));
         w.editor.cmdAddVioce_Click();
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("该名称已存在，请查看音乐列表和语音列表的内容！")});
         QVERIFY(w.editor.isVisible());
 
-        w.editor.txtTTSName->setText(QStringLiteral("乙"));
+        widgetNamed<QLineEdit>(w.editor, "txtTTSName")->setText(QStringLiteral("乙"));
         w.editor.cmdAddVioce_Click();
         QVERIFY(!w.editor.isVisible());
         QCOMPARE(w.lists.store().tasks().size(), 2);
         QCOMPARE(w.lists.store().tasks().last().value(SpeechTask::TimeStart), QStringLiteral("08:00:05"));
 
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
-        QCOMPARE(w.editor.txtTTSName->text(), QString()); // a closed editor starts from its defaults
-        w.editor.txtTTSContent->setPlainText(QStringLiteral("  立即  "));
+        QCOMPARE(widgetNamed<QLineEdit>(w.editor, "txtTTSName")->text(), QString()); // a closed editor starts from its defaults
+        widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->setPlainText(QStringLiteral("  立即  "));
         w.busy = true;
         w.editor.cmdPlayNow_Click();
         QVERIFY(w.spoken.isEmpty());
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
         w.busy = false;
-        w.editor.txtTTSContent->setPlainText(QStringLiteral("立即"));
+        widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->setPlainText(QStringLiteral("立即"));
         w.editor.cmdPlayNow_Click();
         QCOMPARE(w.spoken.size(), 1);
         QCOMPARE(w.spoken.first().content, QStringLiteral("立即"));

@@ -2,6 +2,7 @@
 
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
+#include "store/messagelog.h"
 #include "forerunnerfile.h"
 
 #include <QTest>
@@ -46,9 +47,11 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         folder.writeBytes(ttsFile, editorSection(1, zaoJian, "08:00:05", "1") + editorSection(3, wuJian, "07:59:00", "3"));
-        QStringList log;
+        MessageLog messages;
+        messages.load();
+        installMessageLog(&messages);
+        const QStringList &log = messages.lines();
         SpeechTaskStore store;
-        store.log = [&log](const QString &line) { log.append(line); };
         store.getTTS_ini(saturdayAt(7 * 3600));
         QCOMPARE(folder.readBytes(ttsFile),
                  rewriteSection(1, wuJian, "07:59:00", "1") + rewriteSection(2, zaoJian, "08:00:05", "2"));
@@ -67,7 +70,10 @@ private Q_SLOTS:
         SpeechTaskStore store;
         bool rewriteInside = true;
         int lines = 0;
-        store.log = [&](const QString &) {
+        MessageLog messages;
+        messages.load();
+        installMessageLog(&messages);
+        QObject::connect(&messages, &MessageLog::lineAppended, [&] {
             if (++lines > 1)
                 return;
             rewriteInside = store.SaveTTS_List();
@@ -75,7 +81,7 @@ private Q_SLOTS:
             sunday.date = QDate(2026, 12, 20);
             store.getTTS_ini(sunday);
             QVERIFY(store.loading());
-        };
+        });
         store.getTTS_ini(saturdayAt(7 * 3600));
         QVERIFY(!rewriteInside);
         QVERIFY(!store.loading());
@@ -91,9 +97,11 @@ private Q_SLOTS:
         const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + "\xff\xfe\x80=broken\r\n"
                                  + editorSection(3, wuJian, "07:59:00", "3");
         folder.writeBytes(ttsFile, bytes);
-        QStringList log;
+        MessageLog messages;
+        messages.load();
+        installMessageLog(&messages);
+        const QStringList &log = messages.lines();
         SpeechTaskStore store;
-        store.log = [&log](const QString &line) { log.append(line); };
         store.getTTS_ini(saturdayAt(7 * 3600));
         QCOMPARE(folder.readBytes(ttsFile), bytes);
         QVERIFY(!log.filter(QStringLiteral("重写失败")).isEmpty());

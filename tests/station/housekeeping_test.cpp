@@ -58,7 +58,21 @@ struct Console {
     FakeSpeechTargets speechTargets;
     TTSAppMain speech{voice.take(), speechTargets.targets()};
     FakeShutdown shutdown;
-    Housekeeping housekeeping{{form, *options, playback, [this]() -> TTSAppMain & { return speech; }, shutdown}};
+    // The station around the ticks: the day's renewals counted, the task
+    // clock off and no tasks until a test says otherwise.
+    struct Links : HousekeepingLinks {
+        explicit Links(TTSAppMain &s) : speech(s) {}
+        TTSAppMain &speechWindow() override { return speech; }
+        void renewDay() override { ++renewals; }
+        const TodayTasks &todayTasks() const override { return today; }
+        bool taskClockRunning() const override { return clockRunning; }
+        void hourlyTimeAnnounced() override {}
+        TTSAppMain &speech;
+        TodayTasks today;
+        bool clockRunning = false;
+        int renewals = 0;
+    } links{speech};
+    Housekeeping housekeeping{{form, *options, playback, links, shutdown}};
 
     Console()
     {
@@ -81,7 +95,7 @@ struct Console {
         options->chkWorkTime->setChecked(true);
         options->DTPicStartTime->setTime(QTime(8, 0));
         options->DTPicEndTime->setTime(QTime(22, 0));
-        housekeeping.taskClockRunning = [] { return true; };
+        links.clockRunning = true;
     }
 
     void endSpeech()
@@ -206,7 +220,7 @@ private Q_SLOTS:
     {
         Console c;
         c.announcementsOn();
-        c.housekeeping.taskClockRunning = [] { return false; };
+        c.links.clockRunning = false;
         c.tickAt(at(4, 11, 0, 5));
         QVERIFY(c.voice.voice->texts.isEmpty());
         QVERIFY(c.voice.background->urls.isEmpty());
@@ -218,10 +232,9 @@ private Q_SLOTS:
         c.options->chkWorkTime->setChecked(true);
         c.options->DTPicStartTime->setTime(QTime(8, 0));
         c.options->DTPicEndTime->setTime(QTime(22, 0));
-        const TodayTasks today = todayOf({dailyTask("早操", "09:00:00", "09:30:00"),
-                                          dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
-                                          dailyTask("放学", "16:00:00", "16:30:00")});
-        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
+        c.links.today = todayOf({dailyTask("早操", "09:00:00", "09:30:00"),
+                                 dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
+                                 dailyTask("放学", "16:00:00", "16:30:00")});
         const QString longSpeechStatus = QString(40, QChar(u'播'));
         c.housekeeping.setStatusPanel(Housekeeping::SpeechPanel, longSpeechStatus);
 
@@ -250,8 +263,7 @@ private Q_SLOTS:
     void theMusicFadesOutSixSecondsBeforeTheNextTask()
     {
         Console c;
-        const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
-        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
+        c.links.today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
         c.playback.volume().tmrToMax_M_vol->start();
         c.clock.set(at(4, 13, 59, 53));
         c.housekeeping.tmrNextTask_Timer();
@@ -265,8 +277,7 @@ private Q_SLOTS:
     void theSlidesStopFiveSecondsBeforeTheNextTask()
     {
         Console c;
-        const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
-        c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
+        c.links.today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
         frmPic &show = c.playback.pictureShow();
         show.setTaskPictures({c.folder.file(QStringLiteral("a.jpg")), c.folder.file(QStringLiteral("b.jpg"))});
         show.setPictureSwitchTime(QStringLiteral("5"));
@@ -282,16 +293,14 @@ private Q_SLOTS:
     void aNewDateRenewsTheDayOnce()
     {
         Console c;
-        QStringList steps;
-        c.housekeeping.renewDay = [&] { steps << QStringLiteral("renewal"); };
         c.tickAt(at(4, 23, 59, 59, 500));
-        QVERIFY(steps.isEmpty());
+        QCOMPARE(c.links.renewals, 0);
         c.tickAt(at(5, 0, 0, 0, 200));
         c.tickAt(at(5, 0, 0, 0, 900));
         c.tickAt(at(5, 0, 0, 1, 800));
-        QCOMPARE(steps, QStringList{QStringLiteral("renewal")});
+        QCOMPARE(c.links.renewals, 1);
         c.tickAt(at(6, 0, 0, 0, 100));
-        QCOMPARE(steps.size(), 2);
+        QCOMPARE(c.links.renewals, 2);
     }
 
     void aShutdownSecondPassedInAClockJumpIsLogged()

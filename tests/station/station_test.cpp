@@ -6,6 +6,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "fakes/testmedia.h"
 #include "frame/mainform1.h"
 #include "platform/mpvplayer.h"
@@ -218,7 +219,7 @@ private Q_SLOTS:
         TaskGrid &grid = s.station.tasks().grid();
         grid.setCurrentIndex(grid.gridModel().index(0, TaskGridModel::Name)); // fills the preview list
         taskEndTime = QStringLiteral("08:30:00"); // a timed task runs
-        s.station.tasks().commands().mnuPlayOne->trigger();
+        widgetNamed<QAction>(s.station.tasks().commands(), "mnuPlayOne")->trigger();
 
         QCOMPARE(entries(playback.playList().ListManualPlayFile), QStringList{song});
         QCOMPARE(playback.player().url(), song);

@@ -1,7 +1,9 @@
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "tasks/noplaydatespanel.h"
+#include "tasks/optionchangemarker.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -19,33 +21,33 @@ QByteArray fileOf(const QStringList &dates)
     return b + "[The number of Date]\r\nquantity=" + QByteArray::number(dates.size()) + "\r\n";
 }
 
-struct Panel {
-    Panel() { panel.setChangeMarker([this] { ++changes; }); }
+struct Panel : OptionChangeMarker {
+    void markOptionsChanged() override { ++changes; }
 
     QStringList items() const
     {
         QStringList texts;
-        for (int i = 0; i < panel.ListDateNoPlay->count(); ++i)
-            texts.append(panel.ListDateNoPlay->item(i)->text());
+        for (int i = 0; i < widgetNamed<QListWidget>(panel, "ListDateNoPlay")->count(); ++i)
+            texts.append(widgetNamed<QListWidget>(panel, "ListDateNoPlay")->item(i)->text());
         return texts;
     }
     void add(const QDate &date, int answer)
     {
         dialogs.answerYesNo(answer);
-        panel.DTP_NOplayDate->setDate(date);
-        panel.cmdAddNoDate->click();
+        widgetNamed<QDateEdit>(panel, "DTP_NOplayDate")->setDate(date);
+        widgetNamed<QPushButton>(panel, "cmdAddNoDate")->click();
     }
     QString selected() const
     {
-        const QListWidgetItem *item = panel.ListDateNoPlay->currentItem();
+        const QListWidgetItem *item = widgetNamed<QListWidget>(panel, "ListDateNoPlay")->currentItem();
         return item ? item->text() : QString();
     }
 
     TempProgramFolder folder;
     FakeClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0))};
     ScriptedDialogs dialogs;
-    NoPlayDatesPanel panel;
     int changes = 0;
+    NoPlayDatesPanel panel{*this};
 };
 } // namespace
 
@@ -55,13 +57,18 @@ private Q_SLOTS:
     void controlsCarryTheirTexts()
     {
         Panel p;
-        QCOMPARE(p.panel.ListDateNoPlay->toolTip(), QStringLiteral("列出未来不播放的日期或者节日"));
-        QCOMPARE(p.panel.cmdAddNoDate->text(), QStringLiteral("增加"));
-        QCOMPARE(p.panel.cmdAddNoDate->toolTip(), QStringLiteral("增加不播放的日期"));
-        QCOMPARE(p.panel.cmdDelNoDate->text(), QStringLiteral("删除"));
-        QCOMPARE(p.panel.cmdDelNoDate->toolTip(), QStringLiteral("删除不播放的日期"));
-        QCOMPARE(p.panel.DTP_NOplayDate->displayFormat(), QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(p.panel.DTP_NOplayDate->date(), QDate(2026, 5, 4));
+        QCOMPARE(widgetNamed<QListWidget>(p.panel, "ListDateNoPlay")->toolTip(), QStringLiteral("列出未来不播放的日期或者节日"));
+        QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdAddNoDate")->text(), QStringLiteral("增加"));
+        QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdAddNoDate")->toolTip(), QStringLiteral("增加不播放的日期"));
+        QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdDelNoDate")->text(), QStringLiteral("删除"));
+        QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdDelNoDate")->toolTip(), QStringLiteral("删除不播放的日期"));
+        QCOMPARE(widgetNamed<QDateEdit>(p.panel, "DTP_NOplayDate")->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(widgetNamed<QDateEdit>(p.panel, "DTP_NOplayDate")->date(), QDate(2026, 5, 4));
+
+        // The start-up puts the picker back on the station's today.
+        p.clock.set(QDateTime(QDate(2026, 5, 9), QTime(0, 0, 1)));
+        p.panel.pickToday();
+        QCOMPARE(widgetNamed<QDateEdit>(p.panel, "DTP_NOplayDate")->date(), QDate(2026, 5, 9));
     }
 
     void addsInCalendarOrderAfterAsking()
@@ -99,13 +106,13 @@ private Q_SLOTS:
     void deletesTheSelectedDateOnly()
     {
         Panel p;
-        p.panel.cmdDelNoDate->click();
+        widgetNamed<QPushButton>(p.panel, "cmdDelNoDate")->click();
         QVERIFY(!p.folder.exists(dateFile));
         QCOMPARE(p.changes, 0);
 
         p.add(QDate(2026, 10, 1), DialogService::Yes);
         p.add(QDate(2026, 5, 1), DialogService::Yes);
-        p.panel.cmdDelNoDate->click();
+        widgetNamed<QPushButton>(p.panel, "cmdDelNoDate")->click();
         QCOMPARE(p.items(), QStringList{"2026-05-01"});
         QCOMPARE(p.folder.readBytes(dateFile), fileOf({"2026-05-01"}));
         QCOMPARE(p.changes, 3);

@@ -5,6 +5,7 @@
 #include "store/messagelog.h"
 #include "tasks/mediatask.h"
 #include "tasks/playnow.h"
+#include "tasks/playnowtarget.h"
 #include "tasks/taskclock.h"
 #include "tasks/taskmedialist.h"
 #include "tasks/taskschedule.h"
@@ -12,27 +13,24 @@
 #include <QTest>
 
 namespace {
-// Play-now on recording fakes; the hooks stand for the play list and the
-// play window's video area.
-struct Fixture {
-    Fixture()
-    {
-        installMessageLog(&messages);
-        hooks.appendPreviewList = [this] {
-            target.calls.append(QStringLiteral("全部插播"));
-            playList = preview;
-        };
-        hooks.playListCount = [this] { return int(playList.size()); };
-        hooks.selectedEntry = [this] { return playList.value(0); };
-        hooks.showVideoArea = [this](bool shown) { videoArea = shown ? 1 : 0; };
-    }
-    ~Fixture()
+// Play-now on recording fakes; the play list stands for the main play list
+// and the play window's video area.
+struct Fixture : PlayNowTarget {
+    Fixture() { installMessageLog(&messages); }
+    ~Fixture() override
     {
         installMessageLog(nullptr);
         taskEndTime.clear();
-        savedMusicVolume = 50;
-        playNowMark = false;
     }
+    void appendPreviewList() override
+    {
+        target.calls.append(QStringLiteral("全部插播"));
+        playList = preview;
+    }
+    int playListCount() const override { return int(playList.size()); }
+    QString selectedEntry() const override { return playList.value(0); }
+    void showVideoArea(bool shown) override { videoArea = shown ? 1 : 0; }
+    void playNow(const MediaTask &task) { PlayNow(clock, target, *this, speech, target.music).mnuPlayOne_Click(task); }
     MediaTask task(const QString &volume, const QString &mode, const QStringList &pictures = {}) const
     {
         MediaTask t;
@@ -57,8 +55,7 @@ struct Fixture {
     FakeSpeechSigns speech;
     RecordingTaskTarget target;
     TaskSchedule schedule;
-    TaskClock clock{schedule, target, options, speech};
-    PlayNow::Hooks hooks;
+    TaskClock clock{schedule, target, options, speech, target.music};
     QStringList preview;
     QStringList playList;
     int videoArea = -1; // -1: left alone
@@ -73,7 +70,7 @@ private Q_SLOTS:
         Fixture f;
         const QString picture = f.picture();
         f.preview = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")};
-        PlayNow(f.clock, f.target, f.speech, f.hooks).mnuPlayOne_Click(f.task(QStringLiteral("80"), QStringLiteral("随机"), {picture}));
+        f.playNow(f.task(QStringLiteral("80"), QStringLiteral("随机"), {picture}));
         QCOMPARE(f.target.calls, (QStringList{
                                      QStringLiteral("setTitleText:正在播放：课间"),
                                      QStringLiteral("setVolume:80"),
@@ -90,7 +87,6 @@ private Q_SLOTS:
                                      QStringLiteral("startPictureShow:pictures"),
                                      QStringLiteral("showPlayWindowAndOverlay"),
                                  }));
-        QVERIFY(playNowMark);
         QVERIFY(advertMusicHandover);
         QCOMPARE(f.videoArea, 0); // audio under pictures: the video area is hidden
     }
@@ -101,8 +97,8 @@ private Q_SLOTS:
         f.speech.background = true;
         taskEndTime = QStringLiteral("09:00:00");
         f.target.pictures = 3;
-        PlayNow(f.clock, f.target, f.speech, f.hooks).mnuPlayOne_Click(f.task(QStringLiteral("65"), QStringLiteral("?")));
-        QCOMPARE(savedMusicVolume, 65);
+        f.playNow(f.task(QStringLiteral("65"), QStringLiteral("?")));
+        QCOMPARE(f.target.music.afterSpeech(), 65);
         QCOMPARE(f.target.count(QStringLiteral("setVolume:65")), 0);
         QCOMPARE(taskEndTime, QStringLiteral("09:00:00"));
         QVERIFY(f.target.callsFrom(QStringLiteral("setPlayMode")).isEmpty()); // no mode of that caption
@@ -130,7 +126,7 @@ private Q_SLOTS:
         Fixture f;
         f.preview = {entry};
         const QStringList list = pictures ? QStringList{f.picture()} : QStringList{};
-        PlayNow(f.clock, f.target, f.speech, f.hooks).mnuPlayOne_Click(f.task(QStringLiteral("50"), QStringLiteral("顺序"), list));
+        f.playNow(f.task(QStringLiteral("50"), QStringLiteral("顺序"), list));
         QCOMPARE(f.videoArea, videoArea);
     }
 };

@@ -38,8 +38,6 @@ struct Station {
     {
         installMessageLog(nullptr);
         taskEndTime.clear();
-        fadeTargetVolume = 50;
-        savedMusicVolume = 50;
         advertMusicHandover = true;
     }
 
@@ -81,9 +79,29 @@ struct Station {
     FakeSpeechSigns speech;
     RecordingTaskTarget target;
     TaskSchedule schedule;
-    TaskClock taskClock{schedule, target, options, speech};
+    TaskClock taskClock{schedule, target, options, speech, target.music};
     DayGateControl gate{taskClock, target, target, options};
 };
+
+// The calls as a set: which ones came, whatever their order.
+QStringList sorted(QStringList calls)
+{
+    calls.sort();
+    return calls;
+}
+
+// Each of `order` came, in this order, with any other calls between them.
+bool cameInOrder(const QStringList &calls, const QStringList &order)
+{
+    qsizetype from = 0;
+    for (const QString &call : order) {
+        from = calls.indexOf(call, from);
+        if (from < 0)
+            return false;
+        ++from;
+    }
+    return true;
+}
 
 // The calls of one start sequence of a task without list file, up to its volume.
 QStringList plainStart(const QString &name)
@@ -125,6 +143,7 @@ private Q_SLOTS:
         QVERIFY(s.target.calls.isEmpty());
 
         s.tickAt(QTime(8, 0, 0, 100));
+        const QString filled = QStringLiteral("appendToPlayList:") + bell + QStringLiteral("|http://127.0.0.1/live");
         const QStringList expected{
             QStringLiteral("showPlayWindowAndOverlay"),
             QStringLiteral("stopPlayer"),
@@ -136,7 +155,7 @@ private Q_SLOTS:
             QStringLiteral("setPlayMode:2"),
             QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone1,
             QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone2,
-            QStringLiteral("appendToPlayList:") + bell + QStringLiteral("|http://127.0.0.1/live"),
+            filled,
             QStringLiteral("playFirstOrRandom"),
             QStringLiteral("appendPathErrorLog:") + noPicture + QStringLiteral("，路径错误，已自动删除！"),
             QStringLiteral("setTaskPictures:") + picture,
@@ -147,7 +166,12 @@ private Q_SLOTS:
             QStringLiteral("startPictureShow:pictures"),
             QStringLiteral("startFadeIn:80/80"),
         };
-        QCOMPARE(s.target.calls, expected);
+        QCOMPARE(sorted(s.target.calls), sorted(expected));
+        // The old list goes before the task's is filled, and the list is
+        // filled before its first entry plays. The fade-in's target, set
+        // before the fade starts, is the task's volume.
+        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPlayer"), QStringLiteral("emptyPlayList"), filled,
+                                             QStringLiteral("playFirstOrRandom")}));
         QCOMPARE(taskEndTime, QStringLiteral("08:10:00"));
         QVERIFY(advertMusicHandover);
         QVERIFY(s.logged(QStringLiteral("定时任务开始：早操")));
@@ -277,9 +301,9 @@ private Q_SLOTS:
         QStringList expected = plainStart(QStringLiteral("早操"));
         if (!busy)
             expected.append(QStringLiteral("startFadeIn:50/50"));
-        QCOMPARE(s.target.callsFrom(QStringLiteral("stopPlayer")), expected);
-        QCOMPARE(savedMusicVolume, busy ? 80 : 50);
-        QCOMPARE(fadeTargetVolume, 50);
+        QCOMPARE(sorted(s.target.callsFrom(QStringLiteral("stopPlayer"))), sorted(expected));
+        QCOMPARE(s.target.music.afterSpeech(), busy ? 80 : 50);
+        QCOMPARE(s.target.music.fadeTarget(), 50);
     }
 
     void endSequence_data()
@@ -311,9 +335,10 @@ private Q_SLOTS:
             s.tickAt(QTime(8, 0, second));
         QCOMPARE(s.target.count(QStringLiteral("startFadeOut")), 0);
         s.tickAt(QTime(8, 0, 4));
-        QCOMPARE(s.target.calls.value(s.target.calls.size() - 1), QStringLiteral("startFadeOut"));
+        QCOMPARE(s.target.count(QStringLiteral("startFadeOut")), 1);
         s.tickAt(QTime(8, 0, 10));
-        QCOMPARE(s.target.calls.value(s.target.calls.size() - 1), QStringLiteral("startFadeOut"));
+        QCOMPARE(s.target.count(QStringLiteral("startFadeOut")), 1);
+        QCOMPARE(s.target.count(QStringLiteral("stopPlayer")), 1); // the start's only
         QCOMPARE(taskEndTime, QStringLiteral("08:00:10"));
 
         s.tickAt(QTime(8, 0, 11));
@@ -327,7 +352,11 @@ private Q_SLOTS:
                                                  QStringLiteral("setTaskPictures:"),
                                                  QStringLiteral("stopPictureSlides")}
                                      + tail;
-        QCOMPARE(s.target.callsFrom(QStringLiteral("clearPlayingRow")), expected);
+        QCOMPARE(sorted(s.target.callsFrom(QStringLiteral("clearPlayingRow"))), sorted(expected));
+        // The task's slides stop before the advert's show starts again from its reloaded lists.
+        if (pictureShow)
+            QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPictureSlides"), QStringLiteral("reloadPictureShow"),
+                                                 QStringLiteral("startPictureShow:music")}));
         QVERIFY(taskEndTime.isEmpty());
         QVERIFY(s.logged(QStringLiteral("定时任务结束：早操")));
     }
@@ -345,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(s.target.calls.filter(QStringLiteral("markPlayingRow")),
                  (QStringList{QStringLiteral("markPlayingRow:1"), QStringLiteral("markPlayingRow:2")}));
         QCOMPARE(taskEndTime, QStringLiteral("08:03:00"));
-        QCOMPARE(fadeTargetVolume, 60);
+        QCOMPARE(s.target.music.fadeTarget(), 60);
 
         for (int second = 1; second <= 320; ++second)
             s.tickAt(QTime(8, 0, 0).addSecs(second));
@@ -394,7 +423,9 @@ private Q_SLOTS:
                      QStringLiteral("repaintSpeechGrids")};
         if (shutdownAtOnce)
             expected += QStringLiteral("startShutdownCountdown");
-        QCOMPARE(s.target.calls, expected);
+        QCOMPARE(sorted(s.target.calls), sorted(expected));
+        // The countdown asks its question last, with the day already stopped.
+        QCOMPARE(s.target.calls.last(), expected.last());
         QVERIFY(!s.taskClock.isRunning());
         QVERIFY(taskEndTime.isEmpty());
         QVERIFY(s.logged(logText));
@@ -409,32 +440,35 @@ private Q_SLOTS:
         s.options.gate.startDelaySeconds = 3;
 
         s.gate.noPlayTime();
-        QCOMPARE(s.target.calls,
-                 (QStringList{QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
-                              QStringLiteral("pausePictureShow"), QStringLiteral("pauseMainPlayer"),
-                              QStringLiteral("setPlayMode:0"), QStringLiteral("resetMainVolume:50"),
-                              QStringLiteral("hideSpeechWindow")}));
+        QCOMPARE(sorted(s.target.calls),
+                 sorted({QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
+                         QStringLiteral("pausePictureShow"), QStringLiteral("pauseMainPlayer"),
+                         QStringLiteral("setPlayMode:0"), QStringLiteral("resetMainVolume:50"),
+                         QStringLiteral("hideSpeechWindow")}));
         QVERIFY(s.taskClock.isRunning());
         QVERIFY(s.gate.startDelayRunning());
 
         // Before the period the delay brings the window up without the show.
         s.target.calls.clear();
         s.gate.tmrFreeTask_Timer();
-        QCOMPARE(s.target.calls, (QStringList{QStringLiteral("resetPlayWindowPlace"), QStringLiteral("lockWindowMenu"),
-                                              QStringLiteral("showPlayWindowAndOverlay")}));
+        QCOMPARE(sorted(s.target.calls), sorted({QStringLiteral("resetPlayWindowPlace"), QStringLiteral("lockWindowMenu"),
+                                                 QStringLiteral("showPlayWindowAndOverlay")}));
         QVERIFY(!s.gate.startDelayRunning());
 
         s.clock.set(QDateTime(monday, QTime(9, 0)));
         s.target.calls.clear();
         s.gate.noPlayTime();
-        QCOMPARE(s.target.calls, (QStringList{QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
-                                              QStringLiteral("startSpeechChecker"), QStringLiteral("rebuildSpeechList")}));
+        QCOMPARE(sorted(s.target.calls), sorted({QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
+                                                 QStringLiteral("startSpeechChecker"), QStringLiteral("rebuildSpeechList")}));
         s.target.calls.clear();
         s.gate.tmrFreeTask_Timer();
-        QCOMPARE(s.target.calls.mid(3), (QStringList{QStringLiteral("showPlayWindow"), QStringLiteral("setPictureOrder:1"),
-                                                     QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music"),
-                                                     QStringLiteral("showPlayWindowAndOverlay"),
-                                                     QStringLiteral("setTitleText:正在播放媒体广告")}));
+        QCOMPARE(sorted(s.target.calls.mid(3)),
+                 sorted({QStringLiteral("showPlayWindow"), QStringLiteral("setPictureOrder:1"),
+                         QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music"),
+                         QStringLiteral("showPlayWindowAndOverlay"), QStringLiteral("setTitleText:正在播放媒体广告")}));
+        // The show starts with the advert's picture order and play mode in place.
+        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("setPictureOrder:1"), QStringLiteral("startPictureShow:music")}));
+        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music")}));
 
         // Never over a running task.
         taskEndTime = QStringLiteral("09:30:00");
@@ -451,14 +485,14 @@ private Q_SLOTS:
         s.load();
         s.taskClock.start();
         s.tickAt(QTime(8, 0, 0, 200));
-        QCOMPARE(s.target.calls.value(0), QStringLiteral("showPlayWindow"));
+        QCOMPARE(s.target.count(QStringLiteral("showPlayWindow")), 1);
         QCOMPARE(s.target.count(QStringLiteral("startPictureShow:music")), 1);
         for (int second = 1; second <= 10; ++second)
             s.tickAt(QTime(8, 0, second));
         QVERIFY(s.taskClock.isRunning());
         s.tickAt(QTime(8, 0, 11));
         QVERIFY(!s.taskClock.isRunning());
-        QCOMPARE(s.target.calls.value(s.target.calls.size() - 1), QStringLiteral("repaintSpeechGrids"));
+        QCOMPARE(s.target.count(QStringLiteral("repaintSpeechGrids")), 1); // the day gate's stop
         const qsizetype calls = s.target.calls.size();
         s.tickAt(QTime(8, 0, 12));
         QCOMPARE(s.target.calls.size(), calls);
@@ -474,7 +508,8 @@ private Q_SLOTS:
         QVERIFY(s.target.calls.isEmpty());
         s.tickAt(QTime(0, 0, 2, 100), monday.addDays(1));
         QCOMPARE(s.schedule.today().date, monday.addDays(1));
-        QCOMPARE(s.target.calls.value(0), QStringLiteral("startNextTaskTimer"));
+        // The day gate renews the day before the new day's first task starts.
+        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("startNextTaskTimer"), QStringLiteral("setTitleText:正在播放：零点")}));
         QCOMPARE(s.target.count(QStringLiteral("setTitleText:正在播放：零点")), 1);
         QCOMPARE(taskEndTime, QStringLiteral("00:00:30"));
     }

@@ -4,11 +4,13 @@
 #include "fakes/fakeplayer.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "platform/textcodec.h"
 #include "store/inidocument.h"
 #include "store/messagelog.h"
 #include "tasks/formaddtask.h"
 #include "tasks/taskcommands.h"
+#include "tasks/taskcommandstarget.h"
 #include "tasks/taskgrid.h"
 #include "tasks/taskpreviewlists.h"
 #include "tasks/taskschedule.h"
@@ -44,7 +46,6 @@ struct Console {
     {
         installMessageLog(&messages);
         messages.load();
-        commands.setHooks({[this](bool sort) { return grid.IntiLoad(sort); }, {}, {}, {}, {}, {}, {}});
         QObject::connect(&editor, &FormAddTask::saved, &commands, &TaskCommands::cmd_ShowAllTaskOK_Click);
     }
     ~Console() { installMessageLog(nullptr); }
@@ -87,7 +88,25 @@ struct Console {
         player = p.get();
         return p;
     }};
-    TaskCommands commands{grid, preview, [this]() -> FormAddTask & { return editor; }};
+    // The console around the commands: the reload is the grid's own, play-now
+    // and the play list's insert are recorded.
+    struct Target : TaskCommandsTarget {
+        explicit Target(Console &c) : console(c) {}
+        bool reloadTaskList(bool sort) override { return console.grid.IntiLoad(sort); }
+        void restoreConsole() override {}
+        bool previewListTicked() const override { return previewTicked; }
+        void showListTab(int page) override { tabs.append(page); }
+        void previewOpened() override {}
+        void appendMusic() override { ++appended; }
+        void playNow(const MediaTask &task) override { played.append(task.name); }
+        FormAddTask &taskEditor() override { return console.editor; }
+        Console &console;
+        QStringList played;
+        int appended = 0;
+        bool previewTicked = false;
+        QList<int> tabs;
+    } target{*this};
+    TaskCommands commands{grid, preview, target};
 };
 } // namespace
 
@@ -99,24 +118,39 @@ private Q_SLOTS:
         Console c;
         c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00"))
                + section(2, QStringLiteral("午休"), QStringLiteral("12:00:00")));
-        QStringList played;
-        int appended = 0;
-        TaskCommands::Hooks hooks;
-        hooks.appendMusic = [&appended] { ++appended; };
-        hooks.playNow = [&played](const MediaTask &task) { played.append(task.name); };
-        c.commands.setHooks(hooks);
         QStringList captions;
-        for (const QAction *action : c.commands.mnuHFG->actions())
+        for (const QAction *action : widgetNamed<QMenu>(c.commands, "mnuHFG")->actions())
             captions.append(action->text());
         QCOMPARE(captions, (QStringList{QStringLiteral("新增任务"), QStringLiteral("编辑任务"), QStringLiteral("删除任务"),
                                         QStringLiteral("查看任务"), QStringLiteral("追加音乐"), QStringLiteral("立即播放")}));
-        c.commands.mnuPlayOne->trigger();
-        QVERIFY(played.isEmpty()); // no current row
+        QAction *playOne = widgetNamed<QAction>(c.commands, "mnuPlayOne");
+        playOne->trigger();
+        QVERIFY(c.target.played.isEmpty()); // no current row
         c.select(1);
-        c.commands.mnuPlayOne->trigger();
-        c.commands.mnuAddMusic->trigger();
-        QCOMPARE(played, QStringList{QStringLiteral("午休")});
-        QCOMPARE(appended, 1);
+        playOne->trigger();
+        widgetNamed<QAction>(c.commands, "mnuAddMusic")->trigger();
+        QCOMPARE(c.target.played, QStringList{QStringLiteral("午休")});
+        QCOMPARE(c.target.appended, 1);
+    }
+
+    // With 预览列表 ticked a click on a row shows its preview lists; after
+    // play-now, the next such click goes back to the play list once.
+    void thePreviewClickAfterPlayNowGoesBackToThePlayList()
+    {
+        Console c;
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")));
+        c.target.previewTicked = true;
+        c.grid.resize(600, 300);
+        c.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.grid));
+        const QPoint row = c.grid.visualRect(c.grid.gridModel().index(0, TaskGridModel::Name)).center();
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(c.target.tabs, QList<int>{1});
+        widgetNamed<QAction>(c.commands, "mnuPlayOne")->trigger();
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(c.target.tabs, (QList<int>{1, 1, 0, 1}));
+        QCOMPARE(c.target.played, QStringList{QStringLiteral("早操")});
     }
 
     void deleteKeepsTheLastTaskAsksAndRemovesTheTasksOwnSection()
@@ -182,7 +216,7 @@ private Q_SLOTS:
                + section(2, QStringLiteral("早操"), QStringLiteral("8:00:00")));
         const QByteArray before = c.folder.readBytes(songFile);
         c.dialogs.answerYesNo(DialogService::No);
-        c.commands.cmdSortTaskDate->click();
+        widgetNamed<QPushButton>(c.commands, "cmdSortTaskDate")->click();
         QCOMPARE(c.dialogs.asked.last().text, QStringLiteral("是否按开始时间排序及保存列表"));
         QCOMPARE(c.dialogs.asked.last().title, QStringLiteral("排序提示"));
         QCOMPARE(c.folder.readBytes(songFile), before);
@@ -238,8 +272,8 @@ private Q_SLOTS:
         FormAddTask &e = c.editor;
         QCOMPARE(e.windowTitle(), QStringLiteral(" 新建定时播放任务"));
         QCOMPARE(e.mode(), FormAddTask::Mode::Add);
-        QVERIFY(!e.CmdOK->isHidden());
-        QVERIFY(e.cmd_ModiOK->isHidden());
+        QVERIFY(!widgetNamed<QPushButton>(e, "CmdOK")->isHidden());
+        QVERIFY(widgetNamed<QPushButton>(e, "cmd_ModiOK")->isHidden());
         const TaskDraft d = e.draft();
         QCOMPARE(d.name, QString());
         QCOMPARE(d.time, QStringLiteral("08:00:00"));
@@ -250,14 +284,14 @@ private Q_SLOTS:
         QCOMPARE(d.remind, QStringLiteral("开"));
         QCOMPARE(d.list.pictureMode, 0);
         QCOMPARE(d.list.switchSeconds, QStringLiteral("5"));
-        QVERIFY(!e.DTP_add_Date_one->isEnabled());
+        QVERIFY(!widgetNamed<QDateEdit>(e, "DTP_add_Date_one")->isEnabled());
 
-        e.OptWeek->click();
+        widgetNamed<QRadioButton>(e, "OptWeek")->click();
         QCOMPARE(e.DateSelect(), QStringLiteral("一二三四五"));
-        e.ChkMondas->click();
-        e.ChkSunday->click();
+        widgetNamed<QCheckBox>(e, "ChkMondas")->click();
+        widgetNamed<QCheckBox>(e, "ChkSunday")->click();
         QCOMPARE(e.DateSelect(), QStringLiteral("二三四五日"));
-        e.OptDayLight->click();
+        widgetNamed<QRadioButton>(e, "OptDayLight")->click();
         QCOMPARE(e.DateSelect(), QStringLiteral("指定 2026-05-06"));
     }
 
@@ -275,15 +309,15 @@ private Q_SLOTS:
                     .arg(present));
         // The editor left open on another new task shows only this one.
         c.commands.cmdNewAddTaskOK_Click();
-        c.editor.ListPlayAdd->addItem(QStringLiteral("/left/over.mp3"));
+        widgetNamed<QListWidget>(c.editor, "ListPlayAdd")->addItem(QStringLiteral("/left/over.mp3"));
         c.select(0);
         c.commands.cmd_mainModiOK_Click();
 
         FormAddTask &e = c.editor;
         QCOMPARE(e.windowTitle(), QStringLiteral(" 编辑定时播放任务"));
         QCOMPARE(e.mode(), FormAddTask::Mode::Edit);
-        QVERIFY(e.CmdOK->isHidden());
-        QVERIFY(!e.cmd_ModiOK->isHidden() && e.cmd_ModiOK->isEnabled());
+        QVERIFY(widgetNamed<QPushButton>(e, "CmdOK")->isHidden());
+        QVERIFY(!widgetNamed<QPushButton>(e, "cmd_ModiOK")->isHidden() && widgetNamed<QPushButton>(e, "cmd_ModiOK")->isEnabled());
         QCOMPARE(e.editTaskIndex, 1);
         QCOMPARE(e.editTaskOldName, QStringLiteral("早操"));
         const TaskDraft d = e.draft();
@@ -296,11 +330,11 @@ private Q_SLOTS:
         QCOMPARE(d.list.pictureMode, 1);
         QCOMPARE(d.list.switchSeconds, QStringLiteral("3"));
         // Only the file that is missing now is marked.
-        const auto marked = [&e](int row) { return e.ListPlayAdd->item(row)->foreground().color() == QColor(Qt::red); };
+        const auto marked = [&e](int row) { return widgetNamed<QListWidget>(e, "ListPlayAdd")->item(row)->foreground().color() == QColor(Qt::red); };
         QVERIFY(!marked(0) && marked(1) && !marked(2));
 
-        e.TxtTaskName->setText(QStringLiteral("晨练"));
-        e.cmd_ModiOK->click();
+        widgetNamed<QLineEdit>(e, "TxtTaskName")->setText(QStringLiteral("晨练"));
+        widgetNamed<QPushButton>(e, "cmd_ModiOK")->click();
         QVERIFY(e.isHidden());
         QCOMPARE(c.names(), (QStringList{QStringLiteral("晨练"), QStringLiteral("午间")}));
         QVERIFY(!c.folder.exists(QStringLiteral("早操.ini")));
@@ -313,17 +347,17 @@ private Q_SLOTS:
         c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")));
         c.select(0);
         c.commands.cmdView_Click();
-        QVERIFY(!c.editor.cmd_ModiOK->isEnabled());
-        QVERIFY(!c.editor.CmdOK->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(c.editor, "cmd_ModiOK")->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(c.editor, "CmdOK")->isEnabled());
 
         c.commands.cmdNewAddTaskOK_Click();
-        c.editor.TxtTaskName->setText(QStringLiteral("新任务"));
-        c.editor.CboSelectVolume->setCurrentText(QStringLiteral("101"));
-        c.editor.CmdOK->click();
+        widgetNamed<QLineEdit>(c.editor, "TxtTaskName")->setText(QStringLiteral("新任务"));
+        widgetNamed<QComboBox>(c.editor, "CboSelectVolume")->setCurrentText(QStringLiteral("101"));
+        widgetNamed<QPushButton>(c.editor, "CmdOK")->click();
         QCOMPARE(c.dialogs.messages(), QStringList{QStringLiteral("音量设置不正确！")});
-        QCOMPARE(c.editor.CboSelectVolume->currentText(), QStringLiteral("50"));
+        QCOMPARE(widgetNamed<QComboBox>(c.editor, "CboSelectVolume")->currentText(), QStringLiteral("50"));
         QVERIFY(c.editor.isVisible());
-        c.editor.CmdOK->click();
+        widgetNamed<QPushButton>(c.editor, "CmdOK")->click();
         QVERIFY(c.editor.isHidden());
         QCOMPARE(c.names(), (QStringList{QStringLiteral("早操"), QStringLiteral("新任务")}));
     }

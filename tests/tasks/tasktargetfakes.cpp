@@ -35,8 +35,8 @@ void RecordingTaskTarget::appendToPlayList(const QStringList &entries)
 
 void RecordingTaskTarget::startFadeIn(int target)
 {
-    // The fade-in reads its target from the program-wide value.
-    record(QStringLiteral("startFadeIn"), QStringLiteral("%1/%2").arg(target).arg(fadeTargetVolume));
+    // The fade-in reads its target from the music level.
+    record(QStringLiteral("startFadeIn"), QStringLiteral("%1/%2").arg(target).arg(music.fadeTarget()));
 }
 
 void RecordingTaskTarget::setTaskPictures(const QStringList &list)

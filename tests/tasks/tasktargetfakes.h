@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/musiclevel.h"
 #include "common/speechbusysigns.h"
 #include "tasks/daygatetarget.h"
 #include "tasks/taskclocktarget.h"
@@ -16,6 +17,8 @@ public:
     QStringList calls;
     bool playWindowShown = false;
     int pictures = 0;
+    // The station's music level, which the fade-in reads its target from.
+    MusicLevel music;
 
     // The calls from the first one that starts with `prefix` on.
     QStringList callsFrom(const QString &prefix) const;
