@@ -178,6 +178,7 @@ void MpvPlayer::playPcm(std::shared_ptr<PcmBuffer> pcm, int sampleRate, const QS
     m_url = QStringLiteral("%1://%2").arg(QLatin1String(PcmProtocol)).arg(++m_pcmCount);
     m_pcmRate = sampleRate;
     m_pcmTitle = title;
+    m_failureLogged = false;
     load(std::move(pcm));
 }
 
@@ -185,6 +186,7 @@ void MpvPlayer::setUrl(const QString &url)
 {
     m_url = url;
     m_pcmRate = 0;
+    m_failureLogged = false;
     if (!url.isEmpty()) {
         load();
         return;

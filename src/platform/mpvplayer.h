@@ -105,7 +105,7 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
-    // The end of a medium; one that failed is logged with mpv's reason.
+    // The end of a medium; one that failed is logged with mpv's reason, once.
     void handleEndOfFile(const mpv_event_end_file &end);
     void endActiveMedium(bool failed);
     void readMediumFacts();
@@ -168,4 +168,6 @@ private:
     std::vector<std::thread> m_retiring;
     bool m_videoShown = false; // mpv's video output is up in the window
     int m_generation = 0; // counts loads, so a refused address fails only its own load
+    // The medium's failure is in the log: a play() that tries it again is the same medium.
+    bool m_failureLogged = false;
 };

@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <utility>
+
 #include <mpv/client.h>
 
 void MpvPlayer::wakeup(void *context)
@@ -79,7 +81,7 @@ void MpvPlayer::handleEndOfFile(const mpv_event_end_file &end)
     if (m_activeEntry < 0 || end.playlist_entry_id != m_activeEntry)
         return;
     const bool failed = end.reason == MPV_END_FILE_REASON_ERROR;
-    if (failed)
+    if (failed && !std::exchange(m_failureLogged, true))
         MpvReports::mediumFailed(m_pcmRate > 0 ? m_pcmTitle : m_url, end.error);
     // The core is quitting: the next medium, perhaps started by this very
     // report, needs a new one.

@@ -67,7 +67,7 @@ private Q_SLOTS:
     }
 
     // The first test to play a broken medium: mpv's own messages are logged once in a run.
-    void aFailedMediumIsLoggedWithMpvsReasonEachTimeAndMpvsOwnErrorOnce()
+    void aFailedMediumIsLoggedWithMpvsReasonOnceAndMpvsOwnErrorOnceInARun()
     {
         LogLines log;
         MpvPlayer player(0, silentOutputs());
@@ -76,7 +76,13 @@ private Q_SLOTS:
             player.setUrl(m_broken);
             QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
             QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith(failure), time, 5000);
+            // Tried again, it is the same medium: its failure is not logged again.
+            QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+            player.play();
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+            QCOMPARE(player.playState(), int(MediaPlayer::Ready));
         }
+        QCOMPARE(log.countStartingWith(failure), 2);
         // mpv's own error comes by a way of its own, and once.
         QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith(QStringLiteral("mpv 错误：[")), 1, 5000);
         QCOMPARE(log.lines().size(), 3);
