@@ -150,14 +150,19 @@ private Q_SLOTS:
     void aRefusedSettingIsLoggedOnceByName()
     {
         LogLines log;
-        MpvSettings settings = silentOutputs();
-        settings.audioOutput = QStringLiteral("no such output"); // no output's name holds a blank
+        // A rate beyond mpv's range: the core refuses the setting, and says so in its reply.
+        const QByteArray sound = sinePcm16(440, 0.2, 22050);
         for (int time = 0; time < 2; ++time) {
-            MpvPlayer player(0, settings);
-            player.setUrl(m_short);
-            QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+            MpvPlayer player(0, silentOutputs());
+            auto pcm = std::make_shared<PcmBuffer>();
+            pcm->append(sound.constData(), sound.size());
+            pcm->finish();
+            player.playPcm(pcm, 100'000'000, QStringLiteral("朗读"));
+            QTRY_VERIFY_WITH_TIMEOUT(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")) > 0,
+                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(player.playState() != int(MediaPlayer::Transitioning), 10000);
         }
-        QCOMPARE(log.countStartingWith(QStringLiteral("播放器不接受设置 ao：")), 1);
+        QCOMPARE(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")), 1);
     }
 
     void addressesThatAreNoFileNorStreamNeverReachMpv_data()
