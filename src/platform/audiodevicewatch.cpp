@@ -14,6 +14,6 @@ void AudioDeviceWatch::outputOpened(bool present)
     const bool report = m_known || !present;
     m_known = true;
     m_present = present;
-    if (report && changed)
-        changed(present);
+    if (report)
+        Q_EMIT changed(present);
 }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 
 // Whether the station's players have a working audio device. Each player
 // reports the audio output its medium opened on: mpv's null output (taken
 // when no device could be opened, so the medium plays on in silence) or a
 // real one. The first silent report, and the first real one after silence,
-// reach `changed` once, however many players report the same.
-class AudioDeviceWatch {
+// are signalled by `changed` once, however many players report the same.
+class AudioDeviceWatch : public QObject {
+    Q_OBJECT
 public:
     // The one watch of the station's players.
     static AudioDeviceWatch &station();
 
-    std::function<void(bool present)> changed;
-
     void outputOpened(bool present);
+
+Q_SIGNALS:
+    void changed(bool present);
 
 private:
     bool m_known = false;

@@ -12,6 +12,7 @@
 
 struct mpv_handle;
 struct mpv_event;
+struct mpv_event_end_file;
 struct mpv_stream_cb_info;
 
 // Output settings shared by every player of the station. Whatever the audio
@@ -46,6 +47,8 @@ MpvSettings &mpvSettings();
 // into goes away) ends its medium as played to the end, and the next medium
 // starts a new core. Each audio output a medium opens is reported to
 // AudioDeviceWatch::station(), unless the player is set to the null output.
+// mpv's warnings and errors, a medium that failed and a setting mpv refused
+// go to PlayerLog::station() (see MpvReports).
 //
 // PCM from memory is read through a stream protocol of the player's own
 // with mpv's raw audio demuxer: nothing is probed, and the sound starts as
@@ -92,6 +95,9 @@ public:
     qint64 droppedFrames() const;
 
 private:
+    enum ObservedProperty : uint64_t { PropDuration = 1, PropMediaTitle, PropAudioOutput, PropVideoShown };
+    static constexpr char PcmProtocol[] = "tollanixpcm";
+
     bool startCore();
     void endCore();
     static void wakeup(void *context);
@@ -99,6 +105,8 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
+    // The end of a medium; one that failed is logged with mpv's reason, once.
+    void handleEndOfFile(const mpv_event_end_file &end);
     void endActiveMedium(bool failed);
     void readMediumFacts();
     void updateDuration(double seconds);
@@ -119,12 +127,17 @@ private:
     void joinRetired();
     bool command(std::initializer_list<QByteArray> args);
     // Settings the interface thread does not wait for: the core takes them in
-    // the order given, after the decoding step it may be busy with.
+    // the order given, after the decoding step it may be busy with. name is
+    // a literal; format is an mpv_format.
+    void setPropertyAsync(const char *name, int format, void *value);
     void setFlagAsync(const char *name, bool value);
     void setStringAsync(const char *name, const QByteArray &value);
     void setPlayState(int state);
     void setOpenState(int state);
     void setVideoShown(bool shown);
+    // The audio filter that keeps one side of the sound, empty for both.
+    static QByteArray balanceFilter(Balance balance);
+    void setBalanceFilter();
 
     const MpvSettings m_settings;
     WId m_videoWindow = 0;
@@ -155,4 +168,6 @@ private:
     std::vector<std::thread> m_retiring;
     bool m_videoShown = false; // mpv's video output is up in the window
     int m_generation = 0; // counts loads, so a refused address fails only its own load
+    // The medium's failure is in the log: a play() that tries it again is the same medium.
+    bool m_failureLogged = false;
 };

@@ -17,6 +17,7 @@
 #include "frame/splashasidedialogs.h"
 #include "frame/startupsequence.h"
 #include "platform/audiodevicewatch.h"
+#include "platform/playerlog.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
 #include "platform/filebytes.h"
@@ -196,9 +197,10 @@ void Station::wirePlayback()
 {
     MainForm1 *form = m_mainForm.get();
     mpvSettings().audioDevice = MachineSettings::audioDevice();
-    AudioDeviceWatch::station().changed = [](bool present) {
+    connect(&AudioDeviceWatch::station(), &AudioDeviceWatch::changed, this, [](bool present) {
         logLine(present ? QStringLiteral("声音设备已恢复，有声播放") : QStringLiteral("没有可用的声音设备，静音播放"));
-    };
+    });
+    connect(&PlayerLog::station(), &PlayerLog::lineLogged, this, [](const QString &line) { logLine(line); });
     m_playback = std::make_unique<PlaybackStation>(form, overlay());
     PlaybackStation &playback = *m_playback;
     QLayout *playListPlace = form->playListPlace->layout();

@@ -15,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from station import stop_process
+from station import stop_process, wait_until
 
 RATE = 8000
 VOICE = "朗读"  # the name the station's voice stream has
@@ -68,11 +68,10 @@ class SoundServer:
                  f"--load=module-null-sink sink_name=station rate={RATE} channels=1 format=s16le",
                  f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.socket}"],
                 env=self._own_env(), stdout=log, stderr=subprocess.STDOUT)
-        end = time.monotonic() + 15
-        while subprocess.run(["pactl", "info"], env=self._own_env(), capture_output=True).returncode != 0:
-            if time.monotonic() > end or self.server.poll() is not None:
-                raise RuntimeError("the sound server did not start")
-            time.sleep(0.1)
+        if not wait_until(lambda: self.server.poll() is not None or
+                          subprocess.run(["pactl", "info"], env=self._own_env(), capture_output=True).returncode == 0,
+                          15) or self.server.poll() is not None:
+            raise RuntimeError("the sound server did not start")
         # A stream of zeros keeps the sink running, so the record's clock is the wall's.
         with open("/dev/zero", "rb") as zeros:
             self.silence = self.client(

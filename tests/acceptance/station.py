@@ -299,6 +299,28 @@ class Display:
             xlib.XSync(display, 0)
         self._xlib_call(set_saver)
 
+    def window_picture(self, wid):
+        """The window's pixels as they are drawn now (bytes), None once it has gone."""
+        done = subprocess.run(["import", "-display", self.name, "-window", wid, "-depth", "8", "rgb:-"],
+                              capture_output=True)
+        return done.stdout if done.returncode == 0 else None
+
+    def wait_until_drawn(self, wid, timeout=3):
+        """Waits until two pictures of the window in a row are the same: it has laid out and drawn its
+        widgets. A window that keeps changing (a clock, a video) is given up on after timeout seconds."""
+        pictures = [None]
+        return wait_until(lambda: pictures.append(self.window_picture(wid)) or
+                          pictures[-1] is not None and pictures[-1] == pictures[-2], timeout)
+
+    def focused_window(self):
+        """The window that has the keyboard's input now, as xdotool names it."""
+        out = subprocess.run(["xdotool", "getwindowfocus"], env=self.env(), capture_output=True, text=True).stdout
+        return hex(int(out)) if out.strip().isdigit() else None
+
+    def wait_for_focus(self, wid, timeout=5):
+        """Waits until the window has the keyboard: keys sent then reach it."""
+        return wait_until(lambda: self.focused_window() == wid, timeout, step=0.05)
+
     def viewable_windows_named(self, name):
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
                              env=self.env(), capture_output=True, text=True).stdout
@@ -534,9 +556,10 @@ class StationTestCase(unittest.TestCase):
         subprocess.run(["xdotool", *args], env=self.display.env(), check=True, timeout=20)
 
     def click(self, origin, place, pause=0):
-        """A click at place inside the window whose top left is origin, then pause seconds. origin may
-        also be a window's id: that window is activated first (a dialog that just closed can hand
-        activation to another window) and its top left read then."""
+        """A click at place inside the window whose top left is origin, then the caller's own pause of
+        pause seconds (an operator's, before the next step). origin may also be a window's id: that
+        window is activated first (a dialog that just closed can hand activation to another window) and
+        its top left read then."""
         if isinstance(origin, str):
             self.xdo("windowactivate", "--sync", origin)
             origin = self.display.window_geometry(origin)[:2]
@@ -575,7 +598,8 @@ class StationTestCase(unittest.TestCase):
                                  places[-1] == places[-2], 10, step=0.3)
             self.assertTrue(settled, f"window {title!r} kept moving")
         else:
-            time.sleep(0.5)  # a window just shown may still be laying out its widgets on a loaded machine
+            # A window just shown may still be laying out its widgets on a loaded machine.
+            self.display.wait_until_drawn(found[0])
         return found[0] if as_id else self.display.window_geometry(found[0])[:2]
 
     def new_boxes(self, station, known):
@@ -585,7 +609,7 @@ class StationTestCase(unittest.TestCase):
     def click_for_box(self, window, place, station, known):
         """Clicks a button that opens a box; a click lost on a loaded machine is given once more."""
         for _ in range(2):
-            self.click(window, place, pause=1)
+            self.click(window, place)
             if wait_until(lambda: self.new_boxes(station, known), 8):
                 return
         self.fail("no box came up")
@@ -595,7 +619,7 @@ class StationTestCase(unittest.TestCase):
         box = wait_until(lambda: self.new_boxes(station, known), 15)
         self.assertTrue(box, "no box came up")
         self.xdo("windowactivate", "--sync", box[0])
-        time.sleep(0.3)
+        self.display.wait_for_focus(box[0])
         self.xdo("key", key)
         return box[0]
 
@@ -623,10 +647,10 @@ class StationTestCase(unittest.TestCase):
             dialog = wait_until(lambda: [w for w in self.unnamed_dialogs(station) if w not in known], 15)
             self.assertTrue(dialog, "no folder dialog came up")
             self.xdo("windowactivate", "--sync", dialog[0])
-            time.sleep(0.5)
+            self.display.wait_for_focus(dialog[0])
             self.xdo("key", "ctrl+a")
             self.xdo("type", "--delay", "40", folder)
-            time.sleep(0.5)
+            self.display.wait_until_drawn(dialog[0])  # the typed name and its completer shown: all keys taken
             self.xdo("key", "Return")
             if not wait_until(lambda: dialog[0] not in self.unnamed_dialogs(station), 5):
                 self.xdo("key", "Escape")  # the dialog kept the keys it got: cancelled, and chosen again

@@ -1,12 +1,11 @@
 """A station doing everything at once for a few minutes, on a sound server of its own: a video's memory and
 threads come back after it ends, and the memory between videos does not grow."""
 
-import time
 import unittest
 
 import busyday
 import soundserver
-from station import SANITIZED, skip_unless_runnable
+from station import SANITIZED, skip_unless_runnable, wait_until
 
 MINUTES = 4.5
 SETTLE = 10  # seconds after a video ends before its memory is read back
@@ -22,9 +21,8 @@ class BusyDayTest(unittest.TestCase):
     def test_memory_and_threads_come_back_after_each_video(self):
         # A video after every 8 audio items of 5 s: about one a minute.
         with busyday.BusyStation(busyday.ACTIVITIES, video_every=8) as busy:
-            end = time.monotonic() + MINUTES * 60
-            while time.monotonic() < end and busy.station.alive():
-                time.sleep(5)
+            # The day's length is the scenario's own: the station works through it unless it dies.
+            wait_until(lambda: not busy.station.alive(), MINUTES * 60, step=1)
             self.assertTrue(busy.station.alive(), "the busy station died")
             watcher = busy.watcher
             counts = watcher.counts()

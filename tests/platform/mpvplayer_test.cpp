@@ -2,6 +2,7 @@
 #include "platform/audiodevicewatch.h"
 #include "platform/mpvplayer.h"
 #include "platform/pcmbuffer.h"
+#include "platform/playerlog.h"
 #include "platform/wavfile.h"
 
 #include <QSignalSpy>
@@ -16,6 +17,26 @@ MpvSettings silentOutputs()
     settings.videoOutput = QStringLiteral("null");
     return settings;
 }
+
+// The lines the players write to the message log while it lives.
+class LogLines {
+public:
+    LogLines()
+        : m_connection(QObject::connect(&PlayerLog::station(), &PlayerLog::lineLogged,
+                                        [this](const QString &line) { m_lines.append(line); }))
+    {
+    }
+    ~LogLines() { QObject::disconnect(m_connection); }
+    qsizetype countStartingWith(const QString &start) const
+    {
+        return std::count_if(m_lines.begin(), m_lines.end(), [&start](const QString &l) { return l.startsWith(start); });
+    }
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+    QMetaObject::Connection m_connection;
+};
 
 QList<int> states(const QSignalSpy &spy)
 {
@@ -45,6 +66,33 @@ private Q_SLOTS:
         QVERIFY(TestMedia::writeRandomBytes(m_broken));
     }
 
+    // The first test to play a broken medium: mpv's own messages are logged once in a run.
+    void aFailedMediumIsLoggedWithMpvsReasonOnceAndMpvsOwnErrorOnceInARun()
+    {
+        LogLines log;
+        MpvPlayer player(0, silentOutputs());
+        const QString failure = QStringLiteral("播放器未能播放 ") + m_broken + QStringLiteral("：");
+        for (int time = 1; time <= 2; ++time) {
+            player.setUrl(m_broken);
+            QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith(failure), time, 5000);
+            // Tried again, it is the same medium: its failure is not logged again.
+            QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
+            player.play();
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+            QCOMPARE(player.playState(), int(MediaPlayer::Ready));
+        }
+        QCOMPARE(log.countStartingWith(failure), 2);
+        // mpv's own error comes by a way of its own, and once.
+        QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith(QStringLiteral("mpv 错误：[")), 1, 5000);
+        QCOMPARE(log.lines().size(), 3);
+        // A medium that plays says nothing.
+        const qsizetype before = log.lines().size();
+        player.setUrl(m_short);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
+        QCOMPARE(log.lines().size(), before);
+    }
+
     void playsAFileToItsEndAndReportsStopped()
     {
         MpvPlayer player(0, silentOutputs());
@@ -64,14 +112,15 @@ private Q_SLOTS:
         settings.audioOutput = QStringLiteral("alsa");
         settings.audioDevice = QStringLiteral("alsa/tollanix-no-such-device");
         QList<bool> reported;
-        AudioDeviceWatch::station().changed = [&reported](bool present) { reported.append(present); };
+        const QMetaObject::Connection watching = QObject::connect(
+            &AudioDeviceWatch::station(), &AudioDeviceWatch::changed, [&reported](bool present) { reported.append(present); });
         MpvPlayer player(0, settings);
         QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
         player.setUrl(m_short);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000);
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 6, 10000);
-        AudioDeviceWatch::station().changed = nullptr;
+        QObject::disconnect(watching);
         // Played to its end twice, never failed; the silence is told once.
         QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped,
                                           MediaPlayer::Transitioning, MediaPlayer::Playing, MediaPlayer::Stopped}));
@@ -96,6 +145,24 @@ private Q_SLOTS:
         player.setUrl(m_broken);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
         QCOMPARE(states(spy), (QList<int>{MediaPlayer::Transitioning, MediaPlayer::Ready}));
+    }
+
+    void aRefusedSettingIsLoggedOnceByName()
+    {
+        LogLines log;
+        // A rate beyond mpv's range: the core refuses the setting, and says so in its reply.
+        const QByteArray sound = sinePcm16(440, 0.2, 22050);
+        for (int time = 0; time < 2; ++time) {
+            MpvPlayer player(0, silentOutputs());
+            auto pcm = std::make_shared<PcmBuffer>();
+            pcm->append(sound.constData(), sound.size());
+            pcm->finish();
+            player.playPcm(pcm, 100'000'000, QStringLiteral("朗读"));
+            QTRY_VERIFY_WITH_TIMEOUT(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")) > 0,
+                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(player.playState() != int(MediaPlayer::Transitioning), 10000);
+        }
+        QCOMPARE(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")), 1);
     }
 
     void addressesThatAreNoFileNorStreamNeverReachMpv_data()

@@ -1,0 +1,64 @@
+#include "platform/mpvreports.h"
+
+#include "platform/playerlog.h"
+
+#include <QSet>
+
+#include <mpv/client.h>
+
+namespace {
+// Past this many different messages, new ones are no longer logged.
+constexpr qsizetype MaxLoggedMessages = 500;
+
+QString errorText(int error)
+{
+    return QString::fromUtf8(mpv_error_string(error));
+}
+
+QString levelName(mpv_log_level level)
+{
+    switch (level) {
+    case MPV_LOG_LEVEL_FATAL:
+        return QStringLiteral("严重错误");
+    case MPV_LOG_LEVEL_ERROR:
+        return QStringLiteral("错误");
+    default:
+        return QStringLiteral("警告");
+    }
+}
+
+bool fromAudioOutput(const QString &prefix)
+{
+    return prefix == QLatin1String("ao") || prefix.startsWith(QLatin1String("ao/"));
+}
+} // namespace
+
+void MpvReports::settingRefused(const char *name, int error)
+{
+    static QSet<QByteArray> refused;
+    if (refused.contains(name))
+        return;
+    refused.insert(name);
+    PlayerLog::station().write(QStringLiteral("播放器不接受设置 %1：%2").arg(QString::fromUtf8(name), errorText(error)));
+}
+
+void MpvReports::mediumFailed(const QString &address, int error)
+{
+    PlayerLog::station().write(QStringLiteral("播放器未能播放 %1：%2").arg(address, errorText(error)));
+}
+
+void MpvReports::logMessage(const mpv_event_log_message &message)
+{
+    static QSet<QString> logged;
+    const QString prefix = QString::fromUtf8(message.prefix);
+    if (fromAudioOutput(prefix))
+        return;
+    const QString text = QString::fromUtf8(message.text).trimmed();
+    if (text.isEmpty())
+        return;
+    const QString line = QStringLiteral("mpv %1：[%2] %3").arg(levelName(message.log_level), prefix, text);
+    if (logged.contains(line) || logged.size() >= MaxLoggedMessages)
+        return;
+    logged.insert(line);
+    PlayerLog::station().write(line);
+}
