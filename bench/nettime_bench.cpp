@@ -2,6 +2,7 @@
 // unreachable (nothing listens on their ports): time, and the longest stall
 // of the user-interface thread.
 #include "fakes/fakeclocksetter.h"
+#include "fakes/fixedtimeservers.h"
 #include "frame/nettime.h"
 #include "frame/nettimerules.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char **argv)
         servers.append({QStringLiteral("127.0.0.1"), probe.serverPort()});
     }
     FakeClockSetter setter;
-    netTime window([servers] { return servers; }, setter, NetTimeRules::buildInstant());
+    FixedTimeServers source(servers);
+    netTime window(source, setter, NetTimeRules::buildInstant());
     QElapsedTimer clock, sinceTick;
     qint64 longest = 0;
     QTimer tick;

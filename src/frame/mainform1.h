@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frame/optioneffects.h"
+#include "frame/systemtray.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLine>
@@ -8,12 +11,11 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class AutoRunEntry;
+class Frame11;
+class MessageLog;
 class OptionPage;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -31,14 +33,10 @@ class QToolButton;
 class MainForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit MainForm1(QWidget *parent = nullptr);
+    // tray must outlive the console.
+    explicit MainForm1(const SystemTray &tray = desktopTray(), QWidget *parent = nullptr);
 
-    // The tray is asked through this, so tests can have one.
-    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
-    // The autostart entry that chkAutoRun switches; set by the station.
-    AutoRunEntry *autoRun = nullptr;
-
-    // Puts the option page on the option tab; chkAutoRun switches autostart.
+    // Puts the option page on the option tab.
     void attachOptionPage(OptionPage *page);
 
     // Adds the tray icon with its tooltip; adding it again keeps the one icon.
@@ -62,6 +60,31 @@ public:
     void removeCaption();
     void placeBorderLines();
 
+    // The pages' empty places, which the station's other panels fill.
+    enum class Place { PlayList, PreviewList, TaskGrid, NowPlaying, WindowSettings };
+    // Appends panel to the place's column.
+    void placePanel(Place place, QWidget *panel);
+    // Makes the message panel Frame11 and its option box on the option page.
+    Frame11 &addMessagePanel(MessageLog &log);
+    // SSTab1's page (0 播放列表, 1 预览列表) and SSTab2's (0 影音任务, 1 正在播放, 2 选项设置).
+    void showListTab(int page);
+    void showTaskTab(int page);
+    void setPlayListTabCaption(const QString &caption);
+    // The title line (Label2): what is playing now.
+    void setTitleText(const QString &text);
+    QString titleText() const;
+    // The foot's four status labels, by place; an unchanged text is not set again.
+    void showFootLabel(int index, const QString &text);
+    // The clock and the playing medium's name, position and duration; an
+    // unchanged text is not set again, as these change every second.
+    void showDate(const QString &text);
+    void showTime(const QString &text);
+    void showMediaName(const QString &text);
+    void showMediaPosition(const QString &text);
+    void showMediaDuration(const QString &text);
+    // set_funcmd_color: the function button takes the console's back colour.
+    void resetFunctionButtonColor(FunctionButton button);
+
     static void fillComboRange(QComboBox *combo, int first, int last);
     // Places border line index; see borderLineGeometry for the sides.
     void setBorderLine(int index, int side, int inset, QColor colour);
@@ -78,10 +101,8 @@ public:
     QWidget *Toolbar1;
     QTabWidget *SSTab1;        // 0 播放列表, 1 预览列表
     QTabWidget *SSTab2;        // 0 影音任务, 1 正在播放, 2 选项设置
-    // The option page and two of its controls the console itself handles;
-    // set by attachOptionPage.
-    OptionPage *optionPage = nullptr;
-    QCheckBox *chkAutoRun = nullptr;
+    // The option page's start delay, read here by the speech window's load;
+    // set by attachOptionPage. OptionPage::startDelaySeconds reads it by meaning.
     QComboBox *cboDelayRun = nullptr;
     QPushButton *cmdHelpDoc;
     std::array<QLabel *, 4> lbl_STB_tips;
@@ -126,6 +147,8 @@ Q_SIGNALS:
     void exitRequested();
     // The console has been shown from the tray or the menu.
     void consoleShown();
+    // SSTab2 shows another page.
+    void taskTabChanged(int page);
 
 public Q_SLOTS:
     void mnuPopShow_Click();
@@ -137,11 +160,9 @@ public Q_SLOTS:
     void cmdOpenTTS_Click();
     void cmdVideoManage_Click();
     void cmdHelpDoc_Click();
-    void chkAutoRun_MouseUp();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -155,11 +176,10 @@ private:
     void buildTrayMenu();
     void Form_Resize();
 
+    const SystemTray &m_systemTray;
     QSystemTrayIcon *m_tray = nullptr;
     QImage m_background;
     std::array<QLine, 4> m_borderLines;
     QColor m_borderColour;
-    bool dragOn = false;
-    QPoint dragStart;
     bool m_placed = false;
 };

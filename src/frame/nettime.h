@@ -5,11 +5,16 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
-
 class ClockSetter;
 class QLabel;
 class QTimer;
+
+// Where the network-time window finds its daytime servers.
+class TimeServerSource {
+public:
+    virtual ~TimeServerSource() = default;
+    virtual QList<DaytimeServer> timeServers() = 0;
+};
 
 // The network-time window ("网络校时"). Each load is one synchronisation: it
 // asks every daytime server at once; the first healthy reply that is not
@@ -22,9 +27,8 @@ class QTimer;
 class netTime : public QWidget {
     Q_OBJECT
 public:
-    // servers is read at each load; setter must outlive the window.
-    netTime(std::function<QList<DaytimeServer>()> servers, ClockSetter &setter, QDateTime built,
-            QWidget *parent = nullptr);
+    // servers is read at each load; servers and setter must outlive the window.
+    netTime(TimeServerSource &servers, ClockSetter &setter, QDateTime built, QWidget *parent = nullptr);
     ~netTime() override;
 
     bool isLoadedForm() const { return m_loaded; }
@@ -67,7 +71,7 @@ private:
     void Timer2_Timer();
     void Timer3_Timer();
 
-    std::function<QList<DaytimeServer>()> m_serverSource;
+    TimeServerSource &m_serverSource;
     ClockSetter &m_setter;
     QDateTime m_built;
     QList<DaytimeServer> timeServers;

@@ -2,7 +2,10 @@
 
 #include "frame/optionsettingsfile.h"
 
+#include <QTime>
 #include <QWidget>
+
+#include <array>
 
 class OptionEffects;
 class QCheckBox;
@@ -48,6 +51,37 @@ public:
     void ReadTimeShow();
     // Whether 立即生效 is marked red.
     bool resetRunMarked() const;
+
+    // The live settings, read by what they mean.
+    bool pictureShowOn() const;        // 媒体广告
+    bool captionsOn() const;           // 字幕任务
+    bool speechOn() const;             // 播音任务
+    bool personalVolumeOn() const;     // 个性音量
+    Qt::CheckState personalVolumeState() const;
+    bool screenSaverOn() const;        // 屏保模式
+    bool hideWindowsOn() const;        // 隐藏窗口
+    bool fileNameOnlyOn() const;       // 显示名称
+    bool previewListOn() const;        // 预览列表
+    bool listColourOn() const;         // 列表填色
+    bool netTimeOn() const;            // 网络校时
+    bool clockOn() const;              // 显示时间
+    bool logoOn() const;               // 台标LOGO
+    bool autoBackListOn() const;       // 自动返回列表
+    bool alarmTellOn() const;
+    // The working period and whether it is on.
+    bool workTimeOn() const;
+    QTime workStart() const;
+    QTime workEnd() const;
+    // The timed shutdown, its time, and whether a stopped day shuts down too.
+    bool closeComputerOn() const;
+    QTime closeTime() const;
+    bool shutdownOnStoppedDayOn() const;
+    // The start delay in seconds, as the list shows it.
+    int startDelaySeconds() const;
+    // The no-play weekdays, Monday first.
+    std::array<bool, 7> noPlayWeekdays() const;
+    // Sets 字幕任务 in code, as the caption window asks (no handler runs).
+    void setCaptionsValue(int state);
 
     QCheckBox *chkPic = nullptr;
     QCheckBox *chkScrollOpen = nullptr;
@@ -120,6 +154,7 @@ private:
     void chkViewList_Click();
     void chkWorkTime_Click();
     void cboDelayRun_Click(int index);
+    void chkAutoRun_MouseUp();
 
     OptionEffects &m_effects;
     OptionSettingsFile m_file;

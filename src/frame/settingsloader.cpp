@@ -2,6 +2,7 @@
 
 #include "common/stationglobals.h"
 #include "frame/optioneffects.h"
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/playwindowsettingstarget.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+using namespace ControlIni;
 using namespace OptionKeys;
 
 namespace {

@@ -1,4 +1,5 @@
 // The backup window as the operator drives it, with scripted boxes.
+#include "fakes/programendwatch.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
 #include "frame/frmfilebak.h"
@@ -35,7 +36,8 @@ void FrmFileBakTest::checksTheFoldersBeforeCopying()
 {
     TempProgramFolder folder;
     ScriptedDialogs boxes;
-    auto *window = new frmFileBak;
+    ProgramEndWatch end;
+    auto *window = new frmFileBak(end);
     window->mnuBakTasks_Click();
     QCOMPARE(window->windowTitle(), QStringLiteral("任务备份与还原"));
     QVERIFY(!window->cmdImport->isEnabled());
@@ -59,7 +61,7 @@ void FrmFileBakTest::checksTheFoldersBeforeCopying()
     QPointer<frmFileBak> closed(window);
     window->close();
     QTRY_VERIFY(!closed);
-    frmFileBak again;
+    frmFileBak again(end);
     QCOMPARE(again.backupFolder(), folder.file(QStringLiteral("inner/")));
     QCOMPARE(again.sourceFolder(), folder.path() + QLatin1Char('/'));
 }
@@ -73,7 +75,8 @@ void FrmFileBakTest::backsUpAndRestores()
         ScriptedDialogs boxes;
         song = "[FileInfo1]\r\nName=早操\r\n";
         folder.writeBytes(QStringLiteral("【SONG】.ini"), song);
-        frmFileBak window;
+        ProgramEndWatch end;
+        frmFileBak window(end);
         window.mnuBakTasks_Click();
         boxes.answerFolder(backup.path());
         window.cmdSelectDir->click();
@@ -87,9 +90,8 @@ void FrmFileBakTest::backsUpAndRestores()
     TempProgramFolder fresh;
     ScriptedDialogs boxes;
     fresh.writeBytes(QStringLiteral("【SONG】.ini"), "[FileInfo1]\r\nName=别的\r\n");
-    bool ended = false;
-    auto *window = new frmFileBak;
-    window->endProgram = [&] { ended = true; };
+    ProgramEndWatch end;
+    auto *window = new frmFileBak(end);
     window->mnuImportTasks_Click();
     QVERIFY(!window->cmdBak->isEnabled());
     boxes.answerFolder(backup.path());
@@ -97,12 +99,12 @@ void FrmFileBakTest::backsUpAndRestores()
 
     window->cmdImport->click(); // answered No: nothing happens
     QVERIFY(!window->busy());
-    QVERIFY(!ended);
+    QVERIFY(!end.ended);
 
     QPointer<frmFileBak> open(window);
     boxes.answerYesNo(DialogService::Yes);
     QVERIFY(runOperation(*window, window->cmdImport));
-    QVERIFY(ended);
+    QVERIFY(end.ended);
     QCOMPARE(fresh.readBytes(QStringLiteral("【SONG】.ini")), song);
     QCOMPARE(boxes.messages().constLast(), QStringLiteral("已完成操作，退出软件！"));
     // Nothing of the station writes over the restored files until it ends.
@@ -122,14 +124,13 @@ void FrmFileBakTest::aFailedRestoreKeepsTheStationRunning()
     QDir(folder.path()).mkpath(QStringLiteral("c.ini"));
     QFile(backup.filePath(QStringLiteral("a.ini"))).open(QIODevice::WriteOnly);
     QFile(backup.filePath(QStringLiteral("c.ini"))).open(QIODevice::WriteOnly);
-    bool ended = false;
-    frmFileBak window;
-    window.endProgram = [&] { ended = true; };
+    ProgramEndWatch end;
+    frmFileBak window(end);
     boxes.answerFolder(backup.path());
     window.cmdSelectDir->click();
     boxes.answerYesNo(DialogService::Yes);
     QVERIFY(runOperation(window, window.cmdImport));
-    QVERIFY(!ended);
+    QVERIFY(!end.ended);
     QVERIFY(boxes.messages().constLast().startsWith(QStringLiteral("还原未完成")));
     QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), QByteArray("old"));
     QVERIFY(FileBytes::write(folder.file(QStringLiteral("a.ini")), "written again"));

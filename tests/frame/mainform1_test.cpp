@@ -1,24 +1,15 @@
 #include "common/stationglobals.h"
-#include "fakes/recordingoptioneffects.h"
-#include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/autorunentry.h"
 #include "frame/mainform1.h"
-#include "frame/optionpage.h"
 #include "frame/traytip.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -29,6 +20,15 @@ public:
 public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
+
+// A desktop with or without a tray.
+struct Tray final : SystemTray {
+    explicit Tray(bool present) : there(present) {}
+    bool available() const override { return there; }
+    bool there;
+};
+const Tray withTray(true);
+const Tray withoutTray(false);
 
 class MainForm1Test : public QObject {
     Q_OBJECT
@@ -166,8 +166,7 @@ private Q_SLOTS:
 
     void minimisingHidesTheConsoleToTheTray()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return true; };
+        MainForm1 form(withTray);
         form.show();
         form.imgFrmMinHide_Click();
         QVERIFY(!form.isVisible());
@@ -176,8 +175,7 @@ private Q_SLOTS:
 
     void withoutATrayTheConsoleStaysMinimised()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return false; };
+        MainForm1 form(withoutTray);
         form.hideToTray();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
@@ -187,8 +185,7 @@ private Q_SLOTS:
 
     void hideToTrayAddsOneIcon()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return true; };
+        MainForm1 form(withTray);
         form.show();
         form.hideToTray();
         QVERIFY(!form.isVisible());
@@ -225,28 +222,6 @@ private Q_SLOTS:
         QCOMPARE(form.SSTab2->currentIndex(), 0);
         QVERIFY(!playNowMark);
         QCOMPARE(form.SSTab2->tabText(2), QStringLiteral("选项设置"));
-    }
-
-    void autoRunBoxShowsWhatIsReallyStored()
-    {
-        QTemporaryDir config;
-        AutoRunEntry entry(QStringLiteral("/opt/T"), config.path() + QStringLiteral("/autostart"));
-        MainForm1 form;
-        RecordingOptionEffects effects;
-        form.attachOptionPage(new OptionPage(effects));
-        form.autoRun = &entry;
-        form.chkAutoRun->setChecked(false);
-        form.chkAutoRun->click();
-        QVERIFY(form.chkAutoRun->isChecked());
-        QCOMPARE(entry.autoRunValueGet(), QStringLiteral("/opt/T"));
-        form.chkAutoRun->click();
-        QVERIFY(!form.chkAutoRun->isChecked());
-        QVERIFY(!QFile::exists(entry.entryPath()));
-
-        // A refused write: the box goes back to unticked.
-        QVERIFY(QDir().mkpath(entry.entryPath()));
-        form.chkAutoRun->click();
-        QVERIFY(!form.chkAutoRun->isChecked());
     }
 
     void helpOpensTheHelpFileOfTheProgramFolder()

@@ -2,6 +2,7 @@
 // setter that only records. Runs with TZ=Asia/Shanghai.
 #include "fakes/fakeclock.h"
 #include "fakes/fakeclocksetter.h"
+#include "fakes/fixedtimeservers.h"
 #include "fakes/tempprogramfolder.h"
 #include "frame/nettime.h"
 #include "frame/nettimerules.h"
@@ -60,8 +61,8 @@ DaytimeServer closedPort()
 }
 
 struct Window {
-    explicit Window(QList<DaytimeServer> servers)
-        : window([servers] { return servers; }, setter, Built)
+    explicit Window(QList<DaytimeServer> configured)
+        : servers(std::move(configured)), window(servers, setter, Built)
     {
         installMessageLog(&log);
         log.load();
@@ -72,6 +73,7 @@ struct Window {
     FakeClock clock{QDateTime(QDate(2026, 12, 17), QTime(23, 29, 0))};
     MessageLog log;
     FakeClockSetter setter;
+    FixedTimeServers servers;
     netTime window;
 };
 } // namespace

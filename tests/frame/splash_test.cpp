@@ -38,6 +38,21 @@ private:
 
     FrmTips &m_tips;
 };
+
+// Answers the splash's questions as a test sets them, counting them.
+struct StationSide final : SplashTarget, SplashHolder {
+    bool startDelayRunning() override
+    {
+        ++delayReads;
+        return delayRuns;
+    }
+    void loadMainForm() override { ++loads; }
+    FrmTips *madeSplash() override { return splash; }
+    bool delayRuns = false;
+    int delayReads = 0;
+    int loads = 0;
+    FrmTips *splash = nullptr;
+};
 } // namespace
 
 class SplashTest : public QObject {
@@ -60,8 +75,8 @@ private Q_SLOTS:
 
     void showsOneTwoThreeDotsThenHoldsThreeForATick()
     {
-        FrmTips tips;
-        tips.startDelayRunning = [] { return false; };
+        StationSide station;
+        FrmTips tips(station);
         QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后"));
         QStringList shown;
         for (int tick = 0; tick < 5; ++tick) {
@@ -75,25 +90,23 @@ private Q_SLOTS:
 
     void firstTickReadsTheStartDelayWhichLoadsTheConsole()
     {
-        FrmTips tips;
-        int reads = 0;
-        tips.startDelayRunning = [&] {
-            ++reads;
-            return true;
-        };
+        StationSide station;
+        station.delayRuns = true;
+        FrmTips tips(station);
         tips.tmrTipsLoading_Timer();
-        QCOMPARE(reads, 1);
+        QCOMPARE(station.delayReads, 1);
         QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后."));
         // The tick that resets the dots reads nothing.
         tips.tmrTipsLoading_Timer();
         tips.tmrTipsLoading_Timer();
         tips.tmrTipsLoading_Timer();
-        QCOMPARE(reads, 3);
+        QCOMPARE(station.delayReads, 3);
     }
 
     void loadStartsTheDotsAndShowsTheSplash()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         QVERIFY(!tips.tmrTipsLoading->isActive());
         QVERIFY(tips.tmrDelayRunMainForm->isActive());
         QCOMPARE(tips.tmrDelayRunMainForm->interval(), 5000);
@@ -107,17 +120,17 @@ private Q_SLOTS:
 
     void fiveSecondTimerLoadsOnceAndSwitchesOff()
     {
-        FrmTips tips;
-        int loads = 0;
-        tips.loadMainForm = [&] { ++loads; };
+        StationSide station;
+        FrmTips tips(station);
         tips.tmrDelayRunMainForm_Timer();
-        QCOMPARE(loads, 1);
+        QCOMPARE(station.loads, 1);
         QVERIFY(!tips.tmrDelayRunMainForm->isActive());
     }
 
     void clickAndHideLeaveTheSplash()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         tips.Form_Load();
         QTest::mouseClick(&tips, Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(!tips.isVisible());
@@ -133,10 +146,12 @@ private Q_SLOTS:
 
     void everyBoxOpensWithTheSplashAsideAndItComesBack()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         tips.Form_Load();
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+        station.splash = &tips;
+        SplashAsideDialogs boxes(watching, station);
 
         QCOMPARE(boxes.askYesNo(QStringLiteral("发现旧自动启动路径"), QStringLiteral("自动启动路径提示")), DialogService::Yes);
         QVERIFY(tips.isVisible());
@@ -165,11 +180,13 @@ private Q_SLOTS:
         QFETCH(bool, shownBefore);
         QFETCH(QString, whileOpen);
         QFETCH(bool, shownAfter);
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         if (shownBefore)
             tips.Form_Load();
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+        station.splash = &tips;
+        SplashAsideDialogs boxes(watching, station);
         if (whileOpen == QLatin1String("hide"))
             watching.whileOpen = [&] { tips.hideTips(); };
         else if (whileOpen == QLatin1String("wait"))
@@ -186,9 +203,10 @@ private Q_SLOTS:
 
     void boxesOpenBeforeThereIsASplash()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [] { return nullptr; });
+        SplashAsideDialogs boxes(watching, station);
         QCOMPARE(boxes.askYesNo(QStringLiteral("q"), QStringLiteral("t")), DialogService::Yes);
     }
 };
