@@ -2,6 +2,7 @@
 // the backup window: time, and the longest stall of the user-interface thread.
 #include "fakes/programendwatch.h"
 #include "fakes/scripteddialogs.h"
+#include "fakes/widgetlookup.h"
 #include "frame/frmfilebak.h"
 #include "platform/filebytes.h"
 #include "platform/programfolder.h"
@@ -56,15 +57,15 @@ int main(int argc, char **argv)
     {
         frmFileBak window(end);
         boxes.answerFolder(backup.path());
-        window.cmdSelectDir->click();
-        const auto [ms, stall] = timed(window, window.cmdBak);
+        widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
+        const auto [ms, stall] = timed(window, widgetNamed<QPushButton>(window, "cmdBak"));
         std::printf("backup of 2000 task lists: %lld ms, longest stall of the window thread %lld ms\n",
                     static_cast<long long>(ms), static_cast<long long>(stall));
     }
     {
         frmFileBak window(end);
         boxes.answerYesNo(DialogService::Yes);
-        const auto [ms, stall] = timed(window, window.cmdImport);
+        const auto [ms, stall] = timed(window, widgetNamed<QPushButton>(window, "cmdImport"));
         std::printf("restore of 2000 task lists: %lld ms, longest stall of the window thread %lld ms (%s)\n",
                     static_cast<long long>(ms), static_cast<long long>(stall),
                     qPrintable(boxes.messages().constLast()));

@@ -3,6 +3,7 @@
 // of the user-interface thread.
 #include "fakes/fakeclocksetter.h"
 #include "fakes/fixedtimeservers.h"
+#include "fakes/widgetlookup.h"
 #include "frame/nettime.h"
 #include "frame/nettimerules.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window.labMsg->text().startsWith(netTime::failureText()))
+        if (widgetNamed<QLabel>(window, "labMsg")->text().startsWith(netTime::failureText()))
             loop.quit();
     });
     clock.start();

@@ -31,12 +31,6 @@ public:
     // Whether a backup or restore is running.
     bool busy() const { return m_busy; }
 
-    QLineEdit *txtBakPath = nullptr;
-    QPushButton *cmdSelectDir = nullptr;
-    QPushButton *cmdBak = nullptr;
-    QPushButton *cmdImport = nullptr;
-    QPushButton *cmdClose = nullptr;
-
     QString sourceFolder() const { return m_source; }
     QString backupFolder() const { return m_backup; }
 
@@ -68,6 +62,11 @@ private:
                       std::function<void(const Outcome &)> finish);
     void showProgress(QPushButton *button, int percent);
 
+    QLineEdit *txtBakPath = nullptr;
+    QPushButton *cmdSelectDir = nullptr;
+    QPushButton *cmdBak = nullptr;
+    QPushButton *cmdImport = nullptr;
+    QPushButton *cmdClose = nullptr;
     ExitActions &m_exit;
     QString m_source;
     QString m_backup;

@@ -41,12 +41,6 @@ public:
     // Whether the splash is meant to show, standing aside or not.
     bool wanted() const { return m_wanted; }
 
-    QLabel *lblTips;
-    QToolButton *Image1;
-    QTimer *tmrDelayRunMainForm;
-    QTimer *tmrTipsLoading;
-    int dotCount = 0;
-
 public Q_SLOTS:
     void tmrTipsLoading_Timer();
     void tmrDelayRunMainForm_Timer();
@@ -60,6 +54,11 @@ private:
     void showWanted();
     void hideUnwanted();
 
+    QLabel *lblTips;
+    QToolButton *Image1;
+    QTimer *tmrDelayRunMainForm;
+    QTimer *tmrTipsLoading;
+    int dotCount = 0;
     SplashTarget &m_target;
     bool m_wanted = false;
     int m_asideCount = 0;

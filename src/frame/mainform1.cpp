@@ -73,32 +73,34 @@ QToolButton *cornerPicture(const QString &name, const QPixmap &picture, QWidget 
 
 MainForm1::MainForm1(const SystemTray &tray, QWidget *parent)
     : QWidget(parent),
-      Label2(new QLabel(this)),
-      imgFrmMinHide(cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this)),
-      imgExitFrmMain(cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this)),
-      cmdOpenAdvertising(functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
-                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this)),
-      cmdScrollOpen(functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
-                                   QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this)),
-      cmdOpenTTS(functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
-                                QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this)),
-      cmdVideoManage(functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("视窗管理"),
-                                    QStringLiteral("手动选择视窗显示状态"), this)),
-      Toolbar1(emptyPlace(QStringLiteral("Toolbar1"), this)),
-      SSTab1(new QTabWidget(this)),
-      SSTab2(new QTabWidget(this)),
-      cmdHelpDoc(new QPushButton(QStringLiteral("帮助说明"), this)),
-      playListPlace(emptyPlace(QStringLiteral("playListPlace"), this)),
-      previewListPlace(emptyPlace(QStringLiteral("previewListPlace"), this)),
-      taskGridPlace(emptyPlace(QStringLiteral("taskGridPlace"), this)),
-      nowPlayingPlace(emptyPlace(QStringLiteral("nowPlayingPlace"), this)),
-      optionPanelPlace(emptyPlace(QStringLiteral("optionPanelPlace"), this)),
-      windowSettingsPlace(emptyPlace(QStringLiteral("windowSettingsPlace"), this)),
-      noPlayDatesPlace(emptyPlace(QStringLiteral("noPlayDatesPlace"), this)),
-      mnuPop(new QMenu(QStringLiteral("弹出菜单"), this)),
       m_systemTray(tray)
 {
+    // Made in this order, which is the order of their tab focus.
+    Label2 = new QLabel(this);
+    imgFrmMinHide = cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this);
+    imgExitFrmMain = cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this);
+    cmdOpenAdvertising = functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
+                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this);
+    cmdScrollOpen = functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
+                                   QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this);
+    cmdOpenTTS = functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
+                                QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this);
+    cmdVideoManage = functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("视窗管理"),
+                                    QStringLiteral("手动选择视窗显示状态"), this);
+    Toolbar1 = emptyPlace(QStringLiteral("Toolbar1"), this);
+    SSTab1 = new QTabWidget(this);
+    SSTab2 = new QTabWidget(this);
+    cmdHelpDoc = new QPushButton(QStringLiteral("帮助说明"), this);
+    playListPlace = emptyPlace(QStringLiteral("playListPlace"), this);
+    previewListPlace = emptyPlace(QStringLiteral("previewListPlace"), this);
+    taskGridPlace = emptyPlace(QStringLiteral("taskGridPlace"), this);
+    nowPlayingPlace = emptyPlace(QStringLiteral("nowPlayingPlace"), this);
+    optionPanelPlace = emptyPlace(QStringLiteral("optionPanelPlace"), this);
+    windowSettingsPlace = emptyPlace(QStringLiteral("windowSettingsPlace"), this);
+    noPlayDatesPlace = emptyPlace(QStringLiteral("noPlayDatesPlace"), this);
+    mnuPop = new QMenu(QStringLiteral("弹出菜单"), this);
     new FramelessDrag(this);
+
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("澜岱多媒体定时播放系统"));
     setWindowIcon(StationPictures::trayIcon());

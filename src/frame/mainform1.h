@@ -91,50 +91,31 @@ public:
     // Opens the program folder's "帮助说明.chm" with the desktop's viewer.
     static void showHtmlHelp(QWidget *owner);
 
-    QLabel *Label2;
-    QToolButton *imgFrmMinHide;
-    QToolButton *imgExitFrmMain;
-    QPushButton *cmdOpenAdvertising;
-    QPushButton *cmdScrollOpen;
-    QPushButton *cmdOpenTTS;
-    QPushButton *cmdVideoManage;
-    QWidget *Toolbar1;
-    QTabWidget *SSTab1;        // 0 播放列表, 1 预览列表
-    QTabWidget *SSTab2;        // 0 影音任务, 1 正在播放, 2 选项设置
+    // Widgets the station's other parts still reach directly; the methods
+    // above say what each is for.
+    QLabel *Label2 = nullptr;
+    QPushButton *cmdOpenAdvertising = nullptr;
+    QTabWidget *SSTab1 = nullptr; // 0 播放列表, 1 预览列表
+    QTabWidget *SSTab2 = nullptr; // 0 影音任务, 1 正在播放, 2 选项设置
     // The option page's start delay, read here by the speech window's load;
     // set by attachOptionPage. OptionPage::startDelaySeconds reads it by meaning.
     QComboBox *cboDelayRun = nullptr;
-    QPushButton *cmdHelpDoc;
-    std::array<QLabel *, 4> lbl_STB_tips;
+    std::array<QLabel *, 4> lbl_STB_tips{};
     // The clocks (date, time) and the playing medium's name, position and duration.
-    std::array<QLabel *, 2> lblTimeNow;
-    QLabel *lblMusicName;
-    QLabel *Label5;
-    QLabel *Label6;
+    std::array<QLabel *, 2> lblTimeNow{};
+    QLabel *lblMusicName = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
 
     // Empty places the other panels fill.
-    QWidget *playListPlace;        // SSTab1 tab 0: the main play list and its transport
-    QWidget *previewListPlace;     // SSTab1 tab 1: the task preview lists
-    QWidget *taskGridPlace;        // SSTab2 tab 0: the task grid MSHFlexGrid1
-    QWidget *nowPlayingPlace;      // SSTab2 tab 1: the preview mirror
-    QWidget *optionPanelPlace;     // option page, left: the option boxes
-    QWidget *windowSettingsPlace;  // option page, right: the play window's settings
-    QWidget *noPlayDatesPlace;     // option page, right: the no-play days and dates (attachOptionPage)
+    QWidget *playListPlace = nullptr;       // SSTab1 tab 0: the main play list and its transport
+    QWidget *previewListPlace = nullptr;    // SSTab1 tab 1: the task preview lists
+    QWidget *taskGridPlace = nullptr;       // SSTab2 tab 0: the task grid MSHFlexGrid1
+    QWidget *nowPlayingPlace = nullptr;     // SSTab2 tab 1: the preview mirror
+    QWidget *windowSettingsPlace = nullptr; // option page, right: the play window's settings
     // The option page itself: the message panel Frame11 and chkLogTips lie
     // on it at their own places, outside its layout.
     QWidget *messagePanelPlace = nullptr;
-
-    QMenu *mnuPop;
-    QAction *mnuShowVideo_R;
-    QAction *mnuHideVideo_R;
-    QAction *mnuMini_R;
-    QAction *mnuReset_R;
-    QAction *mnuLockShow_R;
-    QAction *mnuCaption;
-    QAction *mnuDvts;
-    QAction *mnuTTSPop;
-    QAction *mnuPopShow;
-    QAction *mnuPopExit;
 
 Q_SIGNALS:
     // One of the five window-state items of the tray menu, by its place (0 to 4).
@@ -175,6 +156,27 @@ private:
     QWidget *buildOptionPage();
     void buildTrayMenu();
     void Form_Resize();
+
+    QToolButton *imgFrmMinHide = nullptr;
+    QToolButton *imgExitFrmMain = nullptr;
+    QPushButton *cmdScrollOpen = nullptr;
+    QPushButton *cmdOpenTTS = nullptr;
+    QPushButton *cmdVideoManage = nullptr;
+    QWidget *Toolbar1 = nullptr;
+    QPushButton *cmdHelpDoc = nullptr;
+    QWidget *optionPanelPlace = nullptr; // option page, left: the option boxes
+    QWidget *noPlayDatesPlace = nullptr; // option page, right: the no-play days and dates (attachOptionPage)
+    QMenu *mnuPop = nullptr;
+    QAction *mnuShowVideo_R = nullptr;
+    QAction *mnuHideVideo_R = nullptr;
+    QAction *mnuMini_R = nullptr;
+    QAction *mnuReset_R = nullptr;
+    QAction *mnuLockShow_R = nullptr;
+    QAction *mnuCaption = nullptr;
+    QAction *mnuDvts = nullptr;
+    QAction *mnuTTSPop = nullptr;
+    QAction *mnuPopShow = nullptr;
+    QAction *mnuPopExit = nullptr;
 
     const SystemTray &m_systemTray;
     QSystemTrayIcon *m_tray = nullptr;

@@ -39,13 +39,8 @@ public:
     // Places the window centred on the screen, its top raise pixels higher.
     void placeCentred(int raise = 0);
 
-    QLabel *labTime = nullptr;
-    QLabel *labMsg = nullptr;
-    QTimer *Timer1 = nullptr; // 1000 ms: refreshes labTime
-    QTimer *Timer2 = nullptr; // 10000 ms: the failure timeout
-    QTimer *Timer3 = nullptr; // 5000 ms: hides the window
-    // "ok" once a reply was accepted during this load.
-    QString Tag;
+    // Whether a reply was accepted during this load.
+    bool replyAccepted() const { return Tag == QLatin1String("ok"); }
 
     static QString successText() { return QStringLiteral("网络校时已成功! "); }
     static QString failureText() { return QStringLiteral("网络校时不成功"); }
@@ -71,6 +66,13 @@ private:
     void Timer2_Timer();
     void Timer3_Timer();
 
+    QLabel *labTime = nullptr;
+    QLabel *labMsg = nullptr;
+    QTimer *Timer1 = nullptr; // 1000 ms: refreshes labTime
+    QTimer *Timer2 = nullptr; // 10000 ms: the failure timeout
+    QTimer *Timer3 = nullptr; // 5000 ms: hides the window
+    // "ok" once a reply was accepted during this load.
+    QString Tag;
     TimeServerSource &m_serverSource;
     ClockSetter &m_setter;
     QDateTime m_built;

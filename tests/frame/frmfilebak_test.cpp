@@ -2,6 +2,7 @@
 #include "fakes/programendwatch.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/frmfilebak.h"
 #include "platform/filebytes.h"
 
@@ -40,18 +41,18 @@ void FrmFileBakTest::checksTheFoldersBeforeCopying()
     auto *window = new frmFileBak(end);
     window->mnuBakTasks_Click();
     QCOMPARE(window->windowTitle(), QStringLiteral("任务备份与还原"));
-    QVERIFY(!window->cmdImport->isEnabled());
-    QVERIFY(window->txtBakPath->text().isEmpty());
+    QVERIFY(!widgetNamed<QPushButton>(*window, "cmdImport")->isEnabled());
+    QVERIFY(widgetNamed<QLineEdit>(*window, "txtBakPath")->text().isEmpty());
 
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     // The program folder itself, then a folder inside it.
     boxes.answerFolder(folder.path());
-    window->cmdSelectDir->click();
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     QDir(folder.path()).mkdir(QStringLiteral("inner"));
     boxes.answerFolder(folder.file(QStringLiteral("inner")));
-    window->cmdSelectDir->click();
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     QCOMPARE(boxes.messages(), (QStringList{QStringLiteral("请设置来源文件夹！"), Advice,
                                             QStringLiteral("来源文件夹和目的文件夹不能相同！"), Advice,
                                             QStringLiteral("目的文件夹不能在软件目录之内，也不能包含软件目录！")}));
@@ -79,10 +80,10 @@ void FrmFileBakTest::backsUpAndRestores()
         frmFileBak window(end);
         window.mnuBakTasks_Click();
         boxes.answerFolder(backup.path());
-        window.cmdSelectDir->click();
-        QVERIFY(runOperation(window, window.cmdBak));
-        QCOMPARE(window.cmdBak->text(), QStringLiteral("备份文件"));
-        QVERIFY(runOperation(window, window.cmdBak));
+        widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
+        QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
+        QCOMPARE(widgetNamed<QPushButton>(window, "cmdBak")->text(), QStringLiteral("备份文件"));
+        QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
         QCOMPARE(boxes.messages().mid(1), (QStringList{QStringLiteral("已完成操作！"),
                                                        QStringLiteral("已完成操作！\n目的文件夹中已有的2个文件未覆盖。")}));
     }
@@ -93,17 +94,17 @@ void FrmFileBakTest::backsUpAndRestores()
     ProgramEndWatch end;
     auto *window = new frmFileBak(end);
     window->mnuImportTasks_Click();
-    QVERIFY(!window->cmdBak->isEnabled());
+    QVERIFY(!widgetNamed<QPushButton>(*window, "cmdBak")->isEnabled());
     boxes.answerFolder(backup.path());
-    window->cmdSelectDir->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
 
-    window->cmdImport->click(); // answered No: nothing happens
+    widgetNamed<QPushButton>(*window, "cmdImport")->click(); // answered No: nothing happens
     QVERIFY(!window->busy());
     QVERIFY(!end.ended);
 
     QPointer<frmFileBak> open(window);
     boxes.answerYesNo(DialogService::Yes);
-    QVERIFY(runOperation(*window, window->cmdImport));
+    QVERIFY(runOperation(*window, widgetNamed<QPushButton>(*window, "cmdImport")));
     QVERIFY(end.ended);
     QCOMPARE(fresh.readBytes(QStringLiteral("【SONG】.ini")), song);
     QCOMPARE(boxes.messages().constLast(), QStringLiteral("已完成操作，退出软件！"));
@@ -127,9 +128,9 @@ void FrmFileBakTest::aFailedRestoreKeepsTheStationRunning()
     ProgramEndWatch end;
     frmFileBak window(end);
     boxes.answerFolder(backup.path());
-    window.cmdSelectDir->click();
+    widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
     boxes.answerYesNo(DialogService::Yes);
-    QVERIFY(runOperation(window, window.cmdImport));
+    QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdImport")));
     QVERIFY(!end.ended);
     QVERIFY(boxes.messages().constLast().startsWith(QStringLiteral("还原未完成")));
     QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), QByteArray("old"));

@@ -1,5 +1,6 @@
 #include "common/stationglobals.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "frame/traytip.h"
 
@@ -40,7 +41,7 @@ private Q_SLOTS:
         MainForm1 form;
         QStringList captions;
         QStringList names;
-        for (QAction *action : form.mnuPop->actions()) {
+        for (QAction *action : widgetNamed<QMenu>(form, "mnuPop")->actions()) {
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             names.append(action->objectName());
         }
@@ -61,17 +62,18 @@ private Q_SLOTS:
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
         QSignalSpy exits(&form, &MainForm1::exitRequested);
-        const QList<QAction *> windowStates = {form.mnuShowVideo_R, form.mnuHideVideo_R, form.mnuMini_R,
-                                               form.mnuReset_R, form.mnuLockShow_R};
+        QList<QAction *> windowStates;
+        for (const char *name : {"mnuShowVideo_R", "mnuHideVideo_R", "mnuMini_R", "mnuReset_R", "mnuLockShow_R"})
+            windowStates.append(widgetNamed<QAction>(form, name));
         for (QAction *action : windowStates)
             action->trigger();
         QCOMPARE(states.size(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(states[i][0].toInt(), i);
-        form.mnuCaption->trigger();
-        form.mnuDvts->trigger();
-        form.mnuTTSPop->trigger();
-        form.mnuPopExit->trigger();
+        widgetNamed<QAction>(form, "mnuCaption")->trigger();
+        widgetNamed<QAction>(form, "mnuDvts")->trigger();
+        widgetNamed<QAction>(form, "mnuTTSPop")->trigger();
+        widgetNamed<QAction>(form, "mnuPopExit")->trigger();
         QCOMPARE(captions.size(), 1);
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(speech.size(), 1);
@@ -85,19 +87,20 @@ private Q_SLOTS:
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
         QSignalSpy stateMenu(&form, &MainForm1::windowStateMenuRequested);
-        QTest::mouseClick(form.cmdScrollOpen, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdScrollOpen"), Qt::LeftButton);
         QTest::mouseClick(form.cmdOpenAdvertising, Qt::LeftButton);
-        QTest::mouseClick(form.cmdOpenTTS, Qt::LeftButton);
-        QTest::mouseClick(form.cmdVideoManage, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdOpenTTS"), Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdVideoManage"), Qt::LeftButton);
         QCOMPARE(captions.size() + pictures.size() + speech.size() + stateMenu.size(), 4);
-        QCOMPARE(form.cmdOpenTTS->toolTip(), QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"));
+        QCOMPARE(widgetNamed<QPushButton>(form, "cmdOpenTTS")->toolTip(),
+                 QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"));
     }
 
     void mnuPopShowShowsTheConsole()
     {
         MainForm1 form;
         QSignalSpy shown(&form, &MainForm1::consoleShown);
-        form.mnuPopShow->trigger();
+        widgetNamed<QAction>(form, "mnuPopShow")->trigger();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
         QCOMPARE(shown.size(), 1);
@@ -109,8 +112,8 @@ private Q_SLOTS:
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         QVERIFY(form.isVisible());
         form.trayIcon_Activated(QSystemTrayIcon::Context);
-        QVERIFY(form.mnuPop->isVisible());
-        form.mnuPop->hide();
+        QVERIFY(widgetNamed<QMenu>(form, "mnuPop")->isVisible());
+        widgetNamed<QMenu>(form, "mnuPop")->hide();
     }
 
     void modalBusyBlocksTrayClicks()
@@ -120,7 +123,7 @@ private Q_SLOTS:
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         form.trayIcon_Activated(QSystemTrayIcon::Context);
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.mnuPop->isVisible());
+        QVERIFY(!widgetNamed<QMenu>(form, "mnuPop")->isVisible());
     }
 
     void pressOnTheSurfaceSetsModalBusyUntilRelease()
@@ -132,7 +135,7 @@ private Q_SLOTS:
         QTest::mousePress(&form, Qt::RightButton, {}, surface);
         QVERIFY(modalBusy);
         form.trayIcon_Activated(QSystemTrayIcon::Context);
-        QVERIFY(!form.mnuPop->isVisible());
+        QVERIFY(!widgetNamed<QMenu>(form, "mnuPop")->isVisible());
         QTest::mouseRelease(&form, Qt::RightButton, {}, surface);
         QVERIFY(!modalBusy);
     }
@@ -160,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(!form.close());
         QCOMPARE(exits.size(), 1);
         QVERIFY(form.isVisible());
-        QTest::mouseClick(form.imgExitFrmMain, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QToolButton>(form, "imgExitFrmMain"), Qt::LeftButton);
         QCOMPARE(exits.size(), 2);
     }
 
@@ -230,7 +233,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         MainForm1 form;
-        QTest::mouseClick(form.cmdHelpDoc, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdHelpDoc"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened[0].toLocalFile(), folder.file(QStringLiteral("帮助说明.chm")));

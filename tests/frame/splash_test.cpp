@@ -1,3 +1,4 @@
+#include "fakes/widgetlookup.h"
 #include "frame/frmtips.h"
 #include "frame/splashasidedialogs.h"
 #include "frame/splashdots.h"
@@ -77,11 +78,11 @@ private Q_SLOTS:
     {
         StationSide station;
         FrmTips tips(station);
-        QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后"));
+        QCOMPARE(widgetNamed<QLabel>(tips, "lblTips")->text(), QStringLiteral("正在延时启动中,请稍后"));
         QStringList shown;
         for (int tick = 0; tick < 5; ++tick) {
             tips.tmrTipsLoading_Timer();
-            shown.append(tips.lblTips->text());
+            shown.append(widgetNamed<QLabel>(tips, "lblTips")->text());
         }
         QCOMPARE(shown, (QStringList{QStringLiteral("正在加载数据，请稍后."), QStringLiteral("正在加载数据，请稍后.."),
                                      QStringLiteral("正在加载数据，请稍后..."), QStringLiteral("正在加载数据，请稍后..."),
@@ -95,7 +96,7 @@ private Q_SLOTS:
         FrmTips tips(station);
         tips.tmrTipsLoading_Timer();
         QCOMPARE(station.delayReads, 1);
-        QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后."));
+        QCOMPARE(widgetNamed<QLabel>(tips, "lblTips")->text(), QStringLiteral("正在延时启动中,请稍后."));
         // The tick that resets the dots reads nothing.
         tips.tmrTipsLoading_Timer();
         tips.tmrTipsLoading_Timer();
@@ -107,13 +108,13 @@ private Q_SLOTS:
     {
         StationSide station;
         FrmTips tips(station);
-        QVERIFY(!tips.tmrTipsLoading->isActive());
-        QVERIFY(tips.tmrDelayRunMainForm->isActive());
-        QCOMPARE(tips.tmrDelayRunMainForm->interval(), 5000);
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
+        QVERIFY(widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->interval(), 5000);
         tips.Form_Load();
         QVERIFY(tips.isVisible());
-        QVERIFY(tips.tmrTipsLoading->isActive());
-        QCOMPARE(tips.tmrTipsLoading->interval(), 500);
+        QVERIFY(widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(tips, "tmrTipsLoading")->interval(), 500);
         QCOMPARE(tips.windowTitle(), QStringLiteral("提示信息"));
         QCOMPARE(tips.size(), QSize(448, 223));
     }
@@ -124,7 +125,7 @@ private Q_SLOTS:
         FrmTips tips(station);
         tips.tmrDelayRunMainForm_Timer();
         QCOMPARE(station.loads, 1);
-        QVERIFY(!tips.tmrDelayRunMainForm->isActive());
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->isActive());
     }
 
     void clickAndHideLeaveTheSplash()
@@ -141,7 +142,7 @@ private Q_SLOTS:
         tips.showPleaseWait();
         tips.hideTips();
         QVERIFY(!tips.isVisible());
-        QVERIFY(!tips.tmrTipsLoading->isActive());
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
     }
 
     void everyBoxOpensWithTheSplashAsideAndItComesBack()
