@@ -5,6 +5,7 @@
 #include "frame/traytip.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPushButton>
@@ -212,6 +213,46 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, tip);
         QCOMPARE(trayTipText(version), tip);
+    }
+
+    // What the station's other parts put on the console lands in its place.
+    void panelsAndTextsGoToTheirPlaces()
+    {
+        MainForm1 form;
+        const QList<std::pair<MainForm1::Place, const char *>> places{
+            {MainForm1::Place::PlayList, "playListPlace"},     {MainForm1::Place::PreviewList, "previewListPlace"},
+            {MainForm1::Place::TaskGrid, "taskGridPlace"},     {MainForm1::Place::NowPlaying, "nowPlayingPlace"},
+            {MainForm1::Place::WindowSettings, "windowSettingsPlace"}};
+        for (const auto &[place, name] : places) {
+            auto *panel = new QWidget;
+            form.placePanel(place, panel);
+            QCOMPARE(panel->parentWidget(), widgetNamed<QWidget>(form, name));
+        }
+
+        QSignalSpy tabs(&form, &MainForm1::taskTabChanged);
+        form.showTaskTab(2);
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(tabs.first().first().toInt(), 2);
+        form.showListTab(1);
+        QCOMPARE(widgetNamed<QTabWidget>(form, "SSTab1")->currentIndex(), 1);
+        form.setPlayListTabCaption(QStringLiteral("播放列表(3)"));
+        QCOMPARE(widgetNamed<QTabWidget>(form, "SSTab1")->tabText(0), QStringLiteral("播放列表(3)"));
+
+        form.setTitleText(QStringLiteral("正在播放：早操"));
+        QCOMPARE(form.titleText(), QStringLiteral("正在播放：早操"));
+        form.showFootLabel(3, QStringLiteral("工作时段 08:00-22:00"));
+        form.showFootLabel(4, QStringLiteral("none"));
+        QCOMPARE(widgetNamed<QLabel>(form, "lbl_STB_tips_3")->text(), QStringLiteral("工作时段 08:00-22:00"));
+        form.showDate(QStringLiteral("2026-05-04"));
+        form.showTime(QStringLiteral("10:00:00"));
+        form.showMediaName(QStringLiteral("早操.mp3"));
+        form.showMediaPosition(QStringLiteral("01:02 /"));
+        form.showMediaDuration(QStringLiteral("03:00"));
+        QStringList shown;
+        for (const char *name : {"lblTimeNow_0", "lblTimeNow_1", "lblMusicName", "Label5", "Label6"})
+            shown.append(widgetNamed<QLabel>(form, name)->text());
+        QCOMPARE(shown, (QStringList{QStringLiteral("2026-05-04"), QStringLiteral("10:00:00"), QStringLiteral("早操.mp3"),
+                                     QStringLiteral("01:02 /"), QStringLiteral("03:00")}));
     }
 
     void resetPagesTurnsToTheFirstTabsAndClearsPlayNow()

@@ -1,6 +1,7 @@
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
@@ -333,6 +334,51 @@ private Q_SLOTS:
         QCOMPARE(m_page->DTPCloseTime->time(), QTime(23, 59, 57));
         QCOMPARE(m_page->DTPicStartTime->displayFormat(), QStringLiteral("HH:mm"));
         QVERIFY(!m_page->chkLogTips);
+    }
+
+    // Each reading follows its own box and no other.
+    void readingsFollowTheirBoxes()
+    {
+        using Reading = bool (OptionPage::*)() const;
+        const QList<std::pair<const char *, Reading>> readings{
+            {"chkPic", &OptionPage::pictureShowOn},          {"chkScrollOpen", &OptionPage::captionsOn},
+            {"chkTTS", &OptionPage::speechOn},               {"checkVoiceValue", &OptionPage::personalVolumeOn},
+            {"chkPingBao", &OptionPage::screenSaverOn},      {"chkHideFormAll", &OptionPage::hideWindowsOn},
+            {"chkLowPathName", &OptionPage::fileNameOnlyOn}, {"chkViewList", &OptionPage::previewListOn},
+            {"chkListColor", &OptionPage::listColourOn},     {"chkNetTime", &OptionPage::netTimeOn},
+            {"chkTimeShow", &OptionPage::clockOn},           {"chkLogo", &OptionPage::logoOn},
+            {"chkAutoBackList", &OptionPage::autoBackListOn}, {"chkAlarmTell", &OptionPage::alarmTellOn},
+            {"chkWorkTime", &OptionPage::workTimeOn},        {"chkCloseComputer", &OptionPage::closeComputerOn},
+            {"chkclsRetime", &OptionPage::shutdownOnStoppedDayOn}};
+        const auto readAll = [&] {
+            QList<bool> all;
+            for (const auto &entry : readings)
+                all.append((m_page.get()->*entry.second)());
+            return all;
+        };
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            QCheckBox *box = widgetNamed<QCheckBox>(*m_page, readings[i].first);
+            QList<bool> expected = readAll();
+            box->setChecked(!box->isChecked());
+            expected[i] = box->isChecked();
+            QVERIFY2(readAll() == expected, readings[i].first);
+        }
+
+        const char *weekdays[] = {"chkMonday", "ChkTuesday", "ChkWednesday", "ChkThursday",
+                                  "ChkFriday", "ChkSaturday", "chkSund"};
+        widgetNamed<QCheckBox>(*m_page, weekdays[2])->setChecked(true);
+        widgetNamed<QCheckBox>(*m_page, weekdays[6])->setChecked(true);
+        QCOMPARE(m_page->noPlayWeekdays(), (std::array<bool, 7>{false, false, true, false, false, false, true}));
+
+        m_page->DTPicStartTime->setTime(QTime(7, 30));
+        m_page->DTPCloseTime->setTime(QTime(22, 15));
+        m_page->cboDelayRun->setCurrentText(QStringLiteral("12"));
+        QCOMPARE(m_page->workStart(), QTime(7, 30));
+        QCOMPARE(m_page->workEnd(), QTime(23, 59));
+        QCOMPARE(m_page->closeTime(), QTime(22, 15));
+        QCOMPARE(m_page->startDelaySeconds(), 12);
+        m_page->setCaptionsValue(SettingsRules::Grey);
+        QCOMPARE(m_page->chkScrollOpen->checkState(), Qt::PartiallyChecked);
     }
 
 private:
