@@ -17,11 +17,12 @@ class QPushButton;
 class QTimeEdit;
 class QVBoxLayout;
 
-// The console's option page ("选项设置"). Each control is a live setting that
-// other windows read directly. A click on an option (mouse or keyboard)
-// writes it at once to 【CONTROL】.ini (the shutdown time to 【TIMERSET】.ini)
-// and then applies its effects; setting a control in code runs no handler,
-// except for 隐藏窗口 and the start delay, which write on every change.
+// The console's option page ("选项设置"). Each control is a live setting,
+// which the station's other parts read through the readings below. A click on
+// an option (mouse or keyboard) writes it at once to 【CONTROL】.ini (the
+// shutdown time to 【TIMERSET】.ini) and then applies its effects; setting a
+// control in code runs no handler, except for 隐藏窗口 and the start delay,
+// which write on every change.
 class OptionPage : public QWidget {
     Q_OBJECT
 public:
