@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class OptionEffects;
 class QCheckBox;
@@ -84,6 +85,26 @@ public:
     // Sets 字幕任务 in code, as the caption window asks (no handler runs).
     void setCaptionsValue(int state);
 
+    // The stored settings put back by the settings loader; no click handler
+    // runs (隐藏窗口 and the start delay write on every change).
+    // The box stored under key ([复选控制], and the network time's and working
+    // period's own boxes); a key of no box changes nothing.
+    void loadBox(const QString &key, int state);
+    // Whether that box is ticked (not grey).
+    bool boxTicked(const QString &key) const;
+    // Chooses the stored start delay when the list offers it, else the
+    // default; gives whether the stored one was chosen.
+    bool loadStartDelay(std::optional<int> seconds);
+    void loadAutoRunUnticked();
+    void loadWorkingPeriod(std::optional<QTime> start, std::optional<QTime> end);
+    void loadLogoPosition(const QString &top, const QString &left);
+    void loadShutdownTime(QTime time);
+    // A ticked option locks what it fixes: the working period its pickers
+    // (and frees 整点报时), the logo its position, the shutdown its time.
+    void lockWorkingPeriod();
+    void lockLogoPosition();
+    void lockShutdownTime();
+
     QCheckBox *chkPic = nullptr;
     QCheckBox *chkScrollOpen = nullptr;
     QCheckBox *chkTTS = nullptr;
@@ -133,6 +154,7 @@ Q_SIGNALS:
     void mnuImportTasks_Click();
 
 private:
+    QCheckBox *boxStoredAs(const QString &key) const;
     void buildControls();
     void layOut();
     void connectHandlers();
