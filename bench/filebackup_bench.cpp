@@ -1,6 +1,8 @@
 // Backup and restore of a program folder with 2,000 task list files through
 // the backup window: time, and the longest stall of the user-interface thread.
+#include "fakes/programendwatch.h"
 #include "fakes/scripteddialogs.h"
+#include "fakes/widgetlookup.h"
 #include "frame/frmfilebak.h"
 #include "platform/filebytes.h"
 #include "platform/programfolder.h"
@@ -51,18 +53,19 @@ int main(int argc, char **argv)
         file.write(list);
     }
     ScriptedDialogs boxes;
+    ProgramEndWatch end;
     {
-        frmFileBak window;
+        frmFileBak window(end);
         boxes.answerFolder(backup.path());
-        window.cmdSelectDir->click();
-        const auto [ms, stall] = timed(window, window.cmdBak);
+        widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
+        const auto [ms, stall] = timed(window, widgetNamed<QPushButton>(window, "cmdBak"));
         std::printf("backup of 2000 task lists: %lld ms, longest stall of the window thread %lld ms\n",
                     static_cast<long long>(ms), static_cast<long long>(stall));
     }
     {
-        frmFileBak window;
+        frmFileBak window(end);
         boxes.answerYesNo(DialogService::Yes);
-        const auto [ms, stall] = timed(window, window.cmdImport);
+        const auto [ms, stall] = timed(window, widgetNamed<QPushButton>(window, "cmdImport"));
         std::printf("restore of 2000 task lists: %lld ms, longest stall of the window thread %lld ms (%s)\n",
                     static_cast<long long>(ms), static_cast<long long>(stall),
                     qPrintable(boxes.messages().constLast()));

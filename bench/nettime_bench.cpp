@@ -2,6 +2,8 @@
 // unreachable (nothing listens on their ports): time, and the longest stall
 // of the user-interface thread.
 #include "fakes/fakeclocksetter.h"
+#include "fakes/fixedtimeservers.h"
+#include "fakes/widgetlookup.h"
 #include "frame/nettime.h"
 #include "frame/nettimerules.h"
 
@@ -25,7 +27,8 @@ int main(int argc, char **argv)
         servers.append({QStringLiteral("127.0.0.1"), probe.serverPort()});
     }
     FakeClockSetter setter;
-    netTime window([servers] { return servers; }, setter, NetTimeRules::buildInstant());
+    FixedTimeServers source(servers);
+    netTime window(source, setter, NetTimeRules::buildInstant());
     QElapsedTimer clock, sinceTick;
     qint64 longest = 0;
     QTimer tick;
@@ -35,7 +38,7 @@ int main(int argc, char **argv)
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window.labMsg->text().startsWith(netTime::failureText()))
+        if (widgetNamed<QLabel>(window, "labMsg")->text().startsWith(netTime::failureText()))
             loop.quit();
     });
     clock.start();

@@ -1,6 +1,7 @@
 #include "frame/frame11.h"
 
-#include "platform/programfolder.h"
+#include "common/controlini.h"
+#include "common/twips.h"
 #include "store/messagelog.h"
 
 #include <QCheckBox>
@@ -10,15 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
-
-namespace {
-
-constexpr int twips(int value)
-{
-    return value / 15;
-}
-
-} // namespace
 
 Frame11::Frame11(MessageLog &log, QWidget *optionPage)
     : QGroupBox(QStringLiteral("消息"), optionPage),
@@ -90,8 +82,8 @@ void Frame11::chkLogTips_MouseMove()
 void Frame11::chkLogTips_Click()
 {
     const bool ticked = chkLogTips->isChecked();
-    m_iniFile.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    m_iniFile.WriteString(QStringLiteral("复选控制"), QStringLiteral("LogTips"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    m_iniFile.SpecifyIni(ControlIni::controlIniPath());
+    m_iniFile.WriteString(ControlIni::Boxes, ControlIni::LogTips, ticked ? QStringLiteral("1") : QStringLiteral("0"));
     if (ticked)
         show();
     else

@@ -1,6 +1,7 @@
 #include "frame/frmfilebak.h"
 
 #include "common/windowplacement.h"
+#include "frame/exitquestion.h"
 #include "frame/filebackup.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
@@ -63,8 +64,9 @@ void logIntoRestoredLog(const QStringList &lines)
 }
 } // namespace
 
-frmFileBak::frmFileBak(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmFileBak::frmFileBak(ExitActions &exit, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_exit(exit)
 {
     setObjectName(QStringLiteral("frmFileBak"));
     setWindowTitle(QStringLiteral("任务备份与还原"));
@@ -221,8 +223,7 @@ void frmFileBak::cmdImport_Click()
             if (!outcome.logLines.isEmpty())
                 done += QStringLiteral("\n子文件夹中的%1个文件未还原（见消息记录）。").arg(outcome.logLines.size());
             dialogs().showMessage(done, QString());
-            if (endProgram)
-                endProgram();
+            m_exit.endProgram();
             close();
         });
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ExitActions;
 class QLineEdit;
 class QPushButton;
 class QThread;
@@ -18,11 +19,10 @@ class QThread;
 class frmFileBak : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFileBak(QWidget *parent = nullptr);
+    // exit ends the program at once, without the exit question, after a
+    // restore; it must outlive the window.
+    explicit frmFileBak(ExitActions &exit, QWidget *parent = nullptr);
     ~frmFileBak() override;
-
-    // Ends the program at once, without the exit question, after a restore.
-    std::function<void()> endProgram;
 
     // The openers: show the window, then disable the other mode's button.
     void mnuBakTasks_Click();
@@ -30,12 +30,6 @@ public:
 
     // Whether a backup or restore is running.
     bool busy() const { return m_busy; }
-
-    QLineEdit *txtBakPath = nullptr;
-    QPushButton *cmdSelectDir = nullptr;
-    QPushButton *cmdBak = nullptr;
-    QPushButton *cmdImport = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     QString sourceFolder() const { return m_source; }
     QString backupFolder() const { return m_backup; }
@@ -68,6 +62,12 @@ private:
                       std::function<void(const Outcome &)> finish);
     void showProgress(QPushButton *button, int percent);
 
+    QLineEdit *txtBakPath = nullptr;
+    QPushButton *cmdSelectDir = nullptr;
+    QPushButton *cmdBak = nullptr;
+    QPushButton *cmdImport = nullptr;
+    QPushButton *cmdClose = nullptr;
+    ExitActions &m_exit;
     QString m_source;
     QString m_backup;
     bool m_busy = false;

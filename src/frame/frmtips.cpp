@@ -9,12 +9,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-FrmTips::FrmTips(QWidget *parent)
+FrmTips::FrmTips(SplashTarget &target, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       lblTips(new QLabel(this)),
       Image1(new QToolButton(this)),
       tmrDelayRunMainForm(new QTimer(this)),
-      tmrTipsLoading(new QTimer(this))
+      tmrTipsLoading(new QTimer(this)),
+      m_target(target)
 {
     setObjectName(QStringLiteral("frmTips"));
     setWindowTitle(QStringLiteral("提示信息"));
@@ -96,15 +97,14 @@ void FrmTips::tmrTipsLoading_Timer()
     dotCount = SplashDots::nextCount(dotCount);
     if (dotCount == 0)
         return;
-    const bool delayRunning = startDelayRunning && startDelayRunning();
+    const bool delayRunning = m_target.startDelayRunning();
     lblTips->setText(SplashDots::text(dotCount, delayRunning));
     lblTips->adjustSize();
 }
 
 void FrmTips::tmrDelayRunMainForm_Timer()
 {
-    if (loadMainForm)
-        loadMainForm();
+    m_target.loadMainForm();
     tmrDelayRunMainForm->stop();
 }
 

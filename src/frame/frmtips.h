@@ -2,24 +2,28 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QTimer;
 class QToolButton;
+
+// What the splash asks of the station.
+class SplashTarget {
+public:
+    virtual ~SplashTarget() = default;
+    // Whether the console's start delay runs. Reading it loads the console
+    // when it is not loaded yet, as the first tick does.
+    virtual bool startDelayRunning() = 0;
+    // Loads the console without showing it, when not loaded yet.
+    virtual void loadMainForm() = 0;
+};
 
 // The splash window: shown at start while the console loads, and later as a
 // please-wait note. Its first dots tick loads the console.
 class FrmTips : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmTips(QWidget *parent = nullptr);
-
-    // Whether the console's start delay runs. Reading it loads the console
-    // when it is not loaded yet, as the first tick does.
-    std::function<bool()> startDelayRunning;
-    // Loads the console without showing it, when not loaded yet.
-    std::function<void()> loadMainForm;
+    // target must outlive the splash.
+    explicit FrmTips(SplashTarget &target, QWidget *parent = nullptr);
 
     // Starts the dots and shows the splash centred on the screen.
     void Form_Load();
@@ -37,12 +41,6 @@ public:
     // Whether the splash is meant to show, standing aside or not.
     bool wanted() const { return m_wanted; }
 
-    QLabel *lblTips;
-    QToolButton *Image1;
-    QTimer *tmrDelayRunMainForm;
-    QTimer *tmrTipsLoading;
-    int dotCount = 0;
-
 public Q_SLOTS:
     void tmrTipsLoading_Timer();
     void tmrDelayRunMainForm_Timer();
@@ -56,6 +54,12 @@ private:
     void showWanted();
     void hideUnwanted();
 
+    QLabel *lblTips;
+    QToolButton *Image1;
+    QTimer *tmrDelayRunMainForm;
+    QTimer *tmrTipsLoading;
+    int dotCount = 0;
+    SplashTarget &m_target;
     bool m_wanted = false;
     int m_asideCount = 0;
 };

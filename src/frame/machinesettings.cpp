@@ -1,6 +1,6 @@
 #include "frame/machinesettings.h"
 
-#include "platform/programfolder.h"
+#include "common/controlini.h"
 #include "store/class1.h"
 
 namespace MachineSettings {
@@ -9,29 +9,29 @@ namespace {
 Class1 controlFile()
 {
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    ini.SpecifyIni(ControlIni::controlIniPath());
     return ini;
 }
 } // namespace
 
 QString audioDevice()
 {
-    const QString device = controlFile().ReadString(QStringLiteral("音频输出"), QStringLiteral("Device"));
+    const QString device = controlFile().ReadString(ControlIni::AudioSection, ControlIni::AudioDevice);
     return device.isEmpty() ? QStringLiteral("auto") : device;
 }
 
 ShutdownCommand shutdownCommand()
 {
+    using namespace ControlIni;
     const Class1 ini = controlFile();
-    const QString section = QStringLiteral("关机命令");
     ShutdownCommand command;
-    const QString program = ini.ReadString(section, QStringLiteral("Program"));
+    const QString program = ini.ReadString(ShutdownCommandSection, CommandProgram);
     if (!program.isEmpty())
         command.program = program;
-    const QString schedule = ini.ReadString(section, QStringLiteral("Schedule"));
+    const QString schedule = ini.ReadString(ShutdownCommandSection, ShutdownSchedule);
     if (!schedule.isEmpty())
         command.scheduleArguments = schedule.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString cancel = ini.ReadString(section, QStringLiteral("Cancel"));
+    const QString cancel = ini.ReadString(ShutdownCommandSection, ShutdownCancel);
     if (!cancel.isEmpty())
         command.cancelArguments = cancel.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return command;
@@ -55,11 +55,10 @@ std::optional<DaytimeServer> parseServer(const QString &entry)
 QList<DaytimeServer> timeServers()
 {
     const Class1 ini = controlFile();
-    const QString section = QStringLiteral("时间服务器");
     QList<DaytimeServer> servers;
     bool anyKey = false;
     for (int i = 1; i <= 14; ++i) {
-        const QString entry = ini.ReadString(section, QStringLiteral("Server%1").arg(i));
+        const QString entry = ini.ReadString(ControlIni::TimeServerSection, ControlIni::timeServerKey(i));
         if (entry.trimmed().isEmpty())
             continue;
         anyKey = true;
@@ -79,7 +78,7 @@ QList<DaytimeServer> timeServers()
 
 QString clockSetterProgram()
 {
-    return controlFile().ReadString(QStringLiteral("校时命令"), QStringLiteral("Program"));
+    return controlFile().ReadString(ControlIni::ClockSetterSection, ControlIni::CommandProgram);
 }
 
 } // namespace MachineSettings

@@ -1,16 +1,14 @@
 #include "frame/mainform1.h"
 
+#include "common/framelessdrag.h"
+#include "common/stationglobals.h"
 #include "common/windowplacement.h"
 #include "frame/optionpage.h"
-
-#include "common/stationglobals.h"
-#include "frame/autorunentry.h"
 #include "frame/borderline.h"
 #include "frame/stationpictures.h"
 #include "frame/traytip.h"
 #include "platform/programfolder.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -19,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -74,32 +71,36 @@ QToolButton *cornerPicture(const QString &name, const QPixmap &picture, QWidget 
 }
 } // namespace
 
-MainForm1::MainForm1(QWidget *parent)
+MainForm1::MainForm1(const SystemTray &tray, QWidget *parent)
     : QWidget(parent),
-      Label2(new QLabel(this)),
-      imgFrmMinHide(cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this)),
-      imgExitFrmMain(cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this)),
-      cmdOpenAdvertising(functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
-                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this)),
-      cmdScrollOpen(functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
-                                   QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this)),
-      cmdOpenTTS(functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
-                                QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this)),
-      cmdVideoManage(functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("视窗管理"),
-                                    QStringLiteral("手动选择视窗显示状态"), this)),
-      Toolbar1(emptyPlace(QStringLiteral("Toolbar1"), this)),
-      SSTab1(new QTabWidget(this)),
-      SSTab2(new QTabWidget(this)),
-      cmdHelpDoc(new QPushButton(QStringLiteral("帮助说明"), this)),
-      playListPlace(emptyPlace(QStringLiteral("playListPlace"), this)),
-      previewListPlace(emptyPlace(QStringLiteral("previewListPlace"), this)),
-      taskGridPlace(emptyPlace(QStringLiteral("taskGridPlace"), this)),
-      nowPlayingPlace(emptyPlace(QStringLiteral("nowPlayingPlace"), this)),
-      optionPanelPlace(emptyPlace(QStringLiteral("optionPanelPlace"), this)),
-      windowSettingsPlace(emptyPlace(QStringLiteral("windowSettingsPlace"), this)),
-      noPlayDatesPlace(emptyPlace(QStringLiteral("noPlayDatesPlace"), this)),
-      mnuPop(new QMenu(QStringLiteral("弹出菜单"), this))
+      m_systemTray(tray)
 {
+    // Made in this order, which is the order of their tab focus.
+    Label2 = new QLabel(this);
+    imgFrmMinHide = cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this);
+    imgExitFrmMain = cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this);
+    cmdOpenAdvertising = functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
+                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this);
+    cmdScrollOpen = functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
+                                   QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this);
+    cmdOpenTTS = functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
+                                QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"), this);
+    cmdVideoManage = functionButton(QStringLiteral("cmdVideoManage"), QStringLiteral("视窗管理"),
+                                    QStringLiteral("手动选择视窗显示状态"), this);
+    Toolbar1 = emptyPlace(QStringLiteral("Toolbar1"), this);
+    SSTab1 = new QTabWidget(this);
+    SSTab2 = new QTabWidget(this);
+    cmdHelpDoc = new QPushButton(QStringLiteral("帮助说明"), this);
+    playListPlace = emptyPlace(QStringLiteral("playListPlace"), this);
+    previewListPlace = emptyPlace(QStringLiteral("previewListPlace"), this);
+    taskGridPlace = emptyPlace(QStringLiteral("taskGridPlace"), this);
+    nowPlayingPlace = emptyPlace(QStringLiteral("nowPlayingPlace"), this);
+    optionPanelPlace = emptyPlace(QStringLiteral("optionPanelPlace"), this);
+    windowSettingsPlace = emptyPlace(QStringLiteral("windowSettingsPlace"), this);
+    noPlayDatesPlace = emptyPlace(QStringLiteral("noPlayDatesPlace"), this);
+    mnuPop = new QMenu(QStringLiteral("弹出菜单"), this);
+    new FramelessDrag(this);
+
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("澜岱多媒体定时播放系统"));
     setWindowIcon(StationPictures::trayIcon());
@@ -173,17 +174,14 @@ MainForm1::MainForm1(QWidget *parent)
     connect(cmdOpenTTS, &QPushButton::clicked, this, &MainForm1::cmdOpenTTS_Click);
     connect(cmdVideoManage, &QPushButton::clicked, this, &MainForm1::cmdVideoManage_Click);
     connect(cmdHelpDoc, &QPushButton::clicked, this, &MainForm1::cmdHelpDoc_Click);
+    connect(SSTab2, &QTabWidget::currentChanged, this, &MainForm1::taskTabChanged);
 }
 
 void MainForm1::attachOptionPage(OptionPage *page)
 {
-    optionPage = page;
-    chkAutoRun = page->chkAutoRun;
     cboDelayRun = page->cboDelayRun;
     optionPanelPlace->layout()->addWidget(page);
     noPlayDatesPlace->layout()->addWidget(page->noPlayDaysFrame);
-    // clicked, not toggled: setting the box in code runs no handler.
-    connect(chkAutoRun, &QCheckBox::clicked, this, &MainForm1::chkAutoRun_MouseUp);
 }
 
 QWidget *MainForm1::buildTopBar()
@@ -336,15 +334,6 @@ void MainForm1::showHtmlHelp(QWidget *)
     QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("帮助说明.chm"))));
 }
 
-void MainForm1::chkAutoRun_MouseUp()
-{
-    if (!autoRun)
-        return;
-    autoRun->autoRunSet(chkAutoRun->isChecked(), false);
-    // Show what is really there: a refused write leaves the entry as it was.
-    chkAutoRun->setChecked(!autoRun->autoRunValueGet().isEmpty());
-}
-
 void MainForm1::placeCornerPictures()
 {
     const int right = width() - 4;
@@ -390,7 +379,7 @@ void MainForm1::hideToTray()
 {
     Toolbar1->hide();
     trayIconAdd();
-    if (trayAvailable())
+    if (m_systemTray.available())
         hide();
     else
         showMinimized();
@@ -436,24 +425,15 @@ void MainForm1::setBorderLine(int index, int side, int inset, QColor colour)
     update();
 }
 
-void MainForm1::mousePressEvent(QMouseEvent *event)
+// The drag itself is FramelessDrag's; a button held down on the console
+// keeps the tray's clicks from opening anything.
+void MainForm1::mousePressEvent(QMouseEvent *)
 {
-    if (event->button() == Qt::LeftButton) {
-        dragOn = true;
-        dragStart = event->position().toPoint();
-    }
     modalBusy = true;
-}
-
-void MainForm1::mouseMoveEvent(QMouseEvent *event)
-{
-    if (dragOn)
-        move(pos() - dragStart + event->position().toPoint());
 }
 
 void MainForm1::mouseReleaseEvent(QMouseEvent *)
 {
-    dragOn = false;
     modalBusy = false;
 }
 
@@ -467,7 +447,7 @@ void MainForm1::changeEvent(QEvent *event)
 void MainForm1::Form_Resize()
 {
     // Without a tray the minimised console stays on the task bar, where it can be reached.
-    if (isMinimized() && trayAvailable()) {
+    if (isMinimized() && m_systemTray.available()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         hide();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frame/optioneffects.h"
+#include "frame/systemtray.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLine>
@@ -8,12 +11,11 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class AutoRunEntry;
+class Frame11;
+class MessageLog;
 class OptionPage;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -31,14 +33,10 @@ class QToolButton;
 class MainForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit MainForm1(QWidget *parent = nullptr);
+    // tray must outlive the console.
+    explicit MainForm1(const SystemTray &tray = desktopTray(), QWidget *parent = nullptr);
 
-    // The tray is asked through this, so tests can have one.
-    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
-    // The autostart entry that chkAutoRun switches; set by the station.
-    AutoRunEntry *autoRun = nullptr;
-
-    // Puts the option page on the option tab; chkAutoRun switches autostart.
+    // Puts the option page on the option tab.
     void attachOptionPage(OptionPage *page);
 
     // Adds the tray icon with its tooltip; adding it again keeps the one icon.
@@ -62,58 +60,62 @@ public:
     void removeCaption();
     void placeBorderLines();
 
+    // The pages' empty places, which the station's other panels fill.
+    enum class Place { PlayList, PreviewList, TaskGrid, NowPlaying, WindowSettings };
+    // Appends panel to the place's column.
+    void placePanel(Place place, QWidget *panel);
+    // Makes the message panel Frame11 and its option box on the option page.
+    Frame11 &addMessagePanel(MessageLog &log);
+    // SSTab1's page (0 播放列表, 1 预览列表) and SSTab2's (0 影音任务, 1 正在播放, 2 选项设置).
+    void showListTab(int page);
+    void showTaskTab(int page);
+    void setPlayListTabCaption(const QString &caption);
+    // The title line (Label2): what is playing now.
+    void setTitleText(const QString &text);
+    QString titleText() const;
+    // The foot's four status labels, by place; an unchanged text is not set again.
+    void showFootLabel(int index, const QString &text);
+    // The clock and the playing medium's name, position and duration; an
+    // unchanged text is not set again, as these change every second.
+    void showDate(const QString &text);
+    void showTime(const QString &text);
+    void showMediaName(const QString &text);
+    void showMediaPosition(const QString &text);
+    void showMediaDuration(const QString &text);
+    // set_funcmd_color: the function button takes the console's back colour.
+    void resetFunctionButtonColor(FunctionButton button);
+
     static void fillComboRange(QComboBox *combo, int first, int last);
     // Places border line index; see borderLineGeometry for the sides.
     void setBorderLine(int index, int side, int inset, QColor colour);
     // Opens the program folder's "帮助说明.chm" with the desktop's viewer.
     static void showHtmlHelp(QWidget *owner);
 
-    QLabel *Label2;
-    QToolButton *imgFrmMinHide;
-    QToolButton *imgExitFrmMain;
-    QPushButton *cmdOpenAdvertising;
-    QPushButton *cmdScrollOpen;
-    QPushButton *cmdOpenTTS;
-    QPushButton *cmdVideoManage;
-    QWidget *Toolbar1;
-    QTabWidget *SSTab1;        // 0 播放列表, 1 预览列表
-    QTabWidget *SSTab2;        // 0 影音任务, 1 正在播放, 2 选项设置
-    // The option page and two of its controls the console itself handles;
-    // set by attachOptionPage.
-    OptionPage *optionPage = nullptr;
-    QCheckBox *chkAutoRun = nullptr;
+    // Widgets the station's other parts still reach directly; the methods
+    // above say what each is for.
+    QLabel *Label2 = nullptr;
+    QPushButton *cmdOpenAdvertising = nullptr;
+    QTabWidget *SSTab1 = nullptr; // 0 播放列表, 1 预览列表
+    QTabWidget *SSTab2 = nullptr; // 0 影音任务, 1 正在播放, 2 选项设置
+    // The option page's start delay, read here by the speech window's load;
+    // set by attachOptionPage. OptionPage::startDelaySeconds reads it by meaning.
     QComboBox *cboDelayRun = nullptr;
-    QPushButton *cmdHelpDoc;
-    std::array<QLabel *, 4> lbl_STB_tips;
+    std::array<QLabel *, 4> lbl_STB_tips{};
     // The clocks (date, time) and the playing medium's name, position and duration.
-    std::array<QLabel *, 2> lblTimeNow;
-    QLabel *lblMusicName;
-    QLabel *Label5;
-    QLabel *Label6;
+    std::array<QLabel *, 2> lblTimeNow{};
+    QLabel *lblMusicName = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
 
     // Empty places the other panels fill.
-    QWidget *playListPlace;        // SSTab1 tab 0: the main play list and its transport
-    QWidget *previewListPlace;     // SSTab1 tab 1: the task preview lists
-    QWidget *taskGridPlace;        // SSTab2 tab 0: the task grid MSHFlexGrid1
-    QWidget *nowPlayingPlace;      // SSTab2 tab 1: the preview mirror
-    QWidget *optionPanelPlace;     // option page, left: the option boxes
-    QWidget *windowSettingsPlace;  // option page, right: the play window's settings
-    QWidget *noPlayDatesPlace;     // option page, right: the no-play days and dates (attachOptionPage)
+    QWidget *playListPlace = nullptr;       // SSTab1 tab 0: the main play list and its transport
+    QWidget *previewListPlace = nullptr;    // SSTab1 tab 1: the task preview lists
+    QWidget *taskGridPlace = nullptr;       // SSTab2 tab 0: the task grid MSHFlexGrid1
+    QWidget *nowPlayingPlace = nullptr;     // SSTab2 tab 1: the preview mirror
+    QWidget *windowSettingsPlace = nullptr; // option page, right: the play window's settings
     // The option page itself: the message panel Frame11 and chkLogTips lie
     // on it at their own places, outside its layout.
     QWidget *messagePanelPlace = nullptr;
-
-    QMenu *mnuPop;
-    QAction *mnuShowVideo_R;
-    QAction *mnuHideVideo_R;
-    QAction *mnuMini_R;
-    QAction *mnuReset_R;
-    QAction *mnuLockShow_R;
-    QAction *mnuCaption;
-    QAction *mnuDvts;
-    QAction *mnuTTSPop;
-    QAction *mnuPopShow;
-    QAction *mnuPopExit;
 
 Q_SIGNALS:
     // One of the five window-state items of the tray menu, by its place (0 to 4).
@@ -126,6 +128,8 @@ Q_SIGNALS:
     void exitRequested();
     // The console has been shown from the tray or the menu.
     void consoleShown();
+    // SSTab2 shows another page.
+    void taskTabChanged(int page);
 
 public Q_SLOTS:
     void mnuPopShow_Click();
@@ -137,11 +141,9 @@ public Q_SLOTS:
     void cmdOpenTTS_Click();
     void cmdVideoManage_Click();
     void cmdHelpDoc_Click();
-    void chkAutoRun_MouseUp();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -155,11 +157,31 @@ private:
     void buildTrayMenu();
     void Form_Resize();
 
+    QToolButton *imgFrmMinHide = nullptr;
+    QToolButton *imgExitFrmMain = nullptr;
+    QPushButton *cmdScrollOpen = nullptr;
+    QPushButton *cmdOpenTTS = nullptr;
+    QPushButton *cmdVideoManage = nullptr;
+    QWidget *Toolbar1 = nullptr;
+    QPushButton *cmdHelpDoc = nullptr;
+    QWidget *optionPanelPlace = nullptr; // option page, left: the option boxes
+    QWidget *noPlayDatesPlace = nullptr; // option page, right: the no-play days and dates (attachOptionPage)
+    QMenu *mnuPop = nullptr;
+    QAction *mnuShowVideo_R = nullptr;
+    QAction *mnuHideVideo_R = nullptr;
+    QAction *mnuMini_R = nullptr;
+    QAction *mnuReset_R = nullptr;
+    QAction *mnuLockShow_R = nullptr;
+    QAction *mnuCaption = nullptr;
+    QAction *mnuDvts = nullptr;
+    QAction *mnuTTSPop = nullptr;
+    QAction *mnuPopShow = nullptr;
+    QAction *mnuPopExit = nullptr;
+
+    const SystemTray &m_systemTray;
     QSystemTrayIcon *m_tray = nullptr;
     QImage m_background;
     std::array<QLine, 4> m_borderLines;
     QColor m_borderColour;
-    bool dragOn = false;
-    QPoint dragStart;
     bool m_placed = false;
 };

@@ -25,9 +25,9 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
 }
 } // namespace
 
-netTime::netTime(std::function<QList<DaytimeServer>()> servers, ClockSetter &setter, QDateTime built, QWidget *parent)
+netTime::netTime(TimeServerSource &servers, ClockSetter &setter, QDateTime built, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_serverSource(std::move(servers)),
+      m_serverSource(servers),
       m_setter(setter),
       m_built(std::move(built))
 {
@@ -91,7 +91,7 @@ void netTime::Form_Load()
     Tag.clear();
     m_unconfirmed.clear();
     m_firstUnconfirmed = QDateTime();
-    timeServers = m_serverSource();
+    timeServers = m_serverSource.timeServers();
     m_client = new DaytimeClient(this);
     connect(m_client, &DaytimeClient::replied, this, &netTime::Winsock1_DataArrival);
     labTime->setText(NetTimeRules::windowTimeText(appClock().now()));

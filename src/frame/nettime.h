@@ -5,11 +5,16 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
-
 class ClockSetter;
 class QLabel;
 class QTimer;
+
+// Where the network-time window finds its daytime servers.
+class TimeServerSource {
+public:
+    virtual ~TimeServerSource() = default;
+    virtual QList<DaytimeServer> timeServers() = 0;
+};
 
 // The network-time window ("网络校时"). Each load is one synchronisation: it
 // asks every daytime server at once; the first healthy reply that is not
@@ -22,9 +27,8 @@ class QTimer;
 class netTime : public QWidget {
     Q_OBJECT
 public:
-    // servers is read at each load; setter must outlive the window.
-    netTime(std::function<QList<DaytimeServer>()> servers, ClockSetter &setter, QDateTime built,
-            QWidget *parent = nullptr);
+    // servers is read at each load; servers and setter must outlive the window.
+    netTime(TimeServerSource &servers, ClockSetter &setter, QDateTime built, QWidget *parent = nullptr);
     ~netTime() override;
 
     bool isLoadedForm() const { return m_loaded; }
@@ -35,13 +39,8 @@ public:
     // Places the window centred on the screen, its top raise pixels higher.
     void placeCentred(int raise = 0);
 
-    QLabel *labTime = nullptr;
-    QLabel *labMsg = nullptr;
-    QTimer *Timer1 = nullptr; // 1000 ms: refreshes labTime
-    QTimer *Timer2 = nullptr; // 10000 ms: the failure timeout
-    QTimer *Timer3 = nullptr; // 5000 ms: hides the window
-    // "ok" once a reply was accepted during this load.
-    QString Tag;
+    // Whether a reply was accepted during this load.
+    bool replyAccepted() const { return Tag == QLatin1String("ok"); }
 
     static QString successText() { return QStringLiteral("网络校时已成功! "); }
     static QString failureText() { return QStringLiteral("网络校时不成功"); }
@@ -67,7 +66,14 @@ private:
     void Timer2_Timer();
     void Timer3_Timer();
 
-    std::function<QList<DaytimeServer>()> m_serverSource;
+    QLabel *labTime = nullptr;
+    QLabel *labMsg = nullptr;
+    QTimer *Timer1 = nullptr; // 1000 ms: refreshes labTime
+    QTimer *Timer2 = nullptr; // 10000 ms: the failure timeout
+    QTimer *Timer3 = nullptr; // 5000 ms: hides the window
+    // "ok" once a reply was accepted during this load.
+    QString Tag;
+    TimeServerSource &m_serverSource;
     ClockSetter &m_setter;
     QDateTime m_built;
     QList<DaytimeServer> timeServers;

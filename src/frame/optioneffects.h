@@ -83,5 +83,7 @@ public:
     // The stored autostart path (empty when there is none) and the path an
     // autostart entry of this program holds.
     virtual QString autoRunValueGet() = 0;
+    // Writes or removes this program's autostart entry.
+    virtual void autoRunSet(bool on) = 0;
     virtual QString ownProgramPath() = 0;
 };

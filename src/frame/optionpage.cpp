@@ -1,6 +1,7 @@
 #include "frame/optionpage.h"
 
 #include "frame/optioneffects.h"
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/settingsrules.h"
 #include "platform/clock.h"
@@ -223,7 +224,7 @@ void OptionPage::onClickWrite(QCheckBox *box, const QString &key)
 
 void OptionPage::connectHandlers()
 {
-    using namespace OptionKeys;
+    using namespace ControlIni;
     onClick(checkVoiceValue, &OptionPage::checkVoiceValue_Click);
     onClickWrite(chkAlarmTell, AlarmTell);
     onClickWrite(chkAutoBackList, AutoBackList);
@@ -255,6 +256,15 @@ void OptionPage::connectHandlers()
     connect(mnuBakTasks, &QPushButton::clicked, this, &OptionPage::mnuBakTasks_Click);
     connect(mnuImportTasks, &QPushButton::clicked, this, &OptionPage::mnuImportTasks_Click);
     connect(cboDelayRun, &QComboBox::currentIndexChanged, this, &OptionPage::cboDelayRun_Click);
+    // clicked, not toggled: setting the box in code runs no handler.
+    connect(chkAutoRun, &QCheckBox::clicked, this, &OptionPage::chkAutoRun_MouseUp);
+}
+
+void OptionPage::chkAutoRun_MouseUp()
+{
+    m_effects.autoRunSet(chkAutoRun->isChecked());
+    // Show what is really there: a refused write leaves the entry as it was.
+    chkAutoRun->setChecked(!m_effects.autoRunValueGet().isEmpty());
 }
 
 void OptionPage::reportIfFailed(bool written, const QString &file, const QString &key)
@@ -266,21 +276,21 @@ void OptionPage::reportIfFailed(bool written, const QString &file, const QString
 
 void OptionPage::writeBox(const QString &key, const QCheckBox *box)
 {
-    reportIfFailed(m_file.writeBox(key, value(box)), OptionKeys::ControlFile, key);
+    reportIfFailed(m_file.writeBox(key, value(box)), ControlIni::FileName, key);
 }
 
 void OptionPage::cboDelayRun_Click(int index)
 {
     if (index < 0)
         return;
-    reportIfFailed(m_file.writeControl(OptionKeys::StartDelaySection, OptionKeys::StartDelay,
+    reportIfFailed(m_file.writeControl(ControlIni::StartDelaySection, ControlIni::StartDelay,
                                        cboDelayRun->itemText(index)),
-                   OptionKeys::ControlFile, OptionKeys::StartDelay);
+                   ControlIni::FileName, ControlIni::StartDelay);
 }
 
 void OptionPage::checkVoiceValue_Click()
 {
-    writeBox(OptionKeys::PersonalVolume, checkVoiceValue);
+    writeBox(ControlIni::PersonalVolume, checkVoiceValue);
     m_effects.VolSet(50);
 }
 
@@ -289,10 +299,10 @@ void OptionPage::chkCloseComputer_Click()
     if (chkCloseComputer->isChecked()) {
         const QTime closeTime = DTPCloseTime->time();
         DTPCloseTime->setEnabled(false);
-        writeBox(OptionKeys::CloseComputer, chkCloseComputer);
+        writeBox(ControlIni::CloseComputer, chkCloseComputer);
         reportIfFailed(m_file.writeShutdownTime(closeTime), OptionKeys::TimerFile, OptionKeys::ShutdownTime);
     } else {
-        writeBox(OptionKeys::CloseComputer, chkCloseComputer);
+        writeBox(ControlIni::CloseComputer, chkCloseComputer);
         DTPCloseTime->setEnabled(true);
     }
 }
@@ -305,12 +315,12 @@ void OptionPage::weekday_Click(const QString &key, const QCheckBox *box)
 
 void OptionPage::chkHideFormAll_Click()
 {
-    writeBox(OptionKeys::HideForm, chkHideFormAll);
+    writeBox(ControlIni::HideForm, chkHideFormAll);
 }
 
 void OptionPage::chkListColor_Click()
 {
-    writeBox(OptionKeys::ListColor, chkListColor);
+    writeBox(ControlIni::ListColor, chkListColor);
     m_effects.paintPlayLists();
     m_effects.paintTaskGrid();
     m_effects.paintSpeechTaskGrids();
@@ -319,16 +329,16 @@ void OptionPage::chkListColor_Click()
 
 void OptionPage::chkNetTime_Click()
 {
-    reportIfFailed(m_file.writeControl(OptionKeys::NetTimeSection, OptionKeys::NetTime,
+    reportIfFailed(m_file.writeControl(ControlIni::NetTimeSection, ControlIni::NetTime,
                                        QString::number(value(chkNetTime))),
-                   OptionKeys::ControlFile, OptionKeys::NetTime);
+                   ControlIni::FileName, ControlIni::NetTime);
     if (chkNetTime->isChecked())
         m_effects.showNetworkTimeWindow();
 }
 
 void OptionPage::picfree()
 {
-    writeBox(OptionKeys::ShowPictures, chkPic);
+    writeBox(ControlIni::ShowPictures, chkPic);
     if (chkPic->isChecked())
         m_effects.showPictureShow();
     m_effects.resetFunctionButtonColor(FunctionButton::Advertising);
@@ -347,12 +357,12 @@ void OptionPage::chkPingBao_Click()
         setValue(chkPic, SettingsRules::Ticked);
         picfree();
     }
-    writeBox(OptionKeys::ScreenSaver, chkPingBao);
+    writeBox(ControlIni::ScreenSaver, chkPingBao);
 }
 
 void OptionPage::chkScrollOpen_Click()
 {
-    writeBox(OptionKeys::ScrollText, chkScrollOpen);
+    writeBox(ControlIni::ScrollText, chkScrollOpen);
     if (chkScrollOpen->isChecked()) {
         m_effects.showScrollCaption();
         m_effects.showCaptionWindow();
@@ -365,7 +375,7 @@ void OptionPage::chkScrollOpen_Click()
 
 void OptionPage::chkTimeShow_Click()
 {
-    writeBox(OptionKeys::TimeShow, chkTimeShow);
+    writeBox(ControlIni::TimeShow, chkTimeShow);
     if (chkTimeShow->isChecked()) {
         m_effects.setOverlayClockVisible(true);
         m_effects.showClockFontWindow();
@@ -393,13 +403,13 @@ void OptionPage::chkTTS_Click()
         m_effects.hideSpeechWindow();
     }
     m_effects.resetFunctionButtonColor(FunctionButton::TTS);
-    writeBox(OptionKeys::Speech, chkTTS);
+    writeBox(ControlIni::Speech, chkTTS);
 }
 
 void OptionPage::chkViewList_Click()
 {
     m_effects.setPlayListTabCaption(SettingsRules::playListTabCaption(chkViewList->isChecked()));
-    writeBox(OptionKeys::ViewList, chkViewList);
+    writeBox(ControlIni::ViewList, chkViewList);
 }
 
 void OptionPage::chkWorkTime_Click()
@@ -417,7 +427,7 @@ void OptionPage::chkWorkTime_Click()
     DTPicEndTime->setEnabled(!on);
     chkAlarmTell->setEnabled(on);
     const bool written = m_file.writeWorkingPeriod(value(chkWorkTime), start, end);
-    reportIfFailed(written, OptionKeys::ControlFile, OptionKeys::WorkingPeriodSection);
+    reportIfFailed(written, ControlIni::FileName, ControlIni::WorkingPeriodSection);
     m_effects.IntiLoad(false);
     cmdResetRun_Click();
 }

@@ -2,7 +2,11 @@
 
 #include "frame/optionsettingsfile.h"
 
+#include <QTime>
 #include <QWidget>
+
+#include <array>
+#include <optional>
 
 class OptionEffects;
 class QCheckBox;
@@ -14,11 +18,12 @@ class QPushButton;
 class QTimeEdit;
 class QVBoxLayout;
 
-// The console's option page ("选项设置"). Each control is a live setting that
-// other windows read directly. A click on an option (mouse or keyboard)
-// writes it at once to 【CONTROL】.ini (the shutdown time to 【TIMERSET】.ini)
-// and then applies its effects; setting a control in code runs no handler,
-// except for 隐藏窗口 and the start delay, which write on every change.
+// The console's option page ("选项设置"). Each control is a live setting,
+// which the station's other parts read through the readings below. A click on
+// an option (mouse or keyboard) writes it at once to 【CONTROL】.ini (the
+// shutdown time to 【TIMERSET】.ini) and then applies its effects; setting a
+// control in code runs no handler, except for 隐藏窗口 and the start delay,
+// which write on every change.
 class OptionPage : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +53,57 @@ public:
     void ReadTimeShow();
     // Whether 立即生效 is marked red.
     bool resetRunMarked() const;
+
+    // The live settings, read by what they mean.
+    bool pictureShowOn() const;        // 媒体广告
+    bool captionsOn() const;           // 字幕任务
+    bool speechOn() const;             // 播音任务
+    bool personalVolumeOn() const;     // 个性音量
+    Qt::CheckState personalVolumeState() const;
+    bool screenSaverOn() const;        // 屏保模式
+    bool hideWindowsOn() const;        // 隐藏窗口
+    bool fileNameOnlyOn() const;       // 显示名称
+    bool previewListOn() const;        // 预览列表
+    bool listColourOn() const;         // 列表填色
+    bool netTimeOn() const;            // 网络校时
+    bool clockOn() const;              // 显示时间
+    bool logoOn() const;               // 台标LOGO
+    bool autoBackListOn() const;       // 自动返回列表
+    bool alarmTellOn() const;
+    // The working period and whether it is on.
+    bool workTimeOn() const;
+    QTime workStart() const;
+    QTime workEnd() const;
+    // The timed shutdown, its time, and whether a stopped day shuts down too.
+    bool closeComputerOn() const;
+    QTime closeTime() const;
+    bool shutdownOnStoppedDayOn() const;
+    // The start delay in seconds, as the list shows it.
+    int startDelaySeconds() const;
+    // The no-play weekdays, Monday first.
+    std::array<bool, 7> noPlayWeekdays() const;
+    // Sets 字幕任务 in code, as the caption window asks (no handler runs).
+    void setCaptionsValue(int state);
+
+    // The stored settings put back by the settings loader; no click handler
+    // runs (隐藏窗口 and the start delay write on every change).
+    // The box stored under key ([复选控制], and the network time's and working
+    // period's own boxes); a key of no box changes nothing.
+    void loadBox(const QString &key, int state);
+    // Whether that box is ticked (not grey).
+    bool boxTicked(const QString &key) const;
+    // Chooses the stored start delay when the list offers it, else the
+    // default; gives whether the stored one was chosen.
+    bool loadStartDelay(std::optional<int> seconds);
+    void loadAutoRunUnticked();
+    void loadWorkingPeriod(std::optional<QTime> start, std::optional<QTime> end);
+    void loadLogoPosition(const QString &top, const QString &left);
+    void loadShutdownTime(QTime time);
+    // A ticked option locks what it fixes: the working period its pickers
+    // (and frees 整点报时), the logo its position, the shutdown its time.
+    void lockWorkingPeriod();
+    void lockLogoPosition();
+    void lockShutdownTime();
 
     QCheckBox *chkPic = nullptr;
     QCheckBox *chkScrollOpen = nullptr;
@@ -98,6 +154,7 @@ Q_SIGNALS:
     void mnuImportTasks_Click();
 
 private:
+    QCheckBox *boxStoredAs(const QString &key) const;
     void buildControls();
     void layOut();
     void connectHandlers();
@@ -120,6 +177,7 @@ private:
     void chkViewList_Click();
     void chkWorkTime_Click();
     void cboDelayRun_Click(int index);
+    void chkAutoRun_MouseUp();
 
     OptionEffects &m_effects;
     OptionSettingsFile m_file;

@@ -1,12 +1,13 @@
 #include "frame/optionsettingsfile.h"
 
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/settingsrules.h"
 #include "platform/programfolder.h"
 
 Class1 &OptionSettingsFile::control()
 {
-    m_ini.SpecifyIni(programFile(OptionKeys::ControlFile));
+    m_ini.SpecifyIni(ControlIni::controlIniPath());
     return m_ini;
 }
 
@@ -28,12 +29,12 @@ QString OptionSettingsFile::readTimer(const QString &section, const QString &key
 
 ClockFontSettings OptionSettingsFile::readClockFont()
 {
-    return StoredFont::read(control(), OptionKeys::ClockFontSection, StoredFont::NameOptional);
+    return StoredFont::read(control(), ControlIni::ClockFontSection, StoredFont::NameOptional);
 }
 
 bool OptionSettingsFile::writeBox(const QString &key, int state)
 {
-    return writeControl(OptionKeys::Boxes, key, QString::number(state));
+    return writeControl(ControlIni::Boxes, key, QString::number(state));
 }
 
 bool OptionSettingsFile::writeControl(const QString &section, const QString &key, const QString &value)
@@ -43,7 +44,7 @@ bool OptionSettingsFile::writeControl(const QString &section, const QString &key
 
 bool OptionSettingsFile::writeWorkingPeriod(int state, QTime start, QTime end)
 {
-    using namespace OptionKeys;
+    using namespace ControlIni;
     bool written = writeControl(WorkingPeriodSection, WorkingPeriodOn, QString::number(state));
     written = writeControl(WorkingPeriodSection, WorkingPeriodStart, SettingsRules::timeText(start)) && written;
     return writeControl(WorkingPeriodSection, WorkingPeriodEnd, SettingsRules::timeText(end)) && written;

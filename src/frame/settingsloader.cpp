@@ -2,6 +2,7 @@
 
 #include "common/stationglobals.h"
 #include "frame/optioneffects.h"
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/playwindowsettingstarget.h"
@@ -9,13 +10,9 @@
 #include "frame/speechsettingstarget.h"
 #include "platform/clock.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTimeEdit>
-
 #include <algorithm>
 
+using namespace ControlIni;
 using namespace OptionKeys;
 
 namespace {
@@ -29,17 +26,6 @@ Qt::CheckState checkState(int state)
     return state == SettingsRules::Ticked ? Qt::Checked
            : state == SettingsRules::Grey ? Qt::PartiallyChecked
                                           : Qt::Unchecked;
-}
-
-bool ticked(const QCheckBox *box)
-{
-    return box->checkState() == Qt::Checked;
-}
-
-void setTime(QTimeEdit *picker, const QString &stored)
-{
-    if (const auto time = SettingsRules::timeOfDay(stored))
-        picker->setTime(*time);
 }
 
 int pixels(const QString &stored)
@@ -61,59 +47,51 @@ void SettingsLoader::getSelectControl()
     settingsLoading = true;
 
     loadStartDelay();
-    loadBox(m_page.chkAlarmTell, AlarmTell);
-    loadBox(m_page.chkLowPathName, FileNameShow);
-    loadBox(m_page.chkListColor, ListColor);
+    loadBox(AlarmTell);
+    loadBox(FileNameShow);
+    loadBox(ListColor);
     m_effects.paintPlayLists();
     loadPlayWindowBoxes();
-    loadBox(m_page.chkHideFormAll, HideForm);
-    if (m_page.chkLogTips)
-        loadBox(m_page.chkLogTips, LogTips);
+    loadBox(HideForm);
+    loadBox(LogTips);
     loadAutoRun();
     loadNetTime();
     loadWorkingPeriod();
-    loadBox(m_page.chkAutoBackList, AutoBackList);
-    loadBox(m_page.chkTTS, Speech);
+    loadBox(AutoBackList);
+    loadBox(Speech);
     loadSpeechSettings();
     loadLogoPosition();
     loadViewList();
-    loadBox(m_page.chkPingBao, ScreenSaver);
+    loadBox(ScreenSaver);
     loadChannel();
     loadTimeShow();
     loadLogo();
-    loadBox(m_page.chkPic, ShowPictures);
+    loadBox(ShowPictures);
     m_effects.resetFunctionButtonColor(FunctionButton::Advertising);
     m_effects.hidePictureShow();
-    loadBox(m_page.chkScrollOpen, ScrollText);
+    loadBox(ScrollText);
     m_effects.resetFunctionButtonColor(FunctionButton::Scroll);
     m_effects.hideCaptionWindow();
-    loadBox(m_page.checkVoiceValue, PersonalVolume);
+    loadBox(PersonalVolume);
     loadFullScreen();
     loadCloseComputer();
     loadWeekdays();
-    loadBox(m_page.chkclsRetime, NoPlayCloseComputer);
+    loadBox(NoPlayCloseComputer);
     loadShutdownTime();
 
     settingsLoading = wasLoading;
 }
 
-void SettingsLoader::loadBox(QCheckBox *box, const QString &key)
+void SettingsLoader::loadBox(const QString &key, const QString &section)
 {
-    if (const auto state = SettingsRules::boxState(m_file.readControl(Boxes, key)))
-        OptionPage::setValue(box, *state);
+    if (const auto state = SettingsRules::boxState(m_file.readControl(section, key)))
+        m_page.loadBox(key, *state);
 }
 
 void SettingsLoader::loadStartDelay()
 {
-    QComboBox *combo = m_page.cboDelayRun;
     const auto stored = SettingsRules::startDelay(m_file.readControl(StartDelaySection, StartDelay));
-    if (stored)
-        combo->setCurrentIndex(combo->findText(QString::number(*stored)));
-    if (combo->currentIndex() < 0) {
-        combo->setCurrentIndex(combo->findText(QString::number(SettingsRules::DefaultStartDelay)));
-        return;
-    }
-    if (stored && SettingsRules::startDelayIsLong(*stored))
+    if (m_page.loadStartDelay(stored) && stored && SettingsRules::startDelayIsLong(*stored))
         m_effects.addMessage(logLine(SettingsRules::startDelayNotice(*stored)));
 }
 
@@ -130,7 +108,7 @@ void SettingsLoader::loadAutoRun()
 {
     const QString stored = m_effects.autoRunValueGet();
     if (stored.isEmpty()) {
-        OptionPage::setValue(m_page.chkAutoRun, SettingsRules::Unticked);
+        m_page.loadAutoRunUnticked();
         return;
     }
     if (SettingsRules::autoRunPathDiffers(stored, m_effects.ownProgramPath()))
@@ -139,21 +117,16 @@ void SettingsLoader::loadAutoRun()
 
 void SettingsLoader::loadNetTime()
 {
-    if (const auto state = SettingsRules::boxState(m_file.readControl(NetTimeSection, NetTime)))
-        OptionPage::setValue(m_page.chkNetTime, *state);
+    loadBox(NetTime, NetTimeSection);
     m_effects.run_nettime();
 }
 
 void SettingsLoader::loadWorkingPeriod()
 {
-    setTime(m_page.DTPicStartTime, m_file.readControl(WorkingPeriodSection, WorkingPeriodStart));
-    setTime(m_page.DTPicEndTime, m_file.readControl(WorkingPeriodSection, WorkingPeriodEnd));
-    if (const auto state = SettingsRules::boxState(m_file.readControl(WorkingPeriodSection, WorkingPeriodOn)))
-        OptionPage::setValue(m_page.chkWorkTime, *state);
-    const bool on = ticked(m_page.chkWorkTime);
-    m_page.DTPicStartTime->setEnabled(!on);
-    m_page.DTPicEndTime->setEnabled(!on);
-    m_page.chkAlarmTell->setEnabled(on);
+    m_page.loadWorkingPeriod(SettingsRules::timeOfDay(m_file.readControl(WorkingPeriodSection, WorkingPeriodStart)),
+                             SettingsRules::timeOfDay(m_file.readControl(WorkingPeriodSection, WorkingPeriodEnd)));
+    loadBox(WorkingPeriodOn, WorkingPeriodSection);
+    m_page.lockWorkingPeriod();
 }
 
 void SettingsLoader::loadSpeechSettings()
@@ -173,15 +146,14 @@ void SettingsLoader::loadLogoPosition()
 {
     const QString top = m_file.readControl(LogoTopSection, LogoTop);
     const QString left = m_file.readControl(LogoLeftSection, LogoLeft);
-    m_page.txtLogoTop->setText(SettingsRules::numberText(top));
-    m_page.txtLogoLeft->setText(SettingsRules::numberText(left));
+    m_page.loadLogoPosition(SettingsRules::numberText(top), SettingsRules::numberText(left));
     m_effects.moveOverlayLogo(pixels(top), pixels(left));
 }
 
 void SettingsLoader::loadViewList()
 {
-    loadBox(m_page.chkViewList, ViewList);
-    m_effects.setPlayListTabCaption(SettingsRules::playListTabCaption(ticked(m_page.chkViewList)));
+    loadBox(ViewList);
+    m_effects.setPlayListTabCaption(SettingsRules::playListTabCaption(m_page.boxTicked(ViewList)));
 }
 
 void SettingsLoader::loadChannel()
@@ -193,8 +165,8 @@ void SettingsLoader::loadChannel()
 
 void SettingsLoader::loadTimeShow()
 {
-    loadBox(m_page.chkTimeShow, TimeShow);
-    if (ticked(m_page.chkTimeShow)) {
+    loadBox(TimeShow);
+    if (m_page.boxTicked(TimeShow)) {
         m_effects.setOverlayClockVisible(true);
         m_page.ReadTimeShow();
     }
@@ -202,11 +174,9 @@ void SettingsLoader::loadTimeShow()
 
 void SettingsLoader::loadLogo()
 {
-    loadBox(m_page.chkLogo, Logo);
-    const bool on = ticked(m_page.chkLogo);
-    m_page.txtLogoTop->setEnabled(!on);
-    m_page.txtLogoLeft->setEnabled(!on);
-    m_effects.setOverlayLogoVisible(on);
+    loadBox(Logo);
+    m_page.lockLogoPosition();
+    m_effects.setOverlayLogoVisible(m_page.boxTicked(Logo));
 }
 
 void SettingsLoader::loadFullScreen()
@@ -217,24 +187,18 @@ void SettingsLoader::loadFullScreen()
 
 void SettingsLoader::loadCloseComputer()
 {
-    loadBox(m_page.chkCloseComputer, CloseComputer);
-    if (ticked(m_page.chkCloseComputer))
-        m_page.DTPCloseTime->setEnabled(false);
+    loadBox(CloseComputer);
+    m_page.lockShutdownTime();
 }
 
 void SettingsLoader::loadWeekdays()
 {
-    loadBox(m_page.chkSund, Sunday);
-    loadBox(m_page.chkMonday, Monday);
-    loadBox(m_page.ChkTuesday, Tuesday);
-    loadBox(m_page.ChkWednesday, Wednesday);
-    loadBox(m_page.ChkThursday, Thursday);
-    loadBox(m_page.ChkFriday, Friday);
-    loadBox(m_page.ChkSaturday, Saturday);
+    for (const QString &day : {Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday})
+        loadBox(day);
 }
 
 void SettingsLoader::loadShutdownTime()
 {
     if (const auto time = SettingsRules::shutdownTime(m_file.readTimer(ShutdownSection, ShutdownTime)))
-        m_page.DTPCloseTime->setTime(*time);
+        m_page.loadShutdownTime(*time);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/controlini.h"
 #include "frame/optionsettingsfile.h"
 
 class OptionEffects;
 class OptionPage;
 class PlayWindowSettingsTarget;
-class QCheckBox;
 class SpeechSettingsTarget;
 
 // Brings the stored options back into the controls at start-up: the option
@@ -26,7 +26,8 @@ public:
 
 private:
     void loadStartDelay();
-    void loadBox(QCheckBox *box, const QString &key);
+    // The box stored under key, in [复选控制] unless told.
+    void loadBox(const QString &key, const QString &section = ControlIni::Boxes);
     void loadPlayWindowBoxes();
     void loadAutoRun();
     void loadNetTime();

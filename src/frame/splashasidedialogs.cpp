@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-SplashAsideDialogs::SplashAsideDialogs(DialogService &boxes, std::function<FrmTips *()> splash)
-    : m_boxes(boxes), m_splash(std::move(splash))
+SplashAsideDialogs::SplashAsideDialogs(DialogService &boxes, SplashHolder &splash)
+    : m_boxes(boxes), m_splash(splash)
 {
 }
 
@@ -24,7 +24,7 @@ auto SplashAsideDialogs::withSplashAside(Open open)
             if (splash)
                 splash->comeBack();
         }
-    } aside(m_splash ? m_splash() : nullptr);
+    } aside(m_splash.madeSplash());
     return open();
 }
 

@@ -2,17 +2,23 @@
 
 #include "platform/dialogservice.h"
 
-#include <functional>
-
 class FrmTips;
+
+// Where the dialogs find the splash.
+class SplashHolder {
+public:
+    virtual ~SplashHolder() = default;
+    // The splash when there is one yet, else nullptr.
+    virtual FrmTips *madeSplash() = 0;
+};
 
 // The station's boxes and file dialogs, each opened with the splash standing
 // aside (FrmTips::stepAside) and brought back after it closed, so no question
 // of the load waits under the always-on-top splash for a blind answer.
 class SplashAsideDialogs final : public DialogService {
 public:
-    // splash: the splash when there is one yet, else nullptr.
-    SplashAsideDialogs(DialogService &boxes, std::function<FrmTips *()> splash);
+    // boxes and splash must outlive the dialogs.
+    SplashAsideDialogs(DialogService &boxes, SplashHolder &splash);
 
     int askYesNo(const QString &prompt, const QString &title) override;
     void showMessage(const QString &text, const QString &title) override;
@@ -28,5 +34,5 @@ private:
     auto withSplashAside(Open open);
 
     DialogService &m_boxes;
-    std::function<FrmTips *()> m_splash;
+    SplashHolder &m_splash;
 };

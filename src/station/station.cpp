@@ -48,6 +48,7 @@
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 #include "station/bgmusicboxes.h"
+#include "station/framelinks.h"
 #include "station/housekeeping.h"
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
@@ -90,8 +91,9 @@ Station::Station(SingleInstance &instance, QObject *parent)
       m_autoRun(QCoreApplication::applicationFilePath(), AutoRunEntry::defaultFolder(), chosenProgramFolder()),
       m_optionEffects(std::make_unique<StationOptionEffects>(*this)),
       m_termination(std::make_unique<TerminationWatcher>()),
+      m_frameLinks(std::make_unique<FrameLinks>(*this)),
       m_boxesBefore(dialogs()),
-      m_boxes(std::make_unique<SplashAsideDialogs>(m_boxesBefore, [this] { return m_splash.get(); }))
+      m_boxes(std::make_unique<SplashAsideDialogs>(m_boxesBefore, *m_frameLinks))
 {
     installMessageLog(&m_messageLog);
     installDialogs(m_boxes.get());
@@ -140,7 +142,6 @@ void Station::loadMainForm()
 void Station::wireMainForm()
 {
     MainForm1 *form = m_mainForm.get();
-    form->autoRun = &m_autoRun;
     m_optionPage = new OptionPage(*m_optionEffects);
     form->attachOptionPage(m_optionPage);
     wirePlayback();
@@ -148,7 +149,7 @@ void Station::wireMainForm()
     wireTasks();
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
-    m_frame11 = new Frame11(m_messageLog, form->messagePanelPlace);
+    m_frame11 = &form->addMessagePanel(m_messageLog);
     m_optionPage->placeLogTips(m_frame11->chkLogTips);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(m_optionPage, &OptionPage::mnuBakTasks_Click, this, [this] { fileBackupWindow().mnuBakTasks_Click(); });
@@ -408,7 +409,7 @@ void Station::setSpeechPanel(const QString &text)
 
 void Station::run_nettime()
 {
-    if (!m_optionPage || !m_optionPage->chkNetTime->isChecked())
+    if (!m_optionPage || !m_optionPage->netTimeOn())
         return;
     netTime &window = networkTimeWindow();
     window.loadHidden();

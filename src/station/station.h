@@ -22,6 +22,7 @@ class StationOptionEffects;
 class StationTasks;
 class StationTaskWiring;
 class DialogService;
+class FrameLinks;
 class FrmTips;
 class SplashAsideDialogs;
 class Housekeeping;
@@ -65,6 +66,7 @@ public:
     void start();
 
     FrmTips &splash();
+    FrmTips *splashIfMade() const { return m_splash.get(); }
     // Created, initialised and loaded on first use.
     MainForm1 &mainForm();
     bool mainFormLoaded() const { return m_loaded; }
@@ -187,6 +189,8 @@ private:
     AutoRunEntry m_autoRun;
     std::unique_ptr<StationOptionEffects> m_optionEffects;
     std::unique_ptr<TerminationWatcher> m_termination;
+    // What the splash, the dialogs and the network-time window ask of the station.
+    std::unique_ptr<FrameLinks> m_frameLinks;
     // Every box opens with the splash aside; the boxes installed before come back at the end.
     DialogService &m_boxesBefore;
     std::unique_ptr<SplashAsideDialogs> m_boxes;

@@ -15,8 +15,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 
 void StationOptionEffects::showPictureShow()
@@ -102,7 +100,7 @@ void StationOptionEffects::paintScriptGrid()
 
 void StationOptionEffects::setPlayListTabCaption(const QString &caption)
 {
-    m_station.mainForm().SSTab1->setTabText(0, caption);
+    m_station.mainForm().setPlayListTabCaption(caption);
 }
 
 void StationOptionEffects::VolSet(int intVolvalue)
@@ -161,11 +159,7 @@ void StationOptionEffects::noPlayTime()
 
 void StationOptionEffects::resetFunctionButtonColor(FunctionButton button)
 {
-    MainForm1 &form = m_station.mainForm();
-    QPushButton *target = button == FunctionButton::Advertising ? form.cmdOpenAdvertising
-                          : button == FunctionButton::Scroll    ? form.cmdScrollOpen
-                                                                : form.cmdOpenTTS;
-    target->setStyleSheet(form.cmdVideoManage->styleSheet());
+    m_station.mainForm().resetFunctionButtonColor(button);
 }
 
 void StationOptionEffects::addMessage(const QString &line)
@@ -176,6 +170,11 @@ void StationOptionEffects::addMessage(const QString &line)
 QString StationOptionEffects::autoRunValueGet()
 {
     return m_station.autoRun().autoRunValueGet();
+}
+
+void StationOptionEffects::autoRunSet(bool on)
+{
+    m_station.autoRun().autoRunSet(on, false);
 }
 
 QString StationOptionEffects::ownProgramPath()

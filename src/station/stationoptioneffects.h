@@ -40,6 +40,7 @@ public:
     void resetFunctionButtonColor(FunctionButton button) override;
     void addMessage(const QString &line) override;
     QString autoRunValueGet() override;
+    void autoRunSet(bool on) override;
     QString ownProgramPath() override;
 
 private:

@@ -20,6 +20,7 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "station/bgmusicboxes.h"
+#include "station/framelinks.h"
 #include "station/overlaycaptions.h"
 #include "station/scripteditorlinks.h"
 #include "station/speechtaskeditorlinks.h"
@@ -35,13 +36,7 @@
 FrmTips &Station::splash()
 {
     if (!m_splash) {
-        m_splash = std::make_unique<FrmTips>();
-        // Asking for the start delay makes and loads the console first.
-        m_splash->startDelayRunning = [this] {
-            mainForm();
-            return m_tasks->gate().startDelayRunning();
-        };
-        m_splash->loadMainForm = [this] { mainForm(); };
+        m_splash = std::make_unique<FrmTips>(*m_frameLinks);
     }
     return *m_splash;
 }
@@ -115,8 +110,7 @@ netTime &Station::networkTimeWindow()
             m_clockSetter = std::make_unique<TimedatedClockSetter>();
         else
             m_clockSetter = std::make_unique<ProgramClockSetter>(program);
-        m_netTime = std::make_unique<netTime>(&MachineSettings::timeServers, *m_clockSetter,
-                                              NetTimeRules::buildInstant());
+        m_netTime = std::make_unique<netTime>(*m_frameLinks, *m_clockSetter, NetTimeRules::buildInstant());
     }
     return *m_netTime;
 }
@@ -124,8 +118,7 @@ netTime &Station::networkTimeWindow()
 frmFileBak &Station::fileBackupWindow()
 {
     if (!m_fileBackup) {
-        m_fileBackup = new frmFileBak;
-        m_fileBackup->endProgram = [this] { endProgram(); };
+        m_fileBackup = new frmFileBak(*this);
     }
     return *m_fileBackup;
 }

@@ -104,8 +104,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.click(console, NET_TIME_BOX, pause=1)  # unticks
         self.click(console, NET_TIME_BOX, pause=1)  # ticks: shows the window
         self.assertTrue(wait_until(lambda: self.station.windows_named("网络校时"), 10), "the window did not show")
-        time.sleep(1)
-        self.assertEqual(len(read_calls()), 1)
+        self.assertFalse(wait_until(lambda: len(read_calls()) > 1, 1), "showing the window synchronised again")
         # Closed, it unloads; ticking again synchronises anew.
         window = self.station.windows_named("网络校时")[0]
         self.xdo("windowactivate", "--sync", window)
@@ -136,8 +135,7 @@ class NetworkTimeAndBackupTest(StationTestCase):
         self.assertEqual(line.group(1), f"{sent:%Y-%m-%d %H:%M:%S}")
         self.assertNotIn("网络校时已成功", self.station.log())
         self.assertNotIn("请检查电脑主板与电池是否正常", self.station.log())
-        time.sleep(1)
-        self.assertFalse(os.path.exists(recorder + ".calls"), "the clock was set")
+        self.assertFalse(wait_until(lambda: os.path.exists(recorder + ".calls"), 1), "the clock was set")
 
         # The window, shown by ticking the box, keeps the refusal as its result.
         console = self.open_options(self.station)
@@ -190,8 +188,8 @@ class NetworkTimeAndBackupTest(StationTestCase):
         known = self.unnamed_dialogs(fresh)
         self.choose_folder(fresh, window[0], known, backup, advice=False)
         self.click_for_box(window[0], RESTORE_FILES, fresh, known)
-        self.answer_box(fresh, known)  # the warning, answered Yes
-        time.sleep(1)
+        warning = self.answer_box(fresh, known)  # the warning, answered Yes
+        self.assertTrue(wait_until(lambda: warning not in self.new_boxes(fresh, known), 10), "the warning stayed")
         self.answer_box(fresh, known)  # 已完成操作，退出软件！
         self.assertEqual(fresh.proc.wait(15), 0)
 

@@ -61,6 +61,14 @@ public:
     }
     void addMessage(const QString &line) override { messages << line; }
     QString autoRunValueGet() override { return autoRunValue; }
+    // Stores programPath, or removes the entry; a refused write leaves it as it was.
+    void autoRunSet(bool on) override
+    {
+        calls << call("autoRunSet", on);
+        if (!refuseAutoRun)
+            autoRunValue = on ? programPath : QString();
+    }
+    bool refuseAutoRun = false;
     QString ownProgramPath() override { return programPath; }
 
 private:

@@ -1,6 +1,8 @@
 // The backup window as the operator drives it, with scripted boxes.
+#include "fakes/programendwatch.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/frmfilebak.h"
 #include "platform/filebytes.h"
 
@@ -35,21 +37,22 @@ void FrmFileBakTest::checksTheFoldersBeforeCopying()
 {
     TempProgramFolder folder;
     ScriptedDialogs boxes;
-    auto *window = new frmFileBak;
+    ProgramEndWatch end;
+    auto *window = new frmFileBak(end);
     window->mnuBakTasks_Click();
     QCOMPARE(window->windowTitle(), QStringLiteral("任务备份与还原"));
-    QVERIFY(!window->cmdImport->isEnabled());
-    QVERIFY(window->txtBakPath->text().isEmpty());
+    QVERIFY(!widgetNamed<QPushButton>(*window, "cmdImport")->isEnabled());
+    QVERIFY(widgetNamed<QLineEdit>(*window, "txtBakPath")->text().isEmpty());
 
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     // The program folder itself, then a folder inside it.
     boxes.answerFolder(folder.path());
-    window->cmdSelectDir->click();
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     QDir(folder.path()).mkdir(QStringLiteral("inner"));
     boxes.answerFolder(folder.file(QStringLiteral("inner")));
-    window->cmdSelectDir->click();
-    window->cmdBak->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
+    widgetNamed<QPushButton>(*window, "cmdBak")->click();
     QCOMPARE(boxes.messages(), (QStringList{QStringLiteral("请设置来源文件夹！"), Advice,
                                             QStringLiteral("来源文件夹和目的文件夹不能相同！"), Advice,
                                             QStringLiteral("目的文件夹不能在软件目录之内，也不能包含软件目录！")}));
@@ -59,7 +62,7 @@ void FrmFileBakTest::checksTheFoldersBeforeCopying()
     QPointer<frmFileBak> closed(window);
     window->close();
     QTRY_VERIFY(!closed);
-    frmFileBak again;
+    frmFileBak again(end);
     QCOMPARE(again.backupFolder(), folder.file(QStringLiteral("inner/")));
     QCOMPARE(again.sourceFolder(), folder.path() + QLatin1Char('/'));
 }
@@ -73,13 +76,14 @@ void FrmFileBakTest::backsUpAndRestores()
         ScriptedDialogs boxes;
         song = "[FileInfo1]\r\nName=早操\r\n";
         folder.writeBytes(QStringLiteral("【SONG】.ini"), song);
-        frmFileBak window;
+        ProgramEndWatch end;
+        frmFileBak window(end);
         window.mnuBakTasks_Click();
         boxes.answerFolder(backup.path());
-        window.cmdSelectDir->click();
-        QVERIFY(runOperation(window, window.cmdBak));
-        QCOMPARE(window.cmdBak->text(), QStringLiteral("备份文件"));
-        QVERIFY(runOperation(window, window.cmdBak));
+        widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
+        QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
+        QCOMPARE(widgetNamed<QPushButton>(window, "cmdBak")->text(), QStringLiteral("备份文件"));
+        QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
         QCOMPARE(boxes.messages().mid(1), (QStringList{QStringLiteral("已完成操作！"),
                                                        QStringLiteral("已完成操作！\n目的文件夹中已有的2个文件未覆盖。")}));
     }
@@ -87,22 +91,21 @@ void FrmFileBakTest::backsUpAndRestores()
     TempProgramFolder fresh;
     ScriptedDialogs boxes;
     fresh.writeBytes(QStringLiteral("【SONG】.ini"), "[FileInfo1]\r\nName=别的\r\n");
-    bool ended = false;
-    auto *window = new frmFileBak;
-    window->endProgram = [&] { ended = true; };
+    ProgramEndWatch end;
+    auto *window = new frmFileBak(end);
     window->mnuImportTasks_Click();
-    QVERIFY(!window->cmdBak->isEnabled());
+    QVERIFY(!widgetNamed<QPushButton>(*window, "cmdBak")->isEnabled());
     boxes.answerFolder(backup.path());
-    window->cmdSelectDir->click();
+    widgetNamed<QPushButton>(*window, "cmdSelectDir")->click();
 
-    window->cmdImport->click(); // answered No: nothing happens
+    widgetNamed<QPushButton>(*window, "cmdImport")->click(); // answered No: nothing happens
     QVERIFY(!window->busy());
-    QVERIFY(!ended);
+    QVERIFY(!end.ended);
 
     QPointer<frmFileBak> open(window);
     boxes.answerYesNo(DialogService::Yes);
-    QVERIFY(runOperation(*window, window->cmdImport));
-    QVERIFY(ended);
+    QVERIFY(runOperation(*window, widgetNamed<QPushButton>(*window, "cmdImport")));
+    QVERIFY(end.ended);
     QCOMPARE(fresh.readBytes(QStringLiteral("【SONG】.ini")), song);
     QCOMPARE(boxes.messages().constLast(), QStringLiteral("已完成操作，退出软件！"));
     // Nothing of the station writes over the restored files until it ends.
@@ -122,14 +125,13 @@ void FrmFileBakTest::aFailedRestoreKeepsTheStationRunning()
     QDir(folder.path()).mkpath(QStringLiteral("c.ini"));
     QFile(backup.filePath(QStringLiteral("a.ini"))).open(QIODevice::WriteOnly);
     QFile(backup.filePath(QStringLiteral("c.ini"))).open(QIODevice::WriteOnly);
-    bool ended = false;
-    frmFileBak window;
-    window.endProgram = [&] { ended = true; };
+    ProgramEndWatch end;
+    frmFileBak window(end);
     boxes.answerFolder(backup.path());
-    window.cmdSelectDir->click();
+    widgetNamed<QPushButton>(window, "cmdSelectDir")->click();
     boxes.answerYesNo(DialogService::Yes);
-    QVERIFY(runOperation(window, window.cmdImport));
-    QVERIFY(!ended);
+    QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdImport")));
+    QVERIFY(!end.ended);
     QVERIFY(boxes.messages().constLast().startsWith(QStringLiteral("还原未完成")));
     QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), QByteArray("old"));
     QVERIFY(FileBytes::write(folder.file(QStringLiteral("a.ini")), "written again"));

@@ -1,24 +1,17 @@
 #include "common/stationglobals.h"
-#include "fakes/recordingoptioneffects.h"
-#include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/autorunentry.h"
+#include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
-#include "frame/optionpage.h"
 #include "frame/traytip.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QLabel>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -30,6 +23,15 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// A desktop with or without a tray.
+struct Tray final : SystemTray {
+    explicit Tray(bool present) : there(present) {}
+    bool available() const override { return there; }
+    bool there;
+};
+const Tray withTray(true);
+const Tray withoutTray(false);
+
 class MainForm1Test : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,7 +42,7 @@ private Q_SLOTS:
         MainForm1 form;
         QStringList captions;
         QStringList names;
-        for (QAction *action : form.mnuPop->actions()) {
+        for (QAction *action : widgetNamed<QMenu>(form, "mnuPop")->actions()) {
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             names.append(action->objectName());
         }
@@ -61,17 +63,18 @@ private Q_SLOTS:
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
         QSignalSpy exits(&form, &MainForm1::exitRequested);
-        const QList<QAction *> windowStates = {form.mnuShowVideo_R, form.mnuHideVideo_R, form.mnuMini_R,
-                                               form.mnuReset_R, form.mnuLockShow_R};
+        QList<QAction *> windowStates;
+        for (const char *name : {"mnuShowVideo_R", "mnuHideVideo_R", "mnuMini_R", "mnuReset_R", "mnuLockShow_R"})
+            windowStates.append(widgetNamed<QAction>(form, name));
         for (QAction *action : windowStates)
             action->trigger();
         QCOMPARE(states.size(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(states[i][0].toInt(), i);
-        form.mnuCaption->trigger();
-        form.mnuDvts->trigger();
-        form.mnuTTSPop->trigger();
-        form.mnuPopExit->trigger();
+        widgetNamed<QAction>(form, "mnuCaption")->trigger();
+        widgetNamed<QAction>(form, "mnuDvts")->trigger();
+        widgetNamed<QAction>(form, "mnuTTSPop")->trigger();
+        widgetNamed<QAction>(form, "mnuPopExit")->trigger();
         QCOMPARE(captions.size(), 1);
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(speech.size(), 1);
@@ -85,19 +88,20 @@ private Q_SLOTS:
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
         QSignalSpy stateMenu(&form, &MainForm1::windowStateMenuRequested);
-        QTest::mouseClick(form.cmdScrollOpen, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdScrollOpen"), Qt::LeftButton);
         QTest::mouseClick(form.cmdOpenAdvertising, Qt::LeftButton);
-        QTest::mouseClick(form.cmdOpenTTS, Qt::LeftButton);
-        QTest::mouseClick(form.cmdVideoManage, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdOpenTTS"), Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdVideoManage"), Qt::LeftButton);
         QCOMPARE(captions.size() + pictures.size() + speech.size() + stateMenu.size(), 4);
-        QCOMPARE(form.cmdOpenTTS->toolTip(), QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"));
+        QCOMPARE(widgetNamed<QPushButton>(form, "cmdOpenTTS")->toolTip(),
+                 QStringLiteral("逼真的真人语音播报，适用于超市、商场、卖场等等领域"));
     }
 
     void mnuPopShowShowsTheConsole()
     {
         MainForm1 form;
         QSignalSpy shown(&form, &MainForm1::consoleShown);
-        form.mnuPopShow->trigger();
+        widgetNamed<QAction>(form, "mnuPopShow")->trigger();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
         QCOMPARE(shown.size(), 1);
@@ -109,8 +113,8 @@ private Q_SLOTS:
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         QVERIFY(form.isVisible());
         form.trayIcon_Activated(QSystemTrayIcon::Context);
-        QVERIFY(form.mnuPop->isVisible());
-        form.mnuPop->hide();
+        QVERIFY(widgetNamed<QMenu>(form, "mnuPop")->isVisible());
+        widgetNamed<QMenu>(form, "mnuPop")->hide();
     }
 
     void modalBusyBlocksTrayClicks()
@@ -120,7 +124,7 @@ private Q_SLOTS:
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         form.trayIcon_Activated(QSystemTrayIcon::Context);
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.mnuPop->isVisible());
+        QVERIFY(!widgetNamed<QMenu>(form, "mnuPop")->isVisible());
     }
 
     void pressOnTheSurfaceSetsModalBusyUntilRelease()
@@ -132,7 +136,7 @@ private Q_SLOTS:
         QTest::mousePress(&form, Qt::RightButton, {}, surface);
         QVERIFY(modalBusy);
         form.trayIcon_Activated(QSystemTrayIcon::Context);
-        QVERIFY(!form.mnuPop->isVisible());
+        QVERIFY(!widgetNamed<QMenu>(form, "mnuPop")->isVisible());
         QTest::mouseRelease(&form, Qt::RightButton, {}, surface);
         QVERIFY(!modalBusy);
     }
@@ -160,14 +164,13 @@ private Q_SLOTS:
         QVERIFY(!form.close());
         QCOMPARE(exits.size(), 1);
         QVERIFY(form.isVisible());
-        QTest::mouseClick(form.imgExitFrmMain, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QToolButton>(form, "imgExitFrmMain"), Qt::LeftButton);
         QCOMPARE(exits.size(), 2);
     }
 
     void minimisingHidesTheConsoleToTheTray()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return true; };
+        MainForm1 form(withTray);
         form.show();
         form.imgFrmMinHide_Click();
         QVERIFY(!form.isVisible());
@@ -176,8 +179,7 @@ private Q_SLOTS:
 
     void withoutATrayTheConsoleStaysMinimised()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return false; };
+        MainForm1 form(withoutTray);
         form.hideToTray();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
@@ -187,8 +189,7 @@ private Q_SLOTS:
 
     void hideToTrayAddsOneIcon()
     {
-        MainForm1 form;
-        form.trayAvailable = [] { return true; };
+        MainForm1 form(withTray);
         form.show();
         form.hideToTray();
         QVERIFY(!form.isVisible());
@@ -214,6 +215,46 @@ private Q_SLOTS:
         QCOMPARE(trayTipText(version), tip);
     }
 
+    // What the station's other parts put on the console lands in its place.
+    void panelsAndTextsGoToTheirPlaces()
+    {
+        MainForm1 form;
+        const QList<std::pair<MainForm1::Place, const char *>> places{
+            {MainForm1::Place::PlayList, "playListPlace"},     {MainForm1::Place::PreviewList, "previewListPlace"},
+            {MainForm1::Place::TaskGrid, "taskGridPlace"},     {MainForm1::Place::NowPlaying, "nowPlayingPlace"},
+            {MainForm1::Place::WindowSettings, "windowSettingsPlace"}};
+        for (const auto &[place, name] : places) {
+            auto *panel = new QWidget;
+            form.placePanel(place, panel);
+            QCOMPARE(panel->parentWidget(), widgetNamed<QWidget>(form, name));
+        }
+
+        QSignalSpy tabs(&form, &MainForm1::taskTabChanged);
+        form.showTaskTab(2);
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(tabs.first().first().toInt(), 2);
+        form.showListTab(1);
+        QCOMPARE(widgetNamed<QTabWidget>(form, "SSTab1")->currentIndex(), 1);
+        form.setPlayListTabCaption(QStringLiteral("播放列表(3)"));
+        QCOMPARE(widgetNamed<QTabWidget>(form, "SSTab1")->tabText(0), QStringLiteral("播放列表(3)"));
+
+        form.setTitleText(QStringLiteral("正在播放：早操"));
+        QCOMPARE(form.titleText(), QStringLiteral("正在播放：早操"));
+        form.showFootLabel(3, QStringLiteral("工作时段 08:00-22:00"));
+        form.showFootLabel(4, QStringLiteral("none"));
+        QCOMPARE(widgetNamed<QLabel>(form, "lbl_STB_tips_3")->text(), QStringLiteral("工作时段 08:00-22:00"));
+        form.showDate(QStringLiteral("2026-05-04"));
+        form.showTime(QStringLiteral("10:00:00"));
+        form.showMediaName(QStringLiteral("早操.mp3"));
+        form.showMediaPosition(QStringLiteral("01:02 /"));
+        form.showMediaDuration(QStringLiteral("03:00"));
+        QStringList shown;
+        for (const char *name : {"lblTimeNow_0", "lblTimeNow_1", "lblMusicName", "Label5", "Label6"})
+            shown.append(widgetNamed<QLabel>(form, name)->text());
+        QCOMPARE(shown, (QStringList{QStringLiteral("2026-05-04"), QStringLiteral("10:00:00"), QStringLiteral("早操.mp3"),
+                                     QStringLiteral("01:02 /"), QStringLiteral("03:00")}));
+    }
+
     void resetPagesTurnsToTheFirstTabs()
     {
         MainForm1 form;
@@ -225,35 +266,13 @@ private Q_SLOTS:
         QCOMPARE(form.SSTab2->tabText(2), QStringLiteral("选项设置"));
     }
 
-    void autoRunBoxShowsWhatIsReallyStored()
-    {
-        QTemporaryDir config;
-        AutoRunEntry entry(QStringLiteral("/opt/T"), config.path() + QStringLiteral("/autostart"));
-        MainForm1 form;
-        RecordingOptionEffects effects;
-        form.attachOptionPage(new OptionPage(effects));
-        form.autoRun = &entry;
-        form.chkAutoRun->setChecked(false);
-        form.chkAutoRun->click();
-        QVERIFY(form.chkAutoRun->isChecked());
-        QCOMPARE(entry.autoRunValueGet(), QStringLiteral("/opt/T"));
-        form.chkAutoRun->click();
-        QVERIFY(!form.chkAutoRun->isChecked());
-        QVERIFY(!QFile::exists(entry.entryPath()));
-
-        // A refused write: the box goes back to unticked.
-        QVERIFY(QDir().mkpath(entry.entryPath()));
-        form.chkAutoRun->click();
-        QVERIFY(!form.chkAutoRun->isChecked());
-    }
-
     void helpOpensTheHelpFileOfTheProgramFolder()
     {
         TempProgramFolder folder;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         MainForm1 form;
-        QTest::mouseClick(form.cmdHelpDoc, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdHelpDoc"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened[0].toLocalFile(), folder.file(QStringLiteral("帮助说明.chm")));

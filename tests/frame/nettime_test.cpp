@@ -2,7 +2,9 @@
 // setter that only records. Runs with TZ=Asia/Shanghai.
 #include "fakes/fakeclock.h"
 #include "fakes/fakeclocksetter.h"
+#include "fakes/fixedtimeservers.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/nettime.h"
 #include "frame/nettimerules.h"
 #include "store/messagelog.h"
@@ -60,18 +62,23 @@ DaytimeServer closedPort()
 }
 
 struct Window {
-    explicit Window(QList<DaytimeServer> servers)
-        : window([servers] { return servers; }, setter, Built)
+    explicit Window(QList<DaytimeServer> configured)
+        : servers(std::move(configured)), window(servers, setter, Built)
     {
         installMessageLog(&log);
         log.load();
     }
     ~Window() { installMessageLog(nullptr); }
 
+    QLabel *labMsg() const { return widgetNamed<QLabel>(window, "labMsg"); }
+    QLabel *labTime() const { return widgetNamed<QLabel>(window, "labTime"); }
+    QTimer *timer(const char *name) const { return widgetNamed<QTimer>(window, name); }
+
     TempProgramFolder folder;
     FakeClock clock{QDateTime(QDate(2026, 12, 17), QTime(23, 29, 0))};
     MessageLog log;
     FakeClockSetter setter;
+    FixedTimeServers servers;
     netTime window;
 };
 } // namespace
@@ -95,14 +102,14 @@ void NetTimeTest::firstHealthyReplySetsTheClockAndLogsItsMismatches()
     Window w({sick.address(), early.address(), closedPort(), good.address()});
     w.window.showWindow();
     QCOMPARE(w.window.windowTitle(), QStringLiteral("网络校时"));
-    QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时..."));
-    QCOMPARE(w.window.labTime->text(), QStringLiteral("2026-12-17  23:29:00"));
+    QCOMPARE(w.labMsg()->text(), QStringLiteral("开始校时..."));
+    QCOMPARE(w.labTime()->text(), QStringLiteral("2026-12-17  23:29:00"));
 
     QTRY_COMPARE(w.setter.calls, QList<QDateTime>{ExampleUtc});
-    QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时...网络校时已成功! \n"));
-    QCOMPARE(w.window.Tag, QStringLiteral("ok"));
-    QVERIFY(!w.window.Timer2->isActive());
-    QVERIFY(w.window.Timer3->isActive());
+    QCOMPARE(w.labMsg()->text(), QStringLiteral("开始校时...网络校时已成功! \n"));
+    QVERIFY(w.window.replyAccepted());
+    QVERIFY(!w.timer("Timer2")->isActive());
+    QVERIFY(w.timer("Timer3")->isActive());
     QTRY_COMPARE(early.connections, 1);
     QTRY_VERIFY(w.log.lines().contains(QStringLiteral("网络时间2025-06-01 18:00:00早于本软件的生成时间，不予采用")));
     QVERIFY(w.log.lines().contains(QStringLiteral("网络日期：2026-12-18与系统日期:2026-12-17,请检查电脑主板与电池是否正常")));
@@ -113,7 +120,7 @@ void NetTimeTest::firstHealthyReplySetsTheClockAndLogsItsMismatches()
     QTest::qWait(100);
     QCOMPARE(w.setter.calls.size(), 1);
 
-    w.window.Timer3->setInterval(1);
+    w.timer("Timer3")->setInterval(1);
     QTRY_VERIFY(w.window.isHidden());
     QVERIFY(w.window.isLoadedForm());
 }
@@ -131,12 +138,12 @@ void NetTimeTest::leavesTheClockAloneWithoutAnAcceptableReply()
 {
     DaytimeServerFixture sick({Unhealthy});
     Window w({closedPort(), sick.address(), closedPort()});
-    w.window.Timer2->setInterval(200); // the 10 seconds, shortened
+    w.timer("Timer2")->setInterval(200); // the 10 seconds, shortened
     w.window.showWindow();
-    QTRY_COMPARE(w.window.labMsg->text(), QStringLiteral("网络校时不成功\n"));
+    QTRY_COMPARE(w.labMsg()->text(), QStringLiteral("网络校时不成功\n"));
     QVERIFY(w.setter.calls.isEmpty());
-    QVERIFY(!w.window.Timer2->isActive());
-    QVERIFY(w.window.Timer3->isActive());
+    QVERIFY(!w.timer("Timer2")->isActive());
+    QVERIFY(w.timer("Timer3")->isActive());
     QVERIFY(w.log.text().contains(QStringLiteral("网络校时不成功")));
 }
 
@@ -161,10 +168,10 @@ void NetTimeTest::showsWhatTheClockSetterAnswered()
         w.setter.detail = QStringLiteral("not authorised");
         w.window.showWindow();
         QTRY_VERIFY2(!w.setter.calls.isEmpty(), c.name);
-        QVERIFY2(w.window.labMsg->text().endsWith(c.shown + QLatin1Char('\n')), c.name);
-        QVERIFY2(!w.window.labMsg->text().contains(netTime::successText()), c.name);
+        QVERIFY2(w.labMsg()->text().endsWith(c.shown + QLatin1Char('\n')), c.name);
+        QVERIFY2(!w.labMsg()->text().contains(netTime::successText()), c.name);
         QVERIFY2(w.log.text().contains(c.logged), c.name);
-        QVERIFY2(w.window.Timer3->isActive(), c.name);
+        QVERIFY2(w.timer("Timer3")->isActive(), c.name);
     }
 }
 
@@ -189,7 +196,7 @@ void NetTimeTest::synchronisesOncePerLoad()
     w.window.close();
     QVERIFY(!w.window.isLoadedForm());
     w.window.showWindow();
-    QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时..."));
+    QCOMPARE(w.labMsg()->text(), QStringLiteral("开始校时..."));
     QTRY_COMPARE(w.setter.calls.size(), 2);
     QCOMPARE(good.connections, 2);
 }
@@ -207,9 +214,9 @@ void NetTimeTest::stepsALongWayOnlyWhenASecondServerAgrees()
         DaytimeServerFixture wrong({far});
         Window w({wrong.address()});
         w.window.showWindow();
-        QTRY_VERIFY(w.window.Timer3->isActive());
+        QTRY_VERIFY(w.timer("Timer3")->isActive());
         QVERIFY(w.setter.calls.isEmpty());
-        QCOMPARE(w.window.labMsg->text(), QStringLiteral("开始校时...") + NetTimeRules::refusedText() + '\n');
+        QCOMPARE(w.labMsg()->text(), QStringLiteral("开始校时...") + NetTimeRules::refusedText() + '\n');
         QVERIFY(w.log.text().contains(refused + QStringLiteral("只配置了一个时间服务器")));
         QVERIFY(w.log.text().contains(QStringLiteral("Server2")));
         QVERIFY(!w.log.text().contains(QStringLiteral("请检查电脑主板与电池是否正常")));
@@ -219,12 +226,12 @@ void NetTimeTest::stepsALongWayOnlyWhenASecondServerAgrees()
         DaytimeServerFixture wrong({far});
         DaytimeServerFixture other({farther});
         Window w({wrong.address(), other.address()});
-        w.window.Timer2->setInterval(500);
+        w.timer("Timer2")->setInterval(500);
         w.window.showWindow();
-        QTRY_VERIFY(w.window.Timer3->isActive());
+        QTRY_VERIFY(w.timer("Timer3")->isActive());
         QVERIFY(w.setter.calls.isEmpty());
-        QVERIFY(w.window.labMsg->text().endsWith(NetTimeRules::refusedText() + '\n'));
-        QVERIFY(!w.window.labMsg->text().contains(netTime::successText()));
+        QVERIFY(w.labMsg()->text().endsWith(NetTimeRules::refusedText() + '\n'));
+        QVERIFY(!w.labMsg()->text().contains(netTime::successText()));
         QVERIFY(w.log.text().contains(refused + QStringLiteral("10秒内没有第二个时间服务器")));
     }
     {
@@ -235,7 +242,7 @@ void NetTimeTest::stepsALongWayOnlyWhenASecondServerAgrees()
         w.window.showWindow();
         QTRY_COMPARE(w.setter.calls.size(), 1);
         QVERIFY(w.setter.calls.first() == farUtc || w.setter.calls.first() == farUtc.addSecs(-8));
-        QVERIFY(w.window.labMsg->text().endsWith(netTime::successText() + '\n'));
+        QVERIFY(w.labMsg()->text().endsWith(netTime::successText() + '\n'));
     }
     {
         // A clock before the build (a dead battery) takes the first healthy reply alone.

@@ -1,6 +1,8 @@
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/settingsrules.h"
@@ -24,7 +26,7 @@ QString stored(const QString &file, const QString &section, const QString &key)
 
 QString box(const QString &key)
 {
-    return stored(OptionKeys::ControlFile, OptionKeys::Boxes, key);
+    return stored(ControlIni::FileName, ControlIni::Boxes, key);
 }
 
 QString tabCaption(bool ticked)
@@ -61,6 +63,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("onTick");
         QTest::addColumn<QStringList>("onUntick");
 
+        using namespace ControlIni;
         using namespace OptionKeys;
         const QStringList none;
         const auto row = [](const char *name, const QString &section, const QString &key, const QStringList &tick,
@@ -117,12 +120,12 @@ private Q_SLOTS:
         m_effects->calls.clear();
 
         option->click();
-        QCOMPARE(stored(OptionKeys::ControlFile, section, key), QStringLiteral("1"));
+        QCOMPARE(stored(ControlIni::FileName, section, key), QStringLiteral("1"));
         QCOMPARE(m_effects->calls, onTick);
 
         m_effects->calls.clear();
         option->click();
-        QCOMPARE(stored(OptionKeys::ControlFile, section, key), QStringLiteral("0"));
+        QCOMPARE(stored(ControlIni::FileName, section, key), QStringLiteral("0"));
         QCOMPARE(m_effects->calls, onUntick);
     }
 
@@ -133,7 +136,7 @@ private Q_SLOTS:
         m_page->chkPic->setFocus();
         QTest::keyClick(m_page->chkPic, Qt::Key_Space);
         QVERIFY(m_page->chkPic->isChecked());
-        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
         QVERIFY(m_effects->calls.contains(QStringLiteral("showPictureShow")));
     }
 
@@ -142,17 +145,35 @@ private Q_SLOTS:
         m_page->chkTTS->setChecked(false);
         m_page->chkPic->setChecked(false);
         m_page->chkWorkTime->setChecked(true);
-        QVERIFY(!m_folder->exists(OptionKeys::ControlFile));
+        QVERIFY(!m_folder->exists(ControlIni::FileName));
         QVERIFY(m_effects->calls.isEmpty());
     }
 
     void hideFormAndStartDelayWriteOnEveryChange()
     {
         m_page->chkHideFormAll->setChecked(true);
-        QCOMPARE(box(OptionKeys::HideForm), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::HideForm), QStringLiteral("1"));
         m_page->cboDelayRun->setCurrentText(QStringLiteral("20"));
-        QCOMPARE(stored(OptionKeys::ControlFile, OptionKeys::StartDelaySection, OptionKeys::StartDelay),
+        QCOMPARE(stored(ControlIni::FileName, ControlIni::StartDelaySection, ControlIni::StartDelay),
                  QStringLiteral("20"));
+    }
+
+    void autoRunBoxShowsWhatIsReallyStored()
+    {
+        m_page->chkAutoRun->setChecked(false);
+        m_page->chkAutoRun->click();
+        QVERIFY(m_page->chkAutoRun->isChecked());
+        QCOMPARE(m_effects->autoRunValue, m_effects->programPath);
+        m_page->chkAutoRun->click();
+        QVERIFY(!m_page->chkAutoRun->isChecked());
+        QVERIFY(m_effects->autoRunValue.isEmpty());
+
+        // A refused write: the box goes back to unticked.
+        m_effects->refuseAutoRun = true;
+        m_page->chkAutoRun->click();
+        QVERIFY(!m_page->chkAutoRun->isChecked());
+        QCOMPARE(m_effects->calls, (QStringList{QStringLiteral("autoRunSet(true)"), QStringLiteral("autoRunSet(false)"),
+                                                QStringLiteral("autoRunSet(true)")}));
     }
 
     void startDelayOffersOneToSixtyWithNothingChosen()
@@ -169,11 +190,11 @@ private Q_SLOTS:
         OptionPage::setValue(m_page->chkAlarmTell, SettingsRules::Grey);
         QCOMPARE(OptionPage::value(m_page->chkAlarmTell), SettingsRules::Grey);
         m_page->chkAlarmTell->click();
-        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("1"));
         m_page->chkAlarmTell->click();
-        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("0"));
+        QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("0"));
         m_page->chkAlarmTell->click();
-        QCOMPARE(box(OptionKeys::AlarmTell), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("1"));
     }
 
     void speechAndScreenSaverWriteTheirKeyLast()
@@ -182,20 +203,20 @@ private Q_SLOTS:
         m_page->chkTTS->click();
         // The key is written after the button colour, the last effect.
         QCOMPARE(m_effects->calls.last(), QStringLiteral("resetFunctionButtonColor(TTS)"));
-        QCOMPARE(box(OptionKeys::Speech), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::Speech), QStringLiteral("1"));
 
         OptionPage::setValue(m_page->chkPingBao, SettingsRules::Unticked);
         OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
         m_page->chkPingBao->click();
         QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("选择该功能同时会选择广告播放")});
         QVERIFY(m_page->chkPic->isChecked());
-        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
-        QCOMPARE(box(OptionKeys::ScreenSaver), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::ScreenSaver), QStringLiteral("1"));
 
         m_page->chkPingBao->click();
-        QCOMPARE(box(OptionKeys::ScreenSaver), QStringLiteral("0"));
+        QCOMPARE(box(ControlIni::ScreenSaver), QStringLiteral("0"));
         QVERIFY(m_page->chkPic->isChecked());
-        QCOMPARE(box(OptionKeys::ShowPictures), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
     }
 
     void shutdownBoxWritesTimeOnlyWhenTicked()
@@ -203,14 +224,14 @@ private Q_SLOTS:
         m_page->DTPCloseTime->setTime(QTime(22, 30, 57));
         QCOMPARE(m_page->DTPCloseTime->time(), QTime(22, 30, 57)); // seconds kept behind "HH:mm"
         m_page->chkCloseComputer->click();
-        QCOMPARE(box(OptionKeys::CloseComputer), QStringLiteral("1"));
+        QCOMPARE(box(ControlIni::CloseComputer), QStringLiteral("1"));
         QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
                  QStringLiteral("22:30:57"));
         QVERIFY(!m_page->DTPCloseTime->isEnabled());
 
         m_page->DTPCloseTime->setTime(QTime(6, 0));
         m_page->chkCloseComputer->click();
-        QCOMPARE(box(OptionKeys::CloseComputer), QStringLiteral("0"));
+        QCOMPARE(box(ControlIni::CloseComputer), QStringLiteral("0"));
         QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
                  QStringLiteral("22:30:57"));
         QVERIFY(m_page->DTPCloseTime->isEnabled());
@@ -242,17 +263,18 @@ private Q_SLOTS:
         m_page->DTPicEndTime->setTime(end);
         m_page->effectColor();
         m_page->chkWorkTime->click();
+        using namespace ControlIni;
         using namespace OptionKeys;
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodStart), SettingsRules::timeText(start));
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodEnd), SettingsRules::timeText(end));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodStart), SettingsRules::timeText(start));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodEnd), SettingsRules::timeText(end));
         QVERIFY(!m_page->DTPicStartTime->isEnabled());
         QVERIFY(!m_page->DTPicEndTime->isEnabled());
         QVERIFY(m_page->chkAlarmTell->isEnabled());
         QVERIFY(!m_page->resetRunMarked());
 
         m_page->chkWorkTime->click();
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("0"));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("0"));
         QVERIFY(m_page->DTPicStartTime->isEnabled());
         QVERIFY(!m_page->chkAlarmTell->isEnabled());
     }
@@ -268,19 +290,20 @@ private Q_SLOTS:
         m_page->chkWorkTime->click();
         QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("结束时间不能小于开始时间")});
         QVERIFY(m_page->chkWorkTime->isChecked());
+        using namespace ControlIni;
         using namespace OptionKeys;
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodStart), QStringLiteral("08:00:00"));
-        QCOMPARE(stored(ControlFile, WorkingPeriodSection, WorkingPeriodEnd), QStringLiteral("23:59:00"));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodStart), QStringLiteral("08:00:00"));
+        QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodEnd), QStringLiteral("23:59:00"));
         QVERIFY(m_effects->calls.isEmpty());
     }
 
     void clockFontIsReadWhenTimeShowTicked()
     {
         Class1 ini;
-        ini.SpecifyIni(programFile(OptionKeys::ControlFile));
-        ini.WriteString(OptionKeys::ClockFontSection, QStringLiteral("Name"), QStringLiteral("Noto Sans"));
-        ini.WriteString(OptionKeys::ClockFontSection, QStringLiteral("Size"), QStringLiteral("20"));
+        ini.SpecifyIni(programFile(ControlIni::FileName));
+        ini.WriteString(ControlIni::ClockFontSection, QStringLiteral("Name"), QStringLiteral("Noto Sans"));
+        ini.WriteString(ControlIni::ClockFontSection, QStringLiteral("Size"), QStringLiteral("20"));
         m_page->chkTimeShow->click();
         QCOMPARE(m_effects->lastFont.name, std::optional(QStringLiteral("Noto Sans")));
         QCOMPARE(m_effects->lastFont.pointSize, std::optional(20.0));
@@ -290,7 +313,7 @@ private Q_SLOTS:
     void failedWriteIsLogged()
     {
         // A directory where the settings file should be makes every write fail.
-        QVERIFY(QDir(m_folder->path()).mkdir(OptionKeys::ControlFile));
+        QVERIFY(QDir(m_folder->path()).mkdir(ControlIni::FileName));
         m_page->chkAlarmTell->click();
         QCOMPARE(m_effects->messages.size(), 1);
         QVERIFY(m_effects->messages.first().contains(QStringLiteral("AlarmTell")));
@@ -311,6 +334,51 @@ private Q_SLOTS:
         QCOMPARE(m_page->DTPCloseTime->time(), QTime(23, 59, 57));
         QCOMPARE(m_page->DTPicStartTime->displayFormat(), QStringLiteral("HH:mm"));
         QVERIFY(!m_page->chkLogTips);
+    }
+
+    // Each reading follows its own box and no other.
+    void readingsFollowTheirBoxes()
+    {
+        using Reading = bool (OptionPage::*)() const;
+        const QList<std::pair<const char *, Reading>> readings{
+            {"chkPic", &OptionPage::pictureShowOn},          {"chkScrollOpen", &OptionPage::captionsOn},
+            {"chkTTS", &OptionPage::speechOn},               {"checkVoiceValue", &OptionPage::personalVolumeOn},
+            {"chkPingBao", &OptionPage::screenSaverOn},      {"chkHideFormAll", &OptionPage::hideWindowsOn},
+            {"chkLowPathName", &OptionPage::fileNameOnlyOn}, {"chkViewList", &OptionPage::previewListOn},
+            {"chkListColor", &OptionPage::listColourOn},     {"chkNetTime", &OptionPage::netTimeOn},
+            {"chkTimeShow", &OptionPage::clockOn},           {"chkLogo", &OptionPage::logoOn},
+            {"chkAutoBackList", &OptionPage::autoBackListOn}, {"chkAlarmTell", &OptionPage::alarmTellOn},
+            {"chkWorkTime", &OptionPage::workTimeOn},        {"chkCloseComputer", &OptionPage::closeComputerOn},
+            {"chkclsRetime", &OptionPage::shutdownOnStoppedDayOn}};
+        const auto readAll = [&] {
+            QList<bool> all;
+            for (const auto &entry : readings)
+                all.append((m_page.get()->*entry.second)());
+            return all;
+        };
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            QCheckBox *box = widgetNamed<QCheckBox>(*m_page, readings[i].first);
+            QList<bool> expected = readAll();
+            box->setChecked(!box->isChecked());
+            expected[i] = box->isChecked();
+            QVERIFY2(readAll() == expected, readings[i].first);
+        }
+
+        const char *weekdays[] = {"chkMonday", "ChkTuesday", "ChkWednesday", "ChkThursday",
+                                  "ChkFriday", "ChkSaturday", "chkSund"};
+        widgetNamed<QCheckBox>(*m_page, weekdays[2])->setChecked(true);
+        widgetNamed<QCheckBox>(*m_page, weekdays[6])->setChecked(true);
+        QCOMPARE(m_page->noPlayWeekdays(), (std::array<bool, 7>{false, false, true, false, false, false, true}));
+
+        m_page->DTPicStartTime->setTime(QTime(7, 30));
+        m_page->DTPCloseTime->setTime(QTime(22, 15));
+        m_page->cboDelayRun->setCurrentText(QStringLiteral("12"));
+        QCOMPARE(m_page->workStart(), QTime(7, 30));
+        QCOMPARE(m_page->workEnd(), QTime(23, 59));
+        QCOMPARE(m_page->closeTime(), QTime(22, 15));
+        QCOMPARE(m_page->startDelaySeconds(), 12);
+        m_page->setCaptionsValue(SettingsRules::Grey);
+        QCOMPARE(m_page->chkScrollOpen->checkState(), Qt::PartiallyChecked);
     }
 
 private:

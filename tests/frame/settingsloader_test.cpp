@@ -2,6 +2,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/tempprogramfolder.h"
+#include "common/controlini.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/settingsloader.h"
@@ -15,10 +16,11 @@
 #include <QTest>
 #include <QTimeEdit>
 
+using namespace ControlIni;
 using namespace OptionKeys;
 
 namespace {
-void store(const QString &section, const QString &key, const QString &value, const QString &file = ControlFile)
+void store(const QString &section, const QString &key, const QString &value, const QString &file = FileName)
 {
     Class1 ini;
     ini.SpecifyIni(programFile(file));
@@ -28,7 +30,7 @@ void store(const QString &section, const QString &key, const QString &value, con
 QString stored(const QString &section, const QString &key)
 {
     Class1 ini;
-    ini.SpecifyIni(programFile(ControlFile));
+    ini.SpecifyIni(programFile(FileName));
     return ini.ReadString(section, key);
 }
 } // namespace
@@ -81,7 +83,7 @@ private Q_SLOTS:
                               "hidePictureShow", "resetFunctionButtonColor(Scroll)", "hideCaptionWindow"}));
         QVERIFY(m_effects->messages.isEmpty());
 
-        QCOMPARE(m_folder->readBytes(ControlFile), QByteArray("[AppRunDelayl]\r\nAppRunDelayVal=5\r\n"));
+        QCOMPARE(m_folder->readBytes(FileName), QByteArray("[AppRunDelayl]\r\nAppRunDelayVal=5\r\n"));
         QVERIFY(!m_folder->exists(TimerFile));
     }
 
@@ -151,10 +153,10 @@ private Q_SLOTS:
         cleanup();
         init();
         store(Boxes, HideForm, QStringLiteral("0"));
-        const QByteArray before = m_folder->readBytes(ControlFile);
+        const QByteArray before = m_folder->readBytes(FileName);
         load();
         QVERIFY(!m_page->chkHideFormAll->isChecked());
-        QCOMPARE(m_folder->readBytes(ControlFile), before + "[AppRunDelayl]\r\nAppRunDelayVal=5\r\n");
+        QCOMPARE(m_folder->readBytes(FileName), before + "[AppRunDelayl]\r\nAppRunDelayVal=5\r\n");
     }
 
     void speechModesGoToTheSpeechWindowWhileLoading()

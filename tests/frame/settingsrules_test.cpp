@@ -1,5 +1,5 @@
+#include "common/controlini.h"
 #include "fakes/tempprogramfolder.h"
-#include "frame/optionkeys.h"
 #include "frame/optionsettingsfile.h"
 #include "frame/settingsrules.h"
 #include "platform/programfolder.h"
@@ -152,14 +152,14 @@ private Q_SLOTS:
         QFETCH(ClockFontSettings, font);
         TempProgramFolder folder;
         Class1 ini;
-        ini.SpecifyIni(programFile(OptionKeys::ControlFile));
+        ini.SpecifyIni(programFile(ControlIni::FileName));
         QVERIFY(ini.WriteString(QStringLiteral("other"), QStringLiteral("k"), QStringLiteral("v")));
         for (const QByteArray &line : section.split('\n')) {
             const QByteArray trimmed = line.trimmed();
             if (trimmed.isEmpty())
                 continue;
             const qsizetype eq = trimmed.indexOf('=');
-            QVERIFY(ini.WriteString(OptionKeys::ClockFontSection, QString::fromUtf8(trimmed.left(eq)),
+            QVERIFY(ini.WriteString(ControlIni::ClockFontSection, QString::fromUtf8(trimmed.left(eq)),
                                     QString::fromUtf8(trimmed.mid(eq + 1))));
         }
         OptionSettingsFile settings;
@@ -172,13 +172,13 @@ private Q_SLOTS:
         OptionSettingsFile settings;
         QVERIFY(settings.writeWorkingPeriod(1, QTime(8, 0), QTime(17, 30, 5)));
         Class1 ini;
-        ini.SpecifyIni(programFile(OptionKeys::ControlFile));
-        QCOMPARE(ini.ReadString(OptionKeys::WorkingPeriodSection, OptionKeys::WorkingPeriodOn), QStringLiteral("1"));
-        QCOMPARE(ini.ReadString(OptionKeys::WorkingPeriodSection, OptionKeys::WorkingPeriodStart),
+        ini.SpecifyIni(programFile(ControlIni::FileName));
+        QCOMPARE(ini.ReadString(ControlIni::WorkingPeriodSection, ControlIni::WorkingPeriodOn), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString(ControlIni::WorkingPeriodSection, ControlIni::WorkingPeriodStart),
                  QStringLiteral("08:00:00"));
-        QCOMPARE(ini.ReadString(OptionKeys::WorkingPeriodSection, OptionKeys::WorkingPeriodEnd),
+        QCOMPARE(ini.ReadString(ControlIni::WorkingPeriodSection, ControlIni::WorkingPeriodEnd),
                  QStringLiteral("17:30:05"));
-        const QByteArray bytes = folder.readBytes(OptionKeys::ControlFile);
+        const QByteArray bytes = folder.readBytes(ControlIni::FileName);
         QVERIFY(bytes.indexOf("runPic=1") < bytes.indexOf("PicStartTime=08:00:00"));
         QVERIFY(bytes.indexOf("PicStartTime=08:00:00") < bytes.indexOf("PicEndTime=17:30:05"));
     }

@@ -1,3 +1,4 @@
+#include "fakes/widgetlookup.h"
 #include "frame/frmtips.h"
 #include "frame/splashasidedialogs.h"
 #include "frame/splashdots.h"
@@ -38,6 +39,21 @@ private:
 
     FrmTips &m_tips;
 };
+
+// Answers the splash's questions as a test sets them, counting them.
+struct StationSide final : SplashTarget, SplashHolder {
+    bool startDelayRunning() override
+    {
+        ++delayReads;
+        return delayRuns;
+    }
+    void loadMainForm() override { ++loads; }
+    FrmTips *madeSplash() override { return splash; }
+    bool delayRuns = false;
+    int delayReads = 0;
+    int loads = 0;
+    FrmTips *splash = nullptr;
+};
 } // namespace
 
 class SplashTest : public QObject {
@@ -60,13 +76,13 @@ private Q_SLOTS:
 
     void showsOneTwoThreeDotsThenHoldsThreeForATick()
     {
-        FrmTips tips;
-        tips.startDelayRunning = [] { return false; };
-        QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后"));
+        StationSide station;
+        FrmTips tips(station);
+        QCOMPARE(widgetNamed<QLabel>(tips, "lblTips")->text(), QStringLiteral("正在延时启动中,请稍后"));
         QStringList shown;
         for (int tick = 0; tick < 5; ++tick) {
             tips.tmrTipsLoading_Timer();
-            shown.append(tips.lblTips->text());
+            shown.append(widgetNamed<QLabel>(tips, "lblTips")->text());
         }
         QCOMPARE(shown, (QStringList{QStringLiteral("正在加载数据，请稍后."), QStringLiteral("正在加载数据，请稍后.."),
                                      QStringLiteral("正在加载数据，请稍后..."), QStringLiteral("正在加载数据，请稍后..."),
@@ -75,49 +91,47 @@ private Q_SLOTS:
 
     void firstTickReadsTheStartDelayWhichLoadsTheConsole()
     {
-        FrmTips tips;
-        int reads = 0;
-        tips.startDelayRunning = [&] {
-            ++reads;
-            return true;
-        };
+        StationSide station;
+        station.delayRuns = true;
+        FrmTips tips(station);
         tips.tmrTipsLoading_Timer();
-        QCOMPARE(reads, 1);
-        QCOMPARE(tips.lblTips->text(), QStringLiteral("正在延时启动中,请稍后."));
+        QCOMPARE(station.delayReads, 1);
+        QCOMPARE(widgetNamed<QLabel>(tips, "lblTips")->text(), QStringLiteral("正在延时启动中,请稍后."));
         // The tick that resets the dots reads nothing.
         tips.tmrTipsLoading_Timer();
         tips.tmrTipsLoading_Timer();
         tips.tmrTipsLoading_Timer();
-        QCOMPARE(reads, 3);
+        QCOMPARE(station.delayReads, 3);
     }
 
     void loadStartsTheDotsAndShowsTheSplash()
     {
-        FrmTips tips;
-        QVERIFY(!tips.tmrTipsLoading->isActive());
-        QVERIFY(tips.tmrDelayRunMainForm->isActive());
-        QCOMPARE(tips.tmrDelayRunMainForm->interval(), 5000);
+        StationSide station;
+        FrmTips tips(station);
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
+        QVERIFY(widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->interval(), 5000);
         tips.Form_Load();
         QVERIFY(tips.isVisible());
-        QVERIFY(tips.tmrTipsLoading->isActive());
-        QCOMPARE(tips.tmrTipsLoading->interval(), 500);
+        QVERIFY(widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(tips, "tmrTipsLoading")->interval(), 500);
         QCOMPARE(tips.windowTitle(), QStringLiteral("提示信息"));
         QCOMPARE(tips.size(), QSize(448, 223));
     }
 
     void fiveSecondTimerLoadsOnceAndSwitchesOff()
     {
-        FrmTips tips;
-        int loads = 0;
-        tips.loadMainForm = [&] { ++loads; };
+        StationSide station;
+        FrmTips tips(station);
         tips.tmrDelayRunMainForm_Timer();
-        QCOMPARE(loads, 1);
-        QVERIFY(!tips.tmrDelayRunMainForm->isActive());
+        QCOMPARE(station.loads, 1);
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrDelayRunMainForm")->isActive());
     }
 
     void clickAndHideLeaveTheSplash()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         tips.Form_Load();
         QTest::mouseClick(&tips, Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(!tips.isVisible());
@@ -128,15 +142,17 @@ private Q_SLOTS:
         tips.showPleaseWait();
         tips.hideTips();
         QVERIFY(!tips.isVisible());
-        QVERIFY(!tips.tmrTipsLoading->isActive());
+        QVERIFY(!widgetNamed<QTimer>(tips, "tmrTipsLoading")->isActive());
     }
 
     void everyBoxOpensWithTheSplashAsideAndItComesBack()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         tips.Form_Load();
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+        station.splash = &tips;
+        SplashAsideDialogs boxes(watching, station);
 
         QCOMPARE(boxes.askYesNo(QStringLiteral("发现旧自动启动路径"), QStringLiteral("自动启动路径提示")), DialogService::Yes);
         QVERIFY(tips.isVisible());
@@ -165,11 +181,13 @@ private Q_SLOTS:
         QFETCH(bool, shownBefore);
         QFETCH(QString, whileOpen);
         QFETCH(bool, shownAfter);
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         if (shownBefore)
             tips.Form_Load();
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [&] { return &tips; });
+        station.splash = &tips;
+        SplashAsideDialogs boxes(watching, station);
         if (whileOpen == QLatin1String("hide"))
             watching.whileOpen = [&] { tips.hideTips(); };
         else if (whileOpen == QLatin1String("wait"))
@@ -186,9 +204,10 @@ private Q_SLOTS:
 
     void boxesOpenBeforeThereIsASplash()
     {
-        FrmTips tips;
+        StationSide station;
+        FrmTips tips(station);
         WatchingBoxes watching(tips);
-        SplashAsideDialogs boxes(watching, [] { return nullptr; });
+        SplashAsideDialogs boxes(watching, station);
         QCOMPARE(boxes.askYesNo(QStringLiteral("q"), QStringLiteral("t")), DialogService::Yes);
     }
 };
