@@ -179,7 +179,6 @@ MainForm1::MainForm1(const SystemTray &tray, QWidget *parent)
 
 void MainForm1::attachOptionPage(OptionPage *page)
 {
-    cboDelayRun = page->cboDelayRun;
     optionPanelPlace->layout()->addWidget(page);
     noPlayDatesPlace->layout()->addWidget(page->noPlayDaysFrame);
 }

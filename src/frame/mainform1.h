@@ -97,9 +97,6 @@ public:
     QPushButton *cmdOpenAdvertising = nullptr;
     QTabWidget *SSTab1 = nullptr; // 0 播放列表, 1 预览列表
     QTabWidget *SSTab2 = nullptr; // 0 影音任务, 1 正在播放, 2 选项设置
-    // The option page's start delay, read here by the speech window's load;
-    // set by attachOptionPage. OptionPage::startDelaySeconds reads it by meaning.
-    QComboBox *cboDelayRun = nullptr;
     std::array<QLabel *, 4> lbl_STB_tips{};
     // The clocks (date, time) and the playing medium's name, position and duration.
     std::array<QLabel *, 2> lblTimeNow{};

@@ -76,7 +76,7 @@ void Housekeeping::Timer_LCD_Timer()
     if (!actions.announcement.isEmpty())
         announce(actions.announcement);
     PlayListPanel &list = m_parts.playback.playList();
-    list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.chkLowPathName->isChecked());
+    list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.fileNameOnlyOn());
     showFootLabels(actions.footLabels);
     showText(m_parts.console.lblTimeNow[0], actions.dateText);
     showText(m_parts.console.lblTimeNow[1], actions.timeText);
@@ -93,14 +93,14 @@ HousekeepingInput Housekeeping::housekeepingInput()
     const OptionPage &options = m_parts.options;
     HousekeepingInput input;
     input.now = appClock().now();
-    input.closeComputerOn = options.chkCloseComputer->isChecked();
-    input.closeTime = options.DTPCloseTime->time();
-    input.alarmTellOn = options.chkAlarmTell->isChecked();
+    input.closeComputerOn = options.closeComputerOn();
+    input.closeTime = options.closeTime();
+    input.alarmTellOn = options.alarmTellOn();
     input.speechIdle = input.alarmTellOn && speechIdle();
     input.taskClockRunning = m_parts.links.taskClockRunning();
-    input.workTimeOn = options.chkWorkTime->isChecked();
-    input.workStart = options.DTPicStartTime->time();
-    input.workEnd = options.DTPicEndTime->time();
+    input.workTimeOn = options.workTimeOn();
+    input.workStart = options.workStart();
+    input.workEnd = options.workEnd();
     input.panels = QStringList(m_panels.begin(), m_panels.end());
     return input;
 }
@@ -173,11 +173,11 @@ void Housekeeping::tmrNextTask_Timer()
     const OptionPage &options = m_parts.options;
     NextTaskInput input;
     input.now = appClock().now().time();
-    input.workTimeOn = options.chkWorkTime->isChecked();
-    input.workStart = options.DTPicStartTime->time();
-    input.workEnd = options.DTPicEndTime->time();
-    input.closeComputerOn = options.chkCloseComputer->isChecked();
-    input.closeTime = options.DTPCloseTime->time();
+    input.workTimeOn = options.workTimeOn();
+    input.workStart = options.workStart();
+    input.workEnd = options.workEnd();
+    input.closeComputerOn = options.closeComputerOn();
+    input.closeTime = options.closeTime();
     input.today = &m_parts.links.todayTasks();
     const NextTaskView view = m_next.tick(input);
     if (view.mediaStatus)

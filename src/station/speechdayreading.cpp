@@ -15,12 +15,12 @@ int secondOfDay(const QTime &time)
 SpeechDay speechDayReading(const OptionPage &options, bool taskClockRunning, const QDateTime &now)
 {
     SpeechDay day;
-    day.speechOn = options.chkTTS->isChecked();
+    day.speechOn = options.speechOn();
     day.clockOn = taskClockRunning;
     day.date = now.date();
     day.now = secondOfDay(now.time());
-    day.workTimeOn = options.chkWorkTime->isChecked();
-    day.workStart = secondOfDay(options.DTPicStartTime->time());
-    day.workEnd = secondOfDay(options.DTPicEndTime->time());
+    day.workTimeOn = options.workTimeOn();
+    day.workStart = secondOfDay(options.workStart());
+    day.workEnd = secondOfDay(options.workEnd());
     return day;
 }

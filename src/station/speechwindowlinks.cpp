@@ -46,7 +46,7 @@ void SpeechWindowLinks::pickBackgroundMusic()
 
 bool SpeechWindowLinks::listColorOn() const
 {
-    return m_station.m_optionPage && m_station.m_optionPage->chkListColor->isChecked();
+    return m_station.m_optionPage && m_station.m_optionPage->listColourOn();
 }
 
 void SpeechWindowLinks::openScriptEditor(const QString &mode, int section, const QString &topic)
@@ -112,7 +112,7 @@ void SpeechWindowLinks::setSpeechPanel(const QString &text)
 
 bool SpeechWindowLinks::speechOn() const
 {
-    return m_station.m_optionPage && m_station.m_optionPage->chkTTS->isChecked();
+    return m_station.m_optionPage && m_station.m_optionPage->speechOn();
 }
 
 QString SpeechWindowLinks::statusPanel(int panel) const

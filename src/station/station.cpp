@@ -212,7 +212,7 @@ void Station::wirePlayback()
     form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
     setPlaybackLog(&logLine);
-    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
+    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->personalVolumeState(); });
     playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
@@ -229,7 +229,7 @@ void Station::wirePlayback()
     playback.playList().setHooks(listHooks);
 
     frmPlay::Hooks windowHooks;
-    windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
+    windowHooks.screenSaverMode = [this] { return m_optionPage->screenSaverOn(); };
     windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
     windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
     windowHooks.pictureCount = [&playback] { return playback.pictureShow().pictureCount(); };
@@ -259,7 +259,7 @@ void Station::wireMirrors()
     };
     sources.picture = playback.playWindow().Image1;
     sources.caption = overlay().lblScrollText();
-    sources.captionOn = [this] { return m_optionPage->chkScrollOpen->isChecked(); };
+    sources.captionOn = [this] { return m_optionPage->captionsOn(); };
     m_preview = new PreviewMirror(std::move(sources));
     form->nowPlayingPlace->layout()->addWidget(m_preview);
     connect(form->SSTab2, &QTabWidget::currentChanged, m_preview, &PreviewMirror::SSTab2_Click);
@@ -268,9 +268,9 @@ void Station::wireMirrors()
     m_idleTime = std::make_unique<X11IdleTime>();
     m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), this);
     IdleWatcher::Hooks hooks;
-    hooks.autoBackList = [this] { return m_optionPage->chkAutoBackList->isChecked(); };
-    hooks.hideWindows = [this] { return m_optionPage->chkHideFormAll->isChecked(); };
-    hooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
+    hooks.autoBackList = [this] { return m_optionPage->autoBackListOn(); };
+    hooks.hideWindows = [this] { return m_optionPage->hideWindowsOn(); };
+    hooks.screenSaverMode = [this] { return m_optionPage->screenSaverOn(); };
     hooks.dayStopped = [this] { return dayStopped(); };
     hooks.showFirstTaskTab = [form] { form->SSTab2->setCurrentIndex(0); };
     hooks.showFirstListTab = [form] { form->SSTab1->setCurrentIndex(0); };
@@ -330,7 +330,7 @@ void Station::showPictureShow()
 
 void Station::paintPlayLists()
 {
-    m_playback->playList().main_playlist_color(m_optionPage->chkListColor->isChecked());
+    m_playback->playList().main_playlist_color(m_optionPage->listColourOn());
 }
 
 void Station::paintTaskGrid()
@@ -396,7 +396,7 @@ void Station::loadSpeechDay(bool fromMidnight)
         day = speechDayReading(*m_optionPage, m_tasks && m_tasks->clock().isRunning(), now);
     if (fromMidnight)
         day.now = 0;
-    m_speechLists->getTTS_ini(day, m_optionPage && m_optionPage->chkListColor->isChecked());
+    m_speechLists->getTTS_ini(day, m_optionPage && m_optionPage->listColourOn());
     if (m_speechScheduling)
         m_speechScheduling->listRebuilt();
 }

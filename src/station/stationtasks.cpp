@@ -335,28 +335,28 @@ void StationTasks::repaintSpeechGrids()
 
 WorkingPeriod StationTasks::workingPeriod() const
 {
-    return {m_options.chkWorkTime->isChecked(), TimeOfDay::ofTime(m_options.DTPicStartTime->time()),
-            TimeOfDay::ofTime(m_options.DTPicEndTime->time())};
+    return {m_options.workTimeOn(), TimeOfDay::ofTime(m_options.workStart()),
+            TimeOfDay::ofTime(m_options.workEnd())};
 }
 
 bool StationTasks::pictureShowOn() const
 {
-    return m_options.chkPic->isChecked();
+    return m_options.pictureShowOn();
 }
 
 bool StationTasks::screenSaverMode() const
 {
-    return m_options.chkPingBao->isChecked();
+    return m_options.screenSaverOn();
 }
 
 bool StationTasks::personalVolume() const
 {
-    return m_options.checkVoiceValue->isChecked();
+    return m_options.personalVolumeOn();
 }
 
 bool StationTasks::listColour() const
 {
-    return m_options.chkListColor->isChecked();
+    return m_options.listColourOn();
 }
 
 DayGateSettings StationTasks::dayGateSettings() const
@@ -370,10 +370,10 @@ DayGateSettings StationTasks::dayGateSettings() const
     settings.noPlayDates = m_noPlayDates->dates();
     settings.period = workingPeriod();
     settings.pictureShow = pictureShowOn();
-    settings.startDelaySeconds = std::max(1, m_options.cboDelayRun->currentText().toInt());
-    settings.timedShutdown = m_options.chkCloseComputer->isChecked();
-    settings.shutdownTime = m_options.DTPCloseTime->time();
-    settings.shutdownOnStoppedDay = m_options.chkclsRetime->isChecked();
+    settings.startDelaySeconds = std::max(1, m_options.startDelaySeconds());
+    settings.timedShutdown = m_options.closeComputerOn();
+    settings.shutdownTime = m_options.closeTime();
+    settings.shutdownOnStoppedDay = m_options.shutdownOnStoppedDayOn();
     return settings;
 }
 

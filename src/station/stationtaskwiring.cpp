@@ -28,7 +28,7 @@ void StationTaskWiring::restoreConsole()
 
 bool StationTaskWiring::previewListTicked() const
 {
-    return m_station.m_optionPage->chkViewList->isChecked();
+    return m_station.m_optionPage->previewListOn();
 }
 
 void StationTaskWiring::showListTab(int page)

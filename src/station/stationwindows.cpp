@@ -66,12 +66,11 @@ TTSAppMain &Station::speechWindow()
         m_speech = std::make_unique<TTSAppMain>(TTSAppMain::Targets{links, links, links, links, m_musicLevel});
         wireSpeechLists(*m_speech);
         TTSAppMain::LoadContext context;
-        if (m_mainForm)
-            context.startDelaySeconds = m_mainForm->cboDelayRun->currentText().toInt();
         if (m_optionPage) {
-            context.ttsOn = m_optionPage->chkTTS->isChecked();
-            context.workTimeOn = m_optionPage->chkWorkTime->isChecked();
-            context.workEnd = m_optionPage->DTPicEndTime->time();
+            context.startDelaySeconds = m_optionPage->startDelaySeconds();
+            context.ttsOn = m_optionPage->speechOn();
+            context.workTimeOn = m_optionPage->workTimeOn();
+            context.workEnd = m_optionPage->workEnd();
         }
         context.now = appClock().now();
         m_speech->Form_Load(context);
@@ -85,10 +84,10 @@ frmMoveFont &Station::captionWindow()
         m_captions = std::make_unique<frmMoveFont>();
         m_overlayCaptions = std::make_unique<OverlayCaptions>(overlay());
         m_captions->overlay = m_overlayCaptions.get();
-        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->chkLogo->isChecked(); };
-        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->chkTimeShow->isChecked(); };
-        m_captions->scrollOpenOn = [this] { return m_optionPage && m_optionPage->chkScrollOpen->isChecked(); };
-        m_captions->listColorOn = [this] { return m_optionPage && m_optionPage->chkListColor->isChecked(); };
+        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->logoOn(); };
+        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->clockOn(); };
+        m_captions->scrollOpenOn = [this] { return m_optionPage && m_optionPage->captionsOn(); };
+        m_captions->listColorOn = [this] { return m_optionPage && m_optionPage->listColourOn(); };
         m_captions->log = [this](const QString &text) { logLine(text); };
         m_captions->setScrollOpenBox = [this](int state) {
             if (m_optionPage)
