@@ -2,6 +2,7 @@
 
 #include "station/overlaycaptions.h"
 
+#include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "common/stationglobals.h"
@@ -47,6 +48,7 @@
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 #include "station/bgmusicboxes.h"
+#include "station/captionconsolelinks.h"
 #include "station/housekeeping.h"
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
@@ -239,7 +241,7 @@ void Station::wirePlayback()
 
     setPlaybackLog(&logLine);
     playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
-    playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
+    playback.placeCaption = [this] { captionWindow().placeCaptionAtTop(); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
         mainForm().SSTab2->setCurrentIndex(1);

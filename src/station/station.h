@@ -34,6 +34,8 @@ class TTSAppMain;
 class TerminationWatcher;
 class BgMusicBoxes;
 class frmBGmusic;
+class CaptionConsoleLinks;
+class CaptionRunner;
 class frmMoveFont;
 class OverlayCaptions;
 class frmPresentation;
@@ -67,6 +69,8 @@ public:
     bool mainFormLoaded() const { return m_loaded; }
     TTSAppMain &speechWindow();
     frmMoveFont &captionWindow();
+    // The caption engine, made with the caption window.
+    CaptionRunner &captionRunner();
     frmTimeShow &clockFontWindow();
     frmBGmusic &backgroundMusicWindow();
     frmPresentation &presentationEditor();
@@ -189,8 +193,10 @@ private:
     // Before the speech window, whose grids show its models.
     std::unique_ptr<SpeechTaskLists> m_speechLists;
     std::unique_ptr<TTSAppMain> m_speech;
+    std::unique_ptr<OverlayCaptions> m_overlayCaptions; // made with the overlay
+    std::unique_ptr<CaptionConsoleLinks> m_captionConsole;
     std::unique_ptr<frmMoveFont> m_captions;
-    std::unique_ptr<OverlayCaptions> m_overlayCaptions;
+    std::unique_ptr<CaptionRunner> m_captionRunner; // reads the caption window's controls: goes first
     std::unique_ptr<frmTimeShow> m_clockFont;
     std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
