@@ -196,7 +196,7 @@ private:
     std::unique_ptr<OverlayCaptions> m_overlayCaptions; // made with the overlay
     std::unique_ptr<CaptionConsoleLinks> m_captionConsole;
     std::unique_ptr<frmMoveFont> m_captions;
-    std::unique_ptr<CaptionRunner> m_captionRunner; // reads the caption window's controls: goes first
+    std::unique_ptr<CaptionRunner> m_captionRunner; // ends before the window whose controls it reads
     std::unique_ptr<frmTimeShow> m_clockFont;
     std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;
