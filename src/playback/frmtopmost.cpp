@@ -5,6 +5,7 @@
 #include "platform/x11windowshape.h"
 #include "playback/captionwindow.h"
 #include "playback/keycolourregion.h"
+#include "store/messagelog.h"
 
 #include <QEvent>
 #include <QFile>
@@ -289,8 +290,7 @@ void FrmTopMost::setVisible(bool visible)
     if (visible && m_target && !m_target->isVisible())
         return; // it shows with the play window
     if (visible && !isVisible() && !refreshShape()) {
-        if (m_log)
-            m_log(QStringLiteral("叠加窗口无法设置透明区域(需要X11的Shape扩展)，未显示"));
+        logLine(QStringLiteral("叠加窗口无法设置透明区域(需要X11的Shape扩展)，未显示"));
         return;
     }
     QWidget::setVisible(visible);

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class CaptionWindow;
@@ -27,8 +26,8 @@ class QLabel;
 // every change of the caption places its window at once.
 //
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
-// set the overlay refuses to show and logs why, rather than covering the
-// video with a grey window.
+// set the overlay refuses to show and says why in the message log, rather
+// than covering the video with a grey window.
 class FrmTopMost : public QWidget {
     Q_OBJECT
 public:
@@ -75,9 +74,6 @@ public:
     // The clock keeps its right edge on the overlay's right edge.
     void followWindow(QWidget *target);
 
-    // Where the overlay's refusals go (the message log).
-    void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
-
     // Cuts the shape from the current drawing at once; false when it cannot
     // be set. The overlay also does this by itself after its drawing changes.
     bool refreshShape();
@@ -122,5 +118,4 @@ private:
     bool m_grabbing = false;
     bool m_renderingCaption = false;
     QPointer<QWidget> m_target;
-    std::function<void(const QString &)> m_log;
 };

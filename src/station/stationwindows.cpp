@@ -61,7 +61,6 @@ FrmTopMost &Station::overlay()
 {
     if (!m_overlay) {
         m_overlay = std::make_unique<FrmTopMost>();
-        m_overlay->setLogger(&logLine);
         m_overlay->Form_Load();
         m_overlayCaptions = std::make_unique<OverlayCaptions>(*m_overlay);
     }
