@@ -2,7 +2,9 @@
 // overlay over a play window under a private Xvfb, shape included: the CPU of this process and
 // of the X server as a share of one core over 20 s, and the 50th and 95th
 // percentile of the intervals between two steps.
+#include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
+#include "fakes/fakecaptionconsole.h"
 #include "fakes/tempprogramfolder.h"
 #include "fakes/xvfbdisplay.h"
 #include "platform/videosurface.h"
@@ -69,7 +71,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     TempProgramFolder folder;
-    folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[ZM_SET]\r\nManner=1\r\nMOVE=2\r\nJUMP=10\r\nY=900\r\n");
+    // 字幕任务 ticked ([复选控制] 滚动文字=1, in GB18030) and loop mode.
+    folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xb8\xb4\xd1\xa1\xbf\xd8\xd6\xc6]\r\n\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n"
+                                                       "[ZM_SET]\r\nManner=1\r\nMOVE=2\r\nJUMP=10\r\nY=900\r\n");
     folder.writeBytes(QStringLiteral("【SCROLL】.ini"),
                       "[Scroll1]\r\ncontent=Tollanix caption benchmark: one line of text that scrolls across "
                       "the whole overlay\r\nswicth=on\r\n");
@@ -86,15 +90,15 @@ int main(int argc, char *argv[])
     overlay.followWindow(&play);
     play.show();
     OverlayCaptions captions(overlay);
-    frmMoveFont window;
-    window.overlay = &captions;
-    window.scrollOpenOn = [] { return true; };
+    FakeCaptionConsole console;
+    CaptionRunner runner(captions, console);
+    frmMoveFont window(runner, captions, console);
     window.Form_Load();
     overlay.lblTime()->show();
 
     QList<qint64> intervals;
     QElapsedTimer sinceStep;
-    QObject::connect(window.tmrScroll, &QTimer::timeout, [&] {
+    QObject::connect(runner.findChild<QTimer *>(QStringLiteral("tmrScroll")), &QTimer::timeout, [&] {
         if (sinceStep.isValid())
             intervals.append(sinceStep.nsecsElapsed() / 1000);
         sinceStep.restart();

@@ -1,5 +1,6 @@
 #include "captions/captionstyle.h"
 
+#include "platform/programfolder.h"
 #include "store/class1.h"
 
 #include <array>
@@ -33,4 +34,13 @@ bool CaptionStyle::write(Class1 &ini) const
     for (const auto &[key, field] : keys)
         written = ini.WriteString(Section, QString::fromLatin1(key), this->*field) && written;
     return written;
+}
+
+std::optional<int> storedCaptionsSwitch()
+{
+    Class1 ini;
+    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    bool ok = false;
+    const int value = ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("滚动文字")).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
 }

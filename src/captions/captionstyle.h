@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Class1;
 
 // The caption style of [ZM_SET] in 【CONTROL】.ini, its first eight keys as
@@ -24,3 +26,7 @@ struct CaptionStyle {
     // Writes the eight keys in their order; false when a write failed.
     bool write(Class1 &ini) const;
 };
+
+// 滚动文字 of [复选控制] in 【CONTROL】.ini: the stored state of the
+// console's 字幕任务 box; none when missing or no number.
+std::optional<int> storedCaptionsSwitch();

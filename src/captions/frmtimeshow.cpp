@@ -1,5 +1,6 @@
 #include "captions/frmtimeshow.h"
 
+#include "captions/clockfonttarget.h"
 #include "common/labelfont.h"
 #include "common/storedfont.h"
 #include "common/windowplacement.h"
@@ -20,9 +21,10 @@ QString controlFile()
 }
 } // namespace
 
-frmTimeShow::frmTimeShow(QWidget *parent)
+frmTimeShow::frmTimeShow(ClockFontTarget &clock, QWidget *parent)
     : LongLivedWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint),
+      m_clock(clock),
       cmdTimeFontSet(new QPushButton(QStringLiteral("时间字体设置"), this)),
       lblTimeDemo(new QLabel(QStringLiteral("12:00:00"), this))
 {
@@ -52,10 +54,7 @@ void frmTimeShow::cmdTimeFontSet_Click()
     FontChoice choice = labelFontChoice(lblTimeDemo);
     if (!dialogs().chooseFont(choice))
         return;
-    if (clock) {
-        applyLabelFont(clock, choice);
-        clock->adjustSize();
-    }
+    m_clock.setClockFont(choice);
     applyLabelFont(lblTimeDemo, choice);
     lblTimeDemo->adjustSize();
     Class1 ini;

@@ -2,6 +2,7 @@
 
 #include "common/longlivedwindow.h"
 
+class ClockFontTarget;
 class QLabel;
 class QPushButton;
 
@@ -11,16 +12,11 @@ class QPushButton;
 class frmTimeShow : public LongLivedWindow {
     Q_OBJECT
 public:
-    explicit frmTimeShow(QWidget *parent = nullptr);
-
-    // The overlay clock the choice is applied to.
-    QLabel *clock = nullptr;
+    // The choice is applied to the clock.
+    explicit frmTimeShow(ClockFontTarget &clock, QWidget *parent = nullptr);
 
     // Shows the stored clock font on the preview.
     void Form_Load();
-
-    QPushButton *cmdTimeFontSet;
-    QLabel *lblTimeDemo;
 
 public Q_SLOTS:
     // The font dialog; on OK the clock and the preview take the choice and
@@ -29,4 +25,9 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    ClockFontTarget &m_clock;
+    QPushButton *cmdTimeFontSet;
+    QLabel *lblTimeDemo;
 };

@@ -1,9 +1,11 @@
 #include "playback/frmtopmost.h"
 
+#include "common/labelfont.h"
 #include "platform/programfolder.h"
 #include "platform/x11windowshape.h"
 #include "playback/captionwindow.h"
 #include "playback/keycolourregion.h"
+#include "store/messagelog.h"
 
 #include <QEvent>
 #include <QFile>
@@ -68,11 +70,12 @@ FrmTopMost::FrmTopMost(QWidget *parent)
     // The caption shows in its own window; in the overlay it only keeps its
     // place and look, and moving it draws nothing here.
     m_lblScrollText->setAttribute(Qt::WA_DontShowOnScreen);
+    m_lblScrollText->installEventFilter(this);
 
     m_lblBand->setGeometry(504, 16, 81, 33);
     m_lblBand->stackUnder(m_lblScrollText);
 
-    for (QLabel *label : {m_lblTime, m_imgLogo, m_lblScrollText, m_lblBand})
+    for (QLabel *label : {m_lblTime, m_imgLogo, m_lblBand})
         label->installEventFilter(this);
 
     m_shapeTimer.setSingleShot(true);
@@ -95,11 +98,80 @@ void FrmTopMost::Form_Load()
     scheduleShape();
 }
 
+QRect FrmTopMost::captionRect() const
+{
+    return m_lblScrollText->geometry();
+}
+
+QString FrmTopMost::captionText() const
+{
+    return m_lblScrollText->text();
+}
+
+bool FrmTopMost::captionShown() const
+{
+    return !m_lblScrollText->isHidden();
+}
+
+FontChoice FrmTopMost::captionFont() const
+{
+    return labelFontChoice(m_lblScrollText);
+}
+
+void FrmTopMost::moveCaption(const QPoint &topLeft)
+{
+    m_lblScrollText->move(topLeft);
+    placeCaption();
+}
+
+void FrmTopMost::setCaptionText(const QString &text)
+{
+    m_lblScrollText->setText(text);
+    m_lblScrollText->adjustSize();
+    placeCaption();
+}
+
+void FrmTopMost::setCaptionVisible(bool visible)
+{
+    m_lblScrollText->setVisible(visible);
+    placeCaption();
+}
+
+void FrmTopMost::setCaptionFont(const FontChoice &font)
+{
+    applyLabelFont(m_lblScrollText, font);
+    m_lblScrollText->adjustSize();
+    placeCaption();
+}
+
 void FrmTopMost::setCaptionBand(bool opaque, const QColor &colour)
 {
     setColours(m_lblBand, colour, opaque ? colour : QColor::fromRgb(KeyColour));
     m_lblBand->setAutoFillBackground(opaque);
     m_lblBand->update();
+}
+
+void FrmTopMost::placeCaptionBand(const QRect &rect, bool visible)
+{
+    m_lblBand->setVisible(visible);
+    if (m_lblBand->geometry() != rect)
+        m_lblBand->setGeometry(rect);
+}
+
+void FrmTopMost::setLogoVisible(bool visible)
+{
+    m_imgLogo->setVisible(visible);
+}
+
+void FrmTopMost::setClockVisible(bool visible)
+{
+    m_lblTime->setVisible(visible);
+}
+
+void FrmTopMost::setClockFont(const FontChoice &font)
+{
+    applyLabelFont(m_lblTime, font);
+    m_lblTime->adjustSize();
 }
 
 void FrmTopMost::followWindow(QWidget *target)
@@ -218,8 +290,7 @@ void FrmTopMost::setVisible(bool visible)
     if (visible && m_target && !m_target->isVisible())
         return; // it shows with the play window
     if (visible && !isVisible() && !refreshShape()) {
-        if (m_log)
-            m_log(QStringLiteral("叠加窗口无法设置透明区域(需要X11的Shape扩展)，未显示"));
+        logLine(QStringLiteral("叠加窗口无法设置透明区域(需要X11的Shape扩展)，未显示"));
         return;
     }
     QWidget::setVisible(visible);
@@ -275,23 +346,9 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == m_lblScrollText) {
-        switch (event->type()) {
-        case QEvent::Paint: // drawn only into the caption window's picture
-            return !m_renderingCaption;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::FontChange:
-        case QEvent::PaletteChange:
-        case QEvent::Show:
-        case QEvent::Hide:
-            placeCaption();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
+    // The caption is drawn only into the caption window's picture.
+    if (watched == m_lblScrollText)
+        return event->type() == QEvent::Paint && !m_renderingCaption;
     switch (event->type()) {
     case QEvent::Paint:
     case QEvent::Show:

@@ -6,27 +6,28 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class CaptionWindow;
+struct FontChoice;
 class QLabel;
 
 // The always-on-top overlay over the play window: a frameless tool window
 // (not in the task bar) that is see-through, for the eye and for the mouse,
 // wherever its drawing has exactly the key colour, and opaque elsewhere.
-// Other windows set its controls directly; after every change of its drawing
-// the see-through shape is cut again from the pixels that are not the key
-// colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
+// Other windows set what it shows through its methods; after every change of
+// its drawing the see-through shape is cut again from the pixels that are
+// not the key colour. Text is drawn without antialiasing so no edge pixel turns key-grey.
 // The scrolling caption moves many times a second: it shows in a small
 // window of its own above the overlay, whose picture and shape are cut once
 // per text or look and which a step only moves, so a step neither draws nor
 // re-shapes the overlay. The caption label here keeps the caption's place,
-// text and look, in the overlay's coordinates, and draws nothing itself.
+// text and look, in the overlay's coordinates, and draws nothing itself;
+// every change of the caption places its window at once.
 //
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
-// set the overlay refuses to show and logs why, rather than covering the
-// video with a grey window.
+// set the overlay refuses to show and says why in the message log, rather
+// than covering the video with a grey window.
 class FrmTopMost : public QWidget {
     Q_OBJECT
 public:
@@ -42,20 +43,36 @@ public:
 
     QLabel *lblTime() const { return m_lblTime; }
     QLabel *imgLogo() const { return m_imgLogo; }
+    // The caption as the preview reads it: its text, Left and Top. It
+    // changes only through the caption methods below, which place its window.
     QLabel *lblScrollText() const { return m_lblScrollText; }
-    QLabel *lbl_zm_BackColor() const { return m_lblBand; }
+    const QLabel *lbl_zm_BackColor() const { return m_lblBand; }
 
-    // The caption band: opaque in colour, or see-through.
+    // The scrolling caption: its place on the overlay, its text (the label
+    // sizes itself to it), visibility and font.
+    QRect captionRect() const;
+    QString captionText() const;
+    bool captionShown() const; // its own visibility, whether the overlay is up or not
+    FontChoice captionFont() const;
+    void moveCaption(const QPoint &topLeft);
+    void setCaptionText(const QString &text);
+    void setCaptionVisible(bool visible);
+    void setCaptionFont(const FontChoice &font);
+
+    // The caption band: opaque in colour, or see-through; and its place.
     void setCaptionBand(bool opaque, const QColor &colour);
+    void placeCaptionBand(const QRect &rect, bool visible);
+
+    void setLogoVisible(bool visible);
+    void setClockVisible(bool visible);
+    // The clock's font and colour; it sizes itself to them.
+    void setClockFont(const FontChoice &font);
 
     // Keeps the overlay's rectangle equal to target's, and its visibility
     // with it: it shows (on top) when target shows and hides when it hides,
     // and never shows while target is hidden. Null stops following.
     // The clock keeps its right edge on the overlay's right edge.
     void followWindow(QWidget *target);
-
-    // Where the overlay's refusals go (the message log).
-    void setLogger(std::function<void(const QString &)> logger) { m_log = std::move(logger); }
 
     // Cuts the shape from the current drawing at once; false when it cannot
     // be set. The overlay also does this by itself after its drawing changes.
@@ -101,5 +118,4 @@ private:
     bool m_grabbing = false;
     bool m_renderingCaption = false;
     QPointer<QWidget> m_target;
-    std::function<void(const QString &)> m_log;
 };

@@ -2,6 +2,7 @@
 
 #include "station/overlaycaptions.h"
 
+#include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "common/stationglobals.h"
@@ -48,6 +49,7 @@
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
 #include "station/bgmusicboxes.h"
+#include "station/captionconsolelinks.h"
 #include "station/framelinks.h"
 #include "station/housekeeping.h"
 #include "station/scripteditorlinks.h"
@@ -213,7 +215,7 @@ void Station::wirePlayback()
 
     setPlaybackLog(&logLine);
     playback.volume().setPersonalVolumeSource([this] { return m_optionPage->personalVolumeState(); });
-    playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
+    playback.placeCaption = [this] { captionWindow().placeCaptionAtTop(); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
         mainForm().SSTab2->setCurrentIndex(1);

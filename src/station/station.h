@@ -38,6 +38,8 @@ class TTSAppMain;
 class TerminationWatcher;
 class BgMusicBoxes;
 class frmBGmusic;
+class CaptionConsoleLinks;
+class CaptionRunner;
 class frmMoveFont;
 class OverlayCaptions;
 class frmPresentation;
@@ -72,6 +74,8 @@ public:
     bool mainFormLoaded() const { return m_loaded; }
     TTSAppMain &speechWindow();
     frmMoveFont &captionWindow();
+    // The caption engine, made with the caption window.
+    CaptionRunner &captionRunner();
     frmTimeShow &clockFontWindow();
     frmBGmusic &backgroundMusicWindow();
     frmPresentation &presentationEditor();
@@ -202,8 +206,10 @@ private:
     friend class SpeechWindowLinks;
     std::unique_ptr<SpeechWindowLinks> m_speechWindowLinks;
     std::unique_ptr<TTSAppMain> m_speech;
+    std::unique_ptr<OverlayCaptions> m_overlayCaptions; // made with the overlay
+    std::unique_ptr<CaptionConsoleLinks> m_captionConsole;
     std::unique_ptr<frmMoveFont> m_captions;
-    std::unique_ptr<OverlayCaptions> m_overlayCaptions;
+    std::unique_ptr<CaptionRunner> m_captionRunner; // ends before the window whose controls it reads
     std::unique_ptr<frmTimeShow> m_clockFont;
     std::unique_ptr<BgMusicBoxes> m_backgroundMusicBoxes;
     std::unique_ptr<frmBGmusic> m_backgroundMusic;

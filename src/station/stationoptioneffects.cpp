@@ -1,5 +1,6 @@
 #include "station/stationoptioneffects.h"
 
+#include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "common/labelfont.h"
@@ -39,17 +40,17 @@ void StationOptionEffects::hideCaptionWindow()
 
 void StationOptionEffects::showScrollCaption()
 {
-    m_station.overlay().lblScrollText()->setVisible(true);
+    m_station.overlay().setCaptionVisible(true);
 }
 
 void StationOptionEffects::startCaptions()
 {
-    m_station.captionWindow().playScroll();
+    m_station.captionRunner().playScroll();
 }
 
 void StationOptionEffects::stopCaptions()
 {
-    m_station.captionWindow().cmdSRstop_Click();
+    m_station.captionRunner().cmdSRstop_Click();
 }
 
 void StationOptionEffects::setOverlayClockVisible(bool visible)

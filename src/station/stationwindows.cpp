@@ -1,6 +1,7 @@
 // The station's windows, each made and wired on first use.
 #include "station/station.h"
 
+#include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
 #include "frame/frmfilebak.h"
@@ -20,6 +21,7 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 #include "station/bgmusicboxes.h"
+#include "station/captionconsolelinks.h"
 #include "station/framelinks.h"
 #include "station/overlaycaptions.h"
 #include "station/scripteditorlinks.h"
@@ -52,8 +54,8 @@ FrmTopMost &Station::overlay()
 {
     if (!m_overlay) {
         m_overlay = std::make_unique<FrmTopMost>();
-        m_overlay->setLogger(&logLine);
         m_overlay->Form_Load();
+        m_overlayCaptions = std::make_unique<OverlayCaptions>(*m_overlay);
     }
     return *m_overlay;
 }
@@ -81,23 +83,19 @@ TTSAppMain &Station::speechWindow()
 frmMoveFont &Station::captionWindow()
 {
     if (!m_captions) {
-        m_captions = std::make_unique<frmMoveFont>();
-        m_overlayCaptions = std::make_unique<OverlayCaptions>(overlay());
-        m_captions->overlay = m_overlayCaptions.get();
-        m_captions->logoOn = [this] { return m_optionPage && m_optionPage->logoOn(); };
-        m_captions->clockOn = [this] { return m_optionPage && m_optionPage->clockOn(); };
-        m_captions->scrollOpenOn = [this] { return m_optionPage && m_optionPage->captionsOn(); };
-        m_captions->listColorOn = [this] { return m_optionPage && m_optionPage->listColourOn(); };
-        m_captions->log = [this](const QString &text) { logLine(text); };
-        m_captions->setScrollOpenBox = [this](int state) {
-            if (m_optionPage)
-                OptionPage::setValue(m_optionPage->chkScrollOpen, state);
-        };
-        connect(m_captions.get(), &frmMoveFont::captionTopChanged, this,
-                [this](int top) { overlay().lblScrollText()->move(overlay().lblScrollText()->x(), top); });
+        overlay();
+        m_captionConsole = std::make_unique<CaptionConsoleLinks>(m_optionPage);
+        m_captionRunner = std::make_unique<CaptionRunner>(*m_overlayCaptions, *m_captionConsole);
+        m_captions = std::make_unique<frmMoveFont>(*m_captionRunner, *m_overlayCaptions, *m_captionConsole);
         m_captions->Form_Load();
     }
     return *m_captions;
+}
+
+CaptionRunner &Station::captionRunner()
+{
+    captionWindow();
+    return *m_captionRunner;
 }
 
 netTime &Station::networkTimeWindow()
@@ -125,8 +123,8 @@ frmFileBak &Station::fileBackupWindow()
 frmTimeShow &Station::clockFontWindow()
 {
     if (!m_clockFont) {
-        m_clockFont = std::make_unique<frmTimeShow>();
-        m_clockFont->clock = overlay().lblTime();
+        overlay();
+        m_clockFont = std::make_unique<frmTimeShow>(*m_overlayCaptions);
     }
     return *m_clockFont;
 }

@@ -2,7 +2,6 @@
 lies under the whole text, the caption window keeps its size, and the caption font and the caption mode are
 stored as they were chosen."""
 
-import time
 import unittest
 
 from station import StationTestCase, make_video, read_station_file, wait_until, write_station_file
@@ -55,10 +54,10 @@ class CaptionWindowTest(StationTestCase):
         console = self.show_console()
         self.click(console, CONSOLE_CAPTIONS)
         editor = self.window("字幕任务", settle=True, as_id=True)
-        # Its preview copies the 40 characters every second; the window stays as it is.
-        for _ in range(3):
-            self.assertEqual(self.display.window_geometry(editor)[2:], (681, 697))
-            time.sleep(1)
+        # Its preview copies the 40 characters every second; the window stays as it is over three of them.
+        self.assertEqual(self.display.window_geometry(editor)[2:], (681, 697))
+        self.assertFalse(wait_until(lambda: self.display.window_geometry(editor)[2:] != (681, 697), 3, step=0.5),
+                         f"the caption window took the size {self.display.window_geometry(editor)[2:]}")
 
         # The font dialog keeps the face it could not find and takes a size of 10.5.
         self.click(editor, CHOOSE_FONT)

@@ -3,7 +3,6 @@ restart, and, switched to timed mode, shows from its start minute to its end min
 
 import datetime
 import os
-import time
 import unittest
 
 from station import StationTestCase, make_video, read_station_file, wait_until
@@ -20,6 +19,16 @@ HIDE = (629, 21)
 # The play window lies at (100, 100, 640, 360) and the caption's top is 150 on the overlay. The console, centred
 # on the screen, shows through the see-through band from x 448 on: only the band's left part is looked at.
 BAND = (100, 250, 340, 70)
+# Seconds from typing the caption's minutes to the earliest start minute: the loop part, the restart and the
+# switch to timed mode take about 20 s, and twice that on a loaded machine. The start is the first whole minute
+# after, so the wait for it lies between this and a minute more.
+TIMED_LEAD = 60
+
+
+def whole_minute_after(moment):
+    """The first whole minute at or after moment."""
+    floor = moment.replace(second=0, microsecond=0)
+    return floor if floor == moment else floor + datetime.timedelta(minutes=1)
 
 
 class ScrollingCaptionTest(StationTestCase):
@@ -57,8 +66,8 @@ class ScrollingCaptionTest(StationTestCase):
         self.click(editor, LOOP_MODE)
         self.type_at(editor, TOP_BOX, "150")
         self.type_at(editor, CAPTION_TEXT, "WELCOME TO TOLLANIX")
-        now = datetime.datetime.now()
-        start = (now + datetime.timedelta(seconds=150)).replace(second=0, microsecond=0)
+        # The start minute: the first that leaves the loop part below and the switch to timed mode their time.
+        start = whole_minute_after(datetime.datetime.now() + datetime.timedelta(seconds=TIMED_LEAD))
         end = start + datetime.timedelta(minutes=1)
         for picker, minute in ((START_HOUR, start), (END_HOUR, end)):
             # Tab and back again select the hour; a full section moves on to the minutes by itself.
@@ -80,13 +89,16 @@ class ScrollingCaptionTest(StationTestCase):
         self.assertTrue(wait_until(lambda: self.caption_columns("first.png"), 30, step=0.5),
                         "no caption in the band over the video")
 
-        # Two screenshots a second apart: the caption has moved left (a pair that straddles the start of a new
-        # pass is taken again).
+        # A screenshot, then others until the caption has moved left of it (a first one taken as a pass ends is
+        # taken again).
         def moved_left():
             first = self.caption_columns("first.png")
-            time.sleep(1)
-            second = self.caption_columns("second.png")
-            return first and second and (min(second) < min(first) or max(second) < max(first))
+
+            def left_of_first():
+                second = self.caption_columns("second.png")
+                return first and second and (min(second) < min(first) or max(second) < max(first))
+
+            return wait_until(left_of_first, 2, step=0.2)
 
         self.assertTrue(any(moved_left() for _ in range(3)), "the caption does not move left")
 
@@ -111,8 +123,10 @@ class ScrollingCaptionTest(StationTestCase):
         self.assertGreater(before, 5, "the editor steps took too long for the start minute")
         self.assertTrue(wait_until(lambda: not self.caption_columns("waiting.png"), 5, step=0.5),
                         "the caption stayed after switching to timed mode")
-        time.sleep(max(before - 3, 0))
-        self.assertFalse(self.caption_columns("early.png"), "the timed caption showed before its minute")
+        # Looked for until 3 s before the start minute.
+        until_start = (start - datetime.datetime.now()).total_seconds() - 3
+        self.assertFalse(wait_until(lambda: self.caption_columns("early.png"), max(until_start, 0), step=2),
+                         "the timed caption showed before its minute")
         self.assertTrue(wait_until(lambda: self.caption_columns("timed.png"), 30, step=1),
                         "the timed caption never showed at its start minute")
         wait = (end - datetime.datetime.now()).total_seconds()

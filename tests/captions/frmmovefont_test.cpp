@@ -1,8 +1,11 @@
+#include "captions/captionrunner.h"
 #include "captions/captiontop.h"
 #include "captions/frmmovefont.h"
+#include "fakes/fakecaptionconsole.h"
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "playback/frmtopmost.h"
 #include "platform/programfolder.h"
 #include "platform/textcodec.h"
@@ -16,39 +19,55 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-// A loaded caption window over an overlay, with the console's 字幕任务 box.
-struct CaptionFixture {
+// A caption window with its runner over an overlay of 800 x 600.
+struct CaptionParts {
+    CaptionParts() { overlay.resize(800, 600); }
+
+    template <typename T>
+    T *widget(const char *name) const
+    {
+        return widgetNamed<T>(window, name);
+    }
+    QTimer *timer(const char *name) const { return widgetNamed<QTimer>(runner, name); }
+    QComboBox *box(const char *name) const { return widget<QComboBox>(name); }
+    QPushButton *saveButton() const { return widget<QPushButton>("cmdScrollSave"); }
+    QTableWidget *grid() const { return widget<QTableWidget>("MSHFGfont"); }
+    QPlainTextEdit *textBox() const { return widget<QPlainTextEdit>("txtFont"); }
+    QLabel *label(const char *name) const { return widget<QLabel>(name); }
+    QRadioButton *modeOption(int mode) const
+    {
+        return widgetNamed<QRadioButton>(window, QStringLiteral("OptScrollMode%1").arg(mode).toLatin1().constData());
+    }
+    const QLabel *caption() const { return overlay.lblScrollText(); }
+
+    FrmTopMost overlay;
+    OverlayCaptions captions{overlay};
+    FakeCaptionConsole console;
+    CaptionRunner runner{captions, console};
+    frmMoveFont window{runner, captions, console};
+};
+
+// A loaded caption window in a program folder with the files given.
+struct CaptionFixture : CaptionParts {
     explicit CaptionFixture(const QByteArray &control = {}, const QByteArray &scroll = {})
     {
         if (!control.isEmpty())
             folder.writeBytes(QStringLiteral("【CONTROL】.ini"), control);
         if (!scroll.isEmpty())
             folder.writeBytes(QStringLiteral("【SCROLL】.ini"), scroll);
-        overlay.resize(800, 600);
-        window.overlay = &captions;
-        window.scrollOpenOn = [this] { return captionsOn; };
-        window.setScrollOpenBox = [this](int value) { captionsOn = value == 1; };
-        window.log = [this](const QString &line) { logged.append(line); };
         window.Form_Load();
     }
 
-    QLabel *caption() const { return overlay.lblScrollText(); }
     QString file(const char *name) const { return TextCodec::decode(folder.readBytes(QString::fromUtf8(name))); }
     QStringList rowTexts() const { return window.captionTexts(); }
 
     TempProgramFolder folder;
     ScriptedDialogs boxes;
     FakeClock clock{QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0))};
-    FrmTopMost overlay;
-    OverlayCaptions captions{overlay};
-    frmMoveFont window;
-    bool captionsOn = true;
-    QStringList logged;
 };
 
 QByteArray gbk(const QString &text)
@@ -98,30 +117,29 @@ private Q_SLOTS:
     void loadFillsTheTopListAndStartsThePreview()
     {
         TempProgramFolder folder;
-        frmMoveFont window;
-        window.Form_Load();
-        QCOMPARE(window.cboTop->count(), 410);
-        QCOMPARE(window.cboTop->itemText(409), QStringLiteral("4090"));
+        CaptionParts parts;
+        parts.window.Form_Load();
+        QCOMPARE(parts.box("cboTop")->count(), 410);
+        QCOMPARE(parts.box("cboTop")->itemText(409), QStringLiteral("4090"));
         // No stored Y: the top is 0.
-        QCOMPARE(window.cboTop->currentText(), QStringLiteral("0"));
-        QVERIFY(window.tmrPreview->isActive());
-        QVERIFY(!window.isVisible());
+        QCOMPARE(parts.box("cboTop")->currentText(), QStringLiteral("0"));
+        QVERIFY(parts.timer("tmrPreview")->isActive());
+        QVERIFY(!parts.window.isVisible());
     }
 
     void typedTopOutsideTheRangeBecomesFiftyWithAMessage()
     {
-        TempProgramFolder folder;
-        ScriptedDialogs boxes;
-        frmMoveFont window;
-        window.Form_Load();
-        QSignalSpy tops(&window, &frmMoveFont::captionTopChanged);
-        window.cboTop->setEditText(QStringLiteral("4097"));
-        QCOMPARE(window.cboTop->currentText(), QStringLiteral("50"));
-        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("数值超出")});
-        QCOMPARE(tops.size(), 1);
-        QCOMPARE(tops[0][0].toInt(), 50);
-        window.cboTop->setEditText(QStringLiteral("4096"));
-        QCOMPARE(tops.last()[0].toInt(), 4096);
+        CaptionFixture f;
+        f.box("cboTop")->setEditText(QStringLiteral("4097"));
+        QCOMPARE(f.box("cboTop")->currentText(), QStringLiteral("50"));
+        QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral("数值超出")});
+        QCOMPARE(f.caption()->y(), 50);
+        f.box("cboTop")->setEditText(QStringLiteral("4096"));
+        QCOMPARE(f.caption()->y(), 4096);
+        // The play window fitted: the caption goes back to the box's top.
+        f.overlay.moveCaption(QPoint(10, 7));
+        f.window.placeCaptionAtTop();
+        QCOMPARE(f.caption()->pos(), QPoint(10, 4096));
     }
 
     void playScrollBringsBackTheStoredSwitch()
@@ -129,69 +147,64 @@ private Q_SLOTS:
         TempProgramFolder folder;
         folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xb8\xb4\xd1\xa1\xbf\xd8\xd6\xc6]\r\n"
                                                                "\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n");
-        frmMoveFont window;
-        int box = -1;
-        window.setScrollOpenBox = [&](int value) { box = value; };
-        window.playScroll();
-        QCOMPARE(box, 1);
+        CaptionParts parts;
+        parts.runner.playScroll();
+        QCOMPARE(parts.console.box, 1);
     }
 
     void stopSwitchesTheCaptionTimersOff()
     {
         TempProgramFolder folder;
-        frmMoveFont window;
-        window.tmrScroll->start();
-        window.tmrScrollCheck->start();
-        window.tmrOrder->start();
-        window.cmdSRstop_Click();
-        QVERIFY(!window.tmrScroll->isActive() && !window.tmrScrollCheck->isActive() && !window.tmrOrder->isActive());
+        CaptionParts parts;
+        for (const char *name : {"tmrScroll", "tmrScrollCheck", "tmrOrder"})
+            parts.timer(name)->start();
+        parts.runner.cmdSRstop_Click();
+        for (const char *name : {"tmrScroll", "tmrScrollCheck", "tmrOrder"})
+            QVERIFY2(!parts.timer(name)->isActive(), name);
     }
 
     void previewTickLetsLogoAndClockGiveWayToTheCaption()
     {
         TempProgramFolder folder;
-        FrmTopMost overlay;
-        overlay.resize(800, 600);
-        OverlayCaptions captions(overlay);
-        frmMoveFont window;
-        window.overlay = &captions;
-        bool logo = true, clock = false;
-        window.logoOn = [&logo] { return logo; };
-        window.clockOn = [&clock] { return clock; };
-        QLabel *caption = overlay.lblScrollText();
-        caption->setGeometry(10, 300, 200, 40);
+        CaptionParts parts;
+        FrmTopMost &overlay = parts.overlay;
+        parts.console.logo = true;
+        overlay.setCaptionText(QStringLiteral("Caption"));
+        overlay.moveCaption(QPoint(10, 300));
+        const QRect band(0, 300, 800, overlay.captionRect().height());
 
         // Unticked: logo and clock follow the console's options.
-        caption->setVisible(true);
-        window.tmrPreview_Timer();
+        overlay.setCaptionVisible(true);
+        parts.runner.tmrPreview_Timer();
         QVERIFY(!overlay.imgLogo()->isHidden());
         QVERIFY(overlay.lblTime()->isHidden());
-        QCOMPARE(overlay.lbl_zm_BackColor()->geometry(), QRect(0, 300, 800, 40));
+        QCOMPARE(overlay.lbl_zm_BackColor()->geometry(), band);
         QVERIFY(!overlay.lbl_zm_BackColor()->isHidden());
+        QCOMPARE(parts.label("lblDemo")->text(), QStringLiteral("Caption"));
 
         // Ticked: both show exactly while no caption shows.
-        window.chkNoLogoTime->setChecked(true);
-        window.tmrPreview_Timer();
+        parts.widget<QCheckBox>("chkNoLogoTime")->setChecked(true);
+        parts.runner.tmrPreview_Timer();
         QVERIFY(overlay.imgLogo()->isHidden());
         QVERIFY(overlay.lblTime()->isHidden());
-        caption->setVisible(false);
-        window.tmrPreview_Timer();
+        overlay.setCaptionVisible(false);
+        parts.runner.tmrPreview_Timer();
         QVERIFY(!overlay.imgLogo()->isHidden());
         QVERIFY(!overlay.lblTime()->isHidden());
         QVERIFY(overlay.lbl_zm_BackColor()->isHidden());
 
-        window.cmdSRstop_Click();
-        QVERIFY(caption->text().isEmpty());
+        parts.runner.cmdSRstop_Click();
+        QVERIFY(parts.caption()->text().isEmpty());
     }
 
     void saveWritesTheStyleKeysInOrderAndTheListSortedInTimedMode()
     {
         CaptionFixture f({}, threeCaptions());
-        f.window.chkNoLogoTime->setChecked(true);
-        f.window.cboTop->setEditText(QStringLiteral("120"));
-        QVERIFY(f.window.cmdScrollSave->isEnabled());
+        f.widget<QCheckBox>("chkNoLogoTime")->setChecked(true);
+        f.box("cboTop")->setEditText(QStringLiteral("120"));
+        QVERIFY(f.saveButton()->isEnabled());
         f.window.cmdScrollSave_Click();
-        QVERIFY(!f.window.cmdScrollSave->isEnabled());
+        QVERIFY(!f.saveButton()->isEnabled());
         QVERIFY(f.file("【CONTROL】.ini")
                     .endsWith(QStringLiteral("[ZM_SET]\r\nZM_BackColor=-2147483641\r\nNoLogoTime=1\r\n"
                                              "show_ZM_Backcolor=0\r\nMOVE=20\r\nJUMP=300\r\nY=120\r\n"
@@ -208,58 +221,59 @@ private Q_SLOTS:
         CaptionFixture f(control(QStringLiteral("MOVE=5\r\nJUMP=20\r\nY=5000\r\nManner= 1\r\n"
                                                 "titleChangeTime=3\r\nshow_ZM_Backcolor=1\r\nZM_BackColor=255\r\n")),
                          threeCaptions());
-        QCOMPARE(f.window.cboCrollLeftMove->currentText(), QStringLiteral("5"));
-        QCOMPARE(f.window.cboTurner->currentText(), QStringLiteral("20"));
-        QCOMPARE(f.window.cboTop->currentText(), QStringLiteral("4096"));
+        QCOMPARE(f.box("cboCrollLeftMove")->currentText(), QStringLiteral("5"));
+        QCOMPARE(f.box("cboTurner")->currentText(), QStringLiteral("20"));
+        QCOMPARE(f.box("cboTop")->currentText(), QStringLiteral("4096"));
         QCOMPARE(f.window.mode(), CaptionMode::Loop);
         QCOMPARE(f.window.bandColour(), 255);
         QCOMPARE(f.overlay.lbl_zm_BackColor()->palette().color(QPalette::Window), QColor(255, 0, 0));
         QVERIFY(f.boxes.asked.isEmpty());
-        QCOMPARE(f.logged.size(), 1);
-        QVERIFY(f.logged[0].contains(QStringLiteral("5000")));
-        QVERIFY(!f.window.cmdScrollSave->isEnabled());
+        QCOMPARE(f.console.logged.size(), 1);
+        QVERIFY(f.console.logged[0].contains(QStringLiteral("5000")));
+        QVERIFY(!f.saveButton()->isEnabled());
         // Loop mode is running: item 1 from the right edge, moved by MOVE at JUMP.
-        QCOMPARE(f.window.tmrScroll->interval(), 20);
+        QCOMPARE(f.timer("tmrScroll")->interval(), 20);
         QCOMPARE(f.caption()->text(), QStringLiteral("丙"));
         QCOMPARE(f.caption()->x(), 800);
-        f.window.tmrScroll_Timer();
+        f.runner.tmrScroll_Timer();
         QCOMPARE(f.caption()->x(), 795);
     }
 
     void styleControlsKeepTheirRanges()
     {
         CaptionFixture f;
-        f.window.cboSC_ChangeTime->setCurrentIndex(0);
+        QComboBox *switchTime = f.box("cboSC_ChangeTime");
+        switchTime->setCurrentIndex(0);
         f.window.cboSC_ChangeTime_Click();
-        QCOMPARE(f.window.cboSC_ChangeTime->currentText(), QStringLiteral("5"));
+        QCOMPARE(switchTime->currentText(), QStringLiteral("5"));
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral("仅循环播放才有效")});
-        QVERIFY(!f.window.cboSC_ChangeTime->isEnabled()); // timed mode
+        QVERIFY(!switchTime->isEnabled()); // timed mode
 
-        f.window.OptScrollMode[1]->click();
-        QVERIFY(f.window.cboSC_ChangeTime->isEnabled());
-        f.window.OptScrollMode[0]->click();
+        f.modeOption(1)->click();
+        QVERIFY(switchTime->isEnabled());
+        f.modeOption(0)->click();
         QCOMPARE(f.boxes.asked.last().text, QStringLiteral("是否按开始时间排序"));
     }
 
     void addingFillsTheTemplateRowThenAppendsAndAsksAboutDuplicates()
     {
         CaptionFixture f;
-        QCOMPARE(f.window.MSHFGfont->rowCount(), 1);
+        QCOMPARE(f.grid()->rowCount(), 1);
         // The empty text meets the empty template row first.
         f.boxes.answerYesNo(DialogService::Yes);
         f.window.cmdScrollAdd_Click();
         QCOMPARE(f.boxes.asked[0].text, QStringLiteral("该字幕已存在,是否真的添加相同的字幕！"));
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral("字幕内容不能为空")});
 
-        f.window.txtFont->setPlainText(QStringLiteral("Welcome"));
+        f.textBox()->setPlainText(QStringLiteral("Welcome"));
         f.window.cmdScrollAdd_Click();
         QCOMPARE(f.rowTexts(), QStringList{QStringLiteral("Welcome")});
-        QCOMPARE(f.window.Label10->text(), QStringLiteral("已新建字幕，并且已自动按时间排序在列表中"));
+        QCOMPARE(f.label("Label10")->text(), QStringLiteral("已新建字幕，并且已自动按时间排序在列表中"));
 
-        f.window.txtFont->setPlainText(QStringLiteral("Welcome"));
+        f.textBox()->setPlainText(QStringLiteral("Welcome"));
         f.window.cmdScrollAdd_Click(); // unscripted: No
         QCOMPARE(f.rowTexts().size(), 1);
-        f.window.txtFont->setPlainText(QStringLiteral("welcome"));
+        f.textBox()->setPlainText(QStringLiteral("welcome"));
         f.window.cmdScrollAdd_Click();
         QCOMPARE(f.rowTexts().size(), 2);
         QVERIFY(f.file("【SCROLL】.ini").contains(QStringLiteral("[Scroll2]\r\ncontent=welcome\r\n")));
@@ -268,19 +282,19 @@ private Q_SLOTS:
     void editingRefusesATooLongTextAndStoresAFittingOne()
     {
         CaptionFixture f({}, threeCaptions());
-        f.window.MSHFGfont->setCurrentCell(2, 1);
+        f.grid()->setCurrentCell(2, 1);
         f.window.MSHFGfont_DblClick();
-        QVERIFY(!f.window.MSHFGfont->isEnabled());
-        f.window.txtFont->setPlainText(QString(128, QChar(0x4e2d)));
-        QVERIFY(!f.window.Label8->isHidden());
+        QVERIFY(!f.grid()->isEnabled());
+        f.textBox()->setPlainText(QString(128, QChar(0x4e2d)));
+        QVERIFY(!f.label("Label8")->isHidden());
         f.window.cmdChange_Click();
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral("字幕长度超出范围，请重新编辑内容！")});
-        QVERIFY(f.window.cmdChange->isEnabled());
+        QVERIFY(f.widget<QPushButton>("cmdChange")->isEnabled());
 
-        f.window.txtFont->setPlainText(QString(127, QChar(0x4e2d)) + QLatin1Char('a'));
+        f.textBox()->setPlainText(QString(127, QChar(0x4e2d)) + QLatin1Char('a'));
         f.window.cmdChange_Click();
-        QVERIFY(f.window.MSHFGfont->isEnabled());
-        QCOMPARE(f.window.Label10->text(), QStringLiteral("已编辑第3条字幕，并且已自动按时间排序在列表中"));
+        QVERIFY(f.grid()->isEnabled());
+        QCOMPARE(f.label("Label10")->text(), QStringLiteral("已编辑第3条字幕，并且已自动按时间排序在列表中"));
         QVERIFY(f.rowTexts().contains(QString(127, QChar(0x4e2d)) + QLatin1Char('a')));
     }
 
@@ -290,15 +304,15 @@ private Q_SLOTS:
         f.boxes.answerYesNo(DialogService::Yes);
         f.window.TimeQueryZM();
         QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
-        f.window.MSHFGfont->setCurrentCell(0, 1); // 甲, section 2 of the file
+        f.grid()->setCurrentCell(0, 1); // 甲, section 2 of the file
         f.window.cmdScrollDel_Click();
         QVERIFY(!f.file("【SCROLL】.ini").contains(QStringLiteral("甲")));
         QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("乙"), QStringLiteral("丙")}));
 
         // The last caption cannot be deleted.
-        f.window.MSHFGfont->setCurrentCell(0, 1);
+        f.grid()->setCurrentCell(0, 1);
         f.window.cmdScrollDel_Click();
-        f.window.MSHFGfont->setCurrentCell(0, 1);
+        f.grid()->setCurrentCell(0, 1);
         f.window.cmdScrollDel_Click();
         QCOMPARE(f.rowTexts().size(), 1);
     }
@@ -306,33 +320,34 @@ private Q_SLOTS:
     void captionTextStaysOneLine()
     {
         CaptionFixture f;
-        f.window.txtFont->setPlainText(QStringLiteral("第一行\n第二行\t完"));
-        QCOMPARE(f.window.txtFont->toPlainText(), QStringLiteral("第一行第二行完"));
-        f.window.txtFont->setFocus();
-        QTest::keyClick(f.window.txtFont, Qt::Key_Return);
-        QCOMPARE(f.window.txtFont->toPlainText(), QStringLiteral("第一行第二行完"));
+        QPlainTextEdit *text = f.textBox();
+        text->setPlainText(QStringLiteral("第一行\n第二行\t完"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("第一行第二行完"));
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(text->toPlainText(), QStringLiteral("第一行第二行完"));
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral("不允许输入回车键")});
     }
 
     void timedCaptionsSwitchedOnAfterStartShowAtTheirMinutes()
     {
         CaptionFixture f(gbk(QStringLiteral("[复选控制]\r\n滚动文字=0\r\n")), threeCaptions());
-        QVERIFY(f.window.timedItems().isEmpty());
+        QVERIFY(f.runner.timedItems().isEmpty());
         // The operator ticks 字幕任务: the option stores it, then starts the captions.
         Class1 ini;
         ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
         QVERIFY(ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("滚动文字"), QStringLiteral("1")));
-        f.window.playScroll();
-        QCOMPARE(f.window.timedItems().size(), 2); // 乙 is switched off
-        QVERIFY(f.window.tmrScrollCheck->isActive());
+        f.runner.playScroll();
+        QCOMPARE(f.runner.timedItems().size(), 2); // 乙 is switched off
+        QVERIFY(f.timer("tmrScrollCheck")->isActive());
         QVERIFY(f.caption()->isHidden());
 
         f.clock.set(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 4)));
-        f.window.tmrScrollCheck_Timer();
+        f.runner.tmrScrollCheck_Timer();
         QVERIFY(!f.caption()->isHidden());
         QCOMPARE(f.caption()->text(), QStringLiteral("甲"));
         f.clock.set(QDateTime(QDate(2026, 5, 4), QTime(8, 10, 4)));
-        f.window.tmrScrollCheck_Timer();
+        f.runner.tmrScrollCheck_Timer();
         QVERIFY(f.caption()->isHidden());
     }
 
@@ -340,13 +355,13 @@ private Q_SLOTS:
     {
         CaptionFixture f(control(QString()), threeCaptions());
         f.clock.set(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 4)));
-        f.window.tmrScrollCheck_Timer();
-        QVERIFY(f.window.timedCheck().timedCaptionOn);
-        f.window.OptScrollMode[1]->click();
+        f.runner.tmrScrollCheck_Timer();
+        QVERIFY(f.runner.timedCheck().timedCaptionOn);
+        f.modeOption(1)->click();
         f.window.cmdScrollSave_Click();
-        QVERIFY(!f.window.timedCheck().timedCaptionOn);
+        QVERIFY(!f.runner.timedCheck().timedCaptionOn);
         f.clock.set(QDateTime(QDate(2026, 5, 4), QTime(8, 10, 4)));
-        f.window.tmrScrollCheck_Timer();
+        f.runner.tmrScrollCheck_Timer();
         QVERIFY(!f.caption()->isHidden());
     }
 
@@ -356,20 +371,17 @@ private Q_SLOTS:
         const FontChoice chosen{QStringLiteral("宋体"), 30, true, true, false, false, 0x00FF00};
         f.boxes.answerFont(chosen);
         f.window.cmdCabelColor_Click();
-        QVERIFY(f.window.cmdScrollSave->isEnabled());
+        QVERIFY(f.saveButton()->isEnabled());
         QCOMPARE(f.caption()->font().pointSizeF(), 30.0);
         QCOMPARE(f.caption()->font().family(), QStringLiteral("宋体"));
         QCOMPARE(f.caption()->font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
         QVERIFY(f.file("【CONTROL】.ini").contains(QStringLiteral("Name=宋体\r\nSize=30\r\nBold=True\r\n")));
 
-        FrmTopMost overlay;
-        OverlayCaptions captions(overlay);
-        frmMoveFont again;
-        again.overlay = &captions;
-        again.Form_Load();
-        QCOMPARE(overlay.lblScrollText()->font().pointSizeF(), 30.0);
-        QCOMPARE(overlay.lblScrollText()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(again.lblDemo->font().pointSizeF(), 30.0);
+        CaptionParts again;
+        again.window.Form_Load();
+        QCOMPARE(again.caption()->font().pointSizeF(), 30.0);
+        QCOMPARE(again.caption()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(again.label("lblDemo")->font().pointSizeF(), 30.0);
     }
 
     void aLongCaptionInABigFontLeavesTheWindowItsSize()
@@ -380,10 +392,11 @@ private Q_SLOTS:
         f.window.show();
         f.boxes.answerFont({QStringLiteral("宋体"), 105, false, false, false, false, 0x0000FF});
         f.window.cmdCabelColor_Click();
-        f.window.tmrPreview_Timer();
+        f.runner.tmrPreview_Timer();
         QCoreApplication::processEvents();
-        QCOMPARE(f.window.lblDemo->text(), QString(40, QChar(u'澜')));
-        QVERIFY(f.window.lblDemo->width() > 681);
+        QLabel *demo = f.label("lblDemo");
+        QCOMPARE(demo->text(), QString(40, QChar(u'澜')));
+        QVERIFY(demo->width() > 681);
         QCOMPARE(f.window.size(), QSize(681, 697));
         QVERIFY(f.window.minimumWidth() <= 681);
     }
@@ -392,12 +405,14 @@ private Q_SLOTS:
     {
         CaptionFixture f;
         f.window.show();
-        f.window.cboTop->setEditText(QStringLiteral("200"));
+        f.box("cboTop")->setEditText(QStringLiteral("200"));
         f.window.close();
         QVERIFY(f.window.isHidden());
         QCOMPARE(f.boxes.asked.last().text, QStringLiteral("设置有改动过，是否保存应用"));
-        QVERIFY(!f.window.cmdScrollSave->isEnabled());
+        QVERIFY(!f.saveButton()->isEnabled());
         QVERIFY(!f.folder.exists(QStringLiteral("【CONTROL】.ini")));
+        // Unsaved, the top acts at once.
+        QCOMPARE(f.caption()->y(), 200);
     }
 };
 

@@ -1,10 +1,22 @@
+#include "captions/clockfonttarget.h"
 #include "captions/frmtimeshow.h"
+#include "common/labelfont.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "platform/textcodec.h"
 
 #include <QLabel>
 #include <QTest>
+
+namespace {
+// The overlay clock as a plain label.
+struct LabelClock final : ClockFontTarget {
+    void setClockFont(const FontChoice &font) override { applyLabelFont(&label, font); }
+
+    QLabel label{QStringLiteral("00:00:00")};
+};
+} // namespace
 
 class FrmTimeShowTest : public QObject {
     Q_OBJECT
@@ -13,16 +25,17 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         ScriptedDialogs boxes;
-        QLabel clock(QStringLiteral("00:00:00"));
-        frmTimeShow window;
-        window.clock = &clock;
+        LabelClock overlayClock;
+        const QLabel &clock = overlayClock.label;
+        frmTimeShow window(overlayClock);
         window.show();
-        const QFont design = window.lblTimeDemo->font();
+        const QLabel *demo = widgetNamed<QLabel>(window, "lblTimeDemo");
+        const QFont design = demo->font();
 
         // Cancelled: nothing changes, nothing is written.
         window.cmdTimeFontSet_Click();
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
-        QCOMPARE(window.lblTimeDemo->font().family(), design.family());
+        QCOMPARE(demo->font().family(), design.family());
 
         const FontChoice chosen{QStringLiteral("黑体"), 10.5, true, false, false, true, 0x0000FF};
         boxes.answerFont(chosen);
@@ -38,9 +51,9 @@ private Q_SLOTS:
         window.close();
         folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xca\xb1\xbc\xe4\xd7\xd6\xcc\xe5]\r\nName=Serif\r\nSize=20\r\n");
         window.show();
-        QCOMPARE(window.lblTimeDemo->font().family(), QStringLiteral("Serif"));
-        QCOMPARE(window.lblTimeDemo->font().pointSizeF(), 20.0);
-        QCOMPARE(window.lblTimeDemo->font().bold(), true); // Bold missing: kept from before
+        QCOMPARE(demo->font().family(), QStringLiteral("Serif"));
+        QCOMPARE(demo->font().pointSizeF(), 20.0);
+        QCOMPARE(demo->font().bold(), true); // Bold missing: kept from before
     }
 };
 

@@ -1,5 +1,6 @@
 #include "fakes/tempprogramfolder.h"
 #include "playback/frmtopmost.h"
+#include "store/messagelog.h"
 
 #include <QLabel>
 #include <QTest>
@@ -12,13 +13,15 @@ private Q_SLOTS:
     void refusesToShowWithoutAShapeAndLogsIt()
     {
         TempProgramFolder folder;
+        MessageLog log;
+        installMessageLog(&log);
+        log.load();
         FrmTopMost overlay;
-        QStringList log;
-        overlay.setLogger([&log](const QString &line) { log.append(line); });
         overlay.Form_Load();
         overlay.show();
         QVERIFY(!overlay.isVisible());
-        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.lines().filter(QStringLiteral("叠加窗口无法设置透明区域")).size(), 1);
+        installMessageLog(nullptr);
     }
 
     void startsWithItsControlsHidden()

@@ -82,14 +82,12 @@ QRegion inputShape(const QWidget *window)
 }
 
 // Shows the overlay's caption, a line of wide letters, at place.
-QLabel *showCaption(FrmTopMost &overlay, const QPoint &place)
+const QLabel *showCaption(FrmTopMost &overlay, const QPoint &place)
 {
-    QLabel *caption = overlay.lblScrollText();
-    caption->setText(QStringLiteral("WWWWWWWWWWWW"));
-    caption->adjustSize();
-    caption->move(place);
-    caption->show();
-    return caption;
+    overlay.setCaptionText(QStringLiteral("WWWWWWWWWWWW"));
+    overlay.moveCaption(place);
+    overlay.setCaptionVisible(true);
+    return overlay.lblScrollText();
 }
 } // namespace
 
@@ -152,7 +150,7 @@ private Q_SLOTS:
         overlay.Form_Load();
         overlay.followWindow(play.get());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        QLabel *caption = showCaption(overlay, QPoint(20, 100));
+        const QLabel *caption = showCaption(overlay, QPoint(20, 100));
         QVERIFY(caption->width() > 200);
 
         const QColor red(255, 0, 0);
@@ -169,21 +167,21 @@ private Q_SLOTS:
 
         // Half past the left edge, then half past the right edge: nothing of
         // it shows beyond the play window.
-        caption->move(-caption->width() / 2, 100);
+        overlay.moveCaption(QPoint(-caption->width() / 2, 100));
         QTRY_VERIFY(!columnsOf(red, screenBand).isEmpty() && columnsOf(red, screenBand).first() >= 100 &&
                     columnsOf(red, screenBand).last() < 100 + caption->width() / 2 + 1);
-        caption->move(400 - caption->width() / 2, 100);
+        overlay.moveCaption(QPoint(400 - caption->width() / 2, 100));
         QTRY_VERIFY(!columnsOf(red, screenBand).isEmpty() && columnsOf(red, screenBand).last() < 500 &&
                     columnsOf(red, screenBand).first() >= 500 - caption->width() / 2);
         // Step by step across the right edge and back: the shape X keeps
         // follows the strips it was sent.
         for (int x = caption->x(); x > 300 - caption->width(); x -= 7)
-            caption->move(x, 100);
+            overlay.moveCaption(QPoint(x, 100));
         QTRY_COMPARE(xShape(window, ShapeBounding), window->drawnShape());
-        caption->move(20, 100);
+        overlay.moveCaption(QPoint(20, 100));
         QTRY_COMPARE(xShape(window, ShapeBounding), glyphs);
 
-        caption->hide();
+        overlay.setCaptionVisible(false);
         QTRY_VERIFY(columnsOf(red, screenBand).isEmpty());
         QVERIFY(!overlay.captionWindow()->isVisible());
     }
@@ -199,15 +197,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
         const QColor yellow(255, 255, 0), red(255, 0, 0);
         overlay.setCaptionBand(true, yellow);
-        QLabel *caption = showCaption(overlay, QPoint(640, 150));
-        caption->setText(QString(40, QLatin1Char('W')));
-        caption->adjustSize();
+        const QLabel *caption = showCaption(overlay, QPoint(640, 150));
+        overlay.setCaptionText(QString(40, QLatin1Char('W')));
         QVERIFY(caption->width() > 2 * 640);
-        overlay.lbl_zm_BackColor()->setGeometry(0, 150, 640, caption->height());
-        overlay.lbl_zm_BackColor()->show();
+        overlay.placeCaptionBand(QRect(0, 150, 640, caption->height()), true);
         // Steps across the overlay, as the caption engine moves it.
         for (int x = 640; x > -caption->width() / 2; x -= 40) {
-            caption->move(x, 150);
+            overlay.moveCaption(QPoint(x, 150));
             QTest::qWait(5);
         }
         const auto textOnItsBand = [&](int from, int to) {
@@ -236,13 +232,13 @@ private Q_SLOTS:
         overlay.Form_Load();
         overlay.followWindow(play.get());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        QLabel *caption = showCaption(overlay, QPoint(100, 100));
+        const QLabel *caption = showCaption(overlay, QPoint(100, 100));
         const CaptionWindow *window = overlay.captionWindow();
         QTRY_VERIFY(window->isVisible());
         const QRegion glyphs = window->drawnShape();
         // Past the screen's edges nothing shows anyway: the shape stays whole.
         for (const int x : {-caption->width() / 2, play->width() - caption->width() / 2}) {
-            caption->move(x, 100);
+            overlay.moveCaption(QPoint(x, 100));
             QCOMPARE(window->drawnShape(), glyphs);
             QCOMPARE(window->pos(), overlay.mapToGlobal(caption->pos()));
         }
