@@ -22,9 +22,6 @@ inline bool advertMusicHandover = true;
 // Songs finished since the last speech (counted by the play window).
 inline int songsSinceSpeech = 0;
 
-// True while the main window loads its settings; speech-mode writers do nothing then.
-inline bool settingsLoading = false;
-
 // True while a Yes/No box or file dialog is open, the exit question is open,
 // or a mouse button is down on the console; tray clicks open nothing then.
 inline bool modalBusy = false;

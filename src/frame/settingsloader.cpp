@@ -1,6 +1,5 @@
 #include "frame/settingsloader.h"
 
-#include "common/stationglobals.h"
 #include "frame/optioneffects.h"
 #include "common/controlini.h"
 #include "frame/optionkeys.h"
@@ -36,15 +35,15 @@ int pixels(const QString &stored)
 } // namespace
 
 SettingsLoader::SettingsLoader(OptionPage &page, OptionEffects &effects, SpeechSettingsTarget &speech,
-                               PlayWindowSettingsTarget &playWindow)
-    : m_page(page), m_effects(effects), m_speech(speech), m_playWindow(playWindow)
+                               PlayWindowSettingsTarget &playWindow, SettingsLoadState &loadState)
+    : m_page(page), m_effects(effects), m_speech(speech), m_playWindow(playWindow), m_loadState(loadState)
 {
 }
 
 void SettingsLoader::getSelectControl()
 {
-    const bool wasLoading = settingsLoading;
-    settingsLoading = true;
+    const bool wasLoading = m_loadState.loading();
+    m_loadState.setLoading(true);
 
     loadStartDelay();
     loadBox(AlarmTell);
@@ -79,7 +78,7 @@ void SettingsLoader::getSelectControl()
     loadBox(NoPlayCloseComputer);
     loadShutdownTime();
 
-    settingsLoading = wasLoading;
+    m_loadState.setLoading(wasLoading);
 }
 
 void SettingsLoader::loadBox(const QString &key, const QString &section)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settingsloadstate.h"
 #include "common/controlini.h"
 #include "frame/optionsettingsfile.h"
 
@@ -18,9 +19,9 @@ class SettingsLoader {
 public:
     // Every target must outlive the loader.
     SettingsLoader(OptionPage &page, OptionEffects &effects, SpeechSettingsTarget &speech,
-                   PlayWindowSettingsTarget &playWindow);
+                   PlayWindowSettingsTarget &playWindow, SettingsLoadState &loadState);
 
-    // The whole load, once per start. settingsLoading is true throughout and
+    // The whole load, once per start. The load state is on throughout and
     // has its earlier value again afterwards.
     void getSelectControl();
 
@@ -47,5 +48,6 @@ private:
     OptionEffects &m_effects;
     SpeechSettingsTarget &m_speech;
     PlayWindowSettingsTarget &m_playWindow;
+    SettingsLoadState &m_loadState;
     OptionSettingsFile m_file;
 };

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The speech window's mode controls that the settings loader sets. Their
-// change handlers write [TTS_SET] back unless settingsLoading is set.
+// change handlers write [TTS_SET] back unless the settings are loading.
 class SpeechSettingsTarget {
 public:
     virtual ~SpeechSettingsTarget() = default;

@@ -9,7 +9,7 @@ public:
     virtual void armHourlyAnnouncementTone() = 0;  // next hourly time plays the tone first
     virtual void placeCornerPictures() = 0;        // minimise and close pictures at the top edge
     virtual void sizeFunctionButtons() = 0;        // the function buttons take the advert button's size
-    virtual void beginSettingsLoad() = 0;          // settingsLoading on, colour scheme applied
+    virtual void beginSettingsLoad() = 0;          // the settings load state on, colour scheme applied
     virtual void loadBackgroundMusicWindow() = 0;  // loaded hidden
     virtual void loadMessageLog() = 0;             // the log box from its file, then counted
     virtual void preparePreviewPlayer() = 0;       // silent, no controls, not interactive
@@ -29,7 +29,7 @@ public:
     virtual void hideToTray() = 0;                 // console hidden behind its tray icon
     virtual void paintBackgroundPicture() = 0;     // an optional picture of the program folder, then redraw
     virtual void restorePlayWindowState() = 0;     // window-state lock, screen-size option, monitor probe
-    virtual void endSettingsLoad() = 0;            // settingsLoading off
+    virtual void endSettingsLoad() = 0;            // the settings load state off
     virtual void removeCaption() = 0;              // caption bar and system menu gone, border kept
     virtual void placeBorderLines() = 0;
     virtual void matchShortNameList() = 0;         // the short-name list over the play list

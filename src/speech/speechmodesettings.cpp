@@ -1,13 +1,19 @@
 #include "speech/speechmodesettings.h"
 
-#include "common/stationglobals.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
 #include "store/leadingnumber.h"
 
-SpeechModeSettings::SpeechModeSettings() : SpeechModeSettings(programFile(QStringLiteral("【CONTROL】.ini"))) {}
+SpeechModeSettings::SpeechModeSettings(const SettingsLoadState &loadState)
+    : SpeechModeSettings(programFile(QStringLiteral("【CONTROL】.ini")), loadState)
+{
+}
 
-SpeechModeSettings::SpeechModeSettings(QString controlIni) : m_path(std::move(controlIni)) {}
+SpeechModeSettings::SpeechModeSettings(QString controlIni, const SettingsLoadState &loadState)
+    : m_path(std::move(controlIni)),
+      m_loadState(loadState)
+{
+}
 
 void SpeechModeSettings::OptPlayTTSmode_Click(int Index)
 {
@@ -31,7 +37,7 @@ void SpeechModeSettings::chkChangeSongToSpeak_Click(bool ticked)
 
 void SpeechModeSettings::write(const QString &key, const QString &value)
 {
-    if (settingsLoading)
+    if (m_loadState.loading())
         return;
     Class1 ini;
     ini.SpecifyIni(m_path);

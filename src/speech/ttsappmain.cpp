@@ -67,6 +67,7 @@ TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *paren
       tmrVolumeRamp(namedTimer(QStringLiteral("tmrVolumeRamp"), AfterSpeechControl::RampStepMs, this)),
       tmr_TTS_RunDelay(namedTimer(QStringLiteral("tmr_TTS_RunDelay"), 7000, this)),
       m_targets(targets),
+      m_modeSettings(targets.settingsLoad),
       m_voice(std::move(parts.voice)),
       m_voiceError(std::move(parts.voiceError)),
       wmpPlayBG(parts.backgroundPlayer.release())

@@ -73,6 +73,7 @@ public:
         SpeechListTarget &lists;
         SpeechMusicTarget &music;
         MusicLevel &musicLevel; // the main volume a speech's end returns to
+        const SettingsLoadState &settingsLoad; // no speech-mode setting is written while on
     };
 
     explicit TTSAppMain(const Targets &targets, QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "frame/playwindowsettingstarget.h"
 #include "frame/startupsteps.h"
 #include "common/musiclevel.h"
+#include "common/settingsloadstate.h"
 #include "store/messagelog.h"
 
 #include <QDate>
@@ -175,6 +176,7 @@ private:
 
     SingleInstance &m_instance;
     MessageLog m_messageLog;
+    SettingsLoadState m_settingsLoad; // on while the console puts the stored settings back
     MusicLevel m_musicLevel; // the main music's fade-in and after-speech levels, handed to their writers
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;

@@ -42,7 +42,7 @@ void Station::sizeFunctionButtons()
 
 void Station::beginSettingsLoad()
 {
-    settingsLoading = true;
+    m_settingsLoad.setLoading(true);
     mainForm().to_backcolor();
 }
 
@@ -98,7 +98,7 @@ void Station::resetMainVolume()
 void Station::loadSettings()
 {
     SpeechModeControls speech([this]() -> TTSAppMain & { return speechWindow(); });
-    SettingsLoader(*m_optionPage, *m_optionEffects, speech, *this).getSelectControl();
+    SettingsLoader(*m_optionPage, *m_optionEffects, speech, *this, m_settingsLoad).getSelectControl();
     m_logoOption->applyLoaded();
 }
 
@@ -150,7 +150,7 @@ void Station::restorePlayWindowState()
 
 void Station::endSettingsLoad()
 {
-    settingsLoading = false;
+    m_settingsLoad.setLoading(false);
 }
 
 void Station::removeCaption()

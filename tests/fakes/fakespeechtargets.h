@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/musiclevel.h"
+#include "common/settingsloadstate.h"
 #include "speech/scriptlisttarget.h"
 #include "speech/speechlisttarget.h"
 #include "speech/speechmusictarget.h"
@@ -35,9 +36,10 @@ struct FakeSpeechTargets : SpeechStationTarget, ScriptListTarget, SpeechListTarg
     void stopMainPlayer() override { calls.append(QStringLiteral("stop main")); }
     void setSpeechPanel(const QString &text) override { speechPanel = text; }
 
-    TTSAppMain::Targets targets() { return {*this, *this, *this, *this, musicLevel}; }
+    TTSAppMain::Targets targets() { return {*this, *this, *this, *this, musicLevel, settingsLoad}; }
 
     MusicLevel musicLevel;
+    SettingsLoadState settingsLoad;
     QStringList calls;
     QList<int> volumes;
     QString speechPanel;

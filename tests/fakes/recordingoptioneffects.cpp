@@ -1,10 +1,9 @@
 #include "fakes/recordingoptioneffects.h"
 
-#include "common/stationglobals.h"
 
 void RecordingSpeechTarget::record(const QString &line)
 {
     calls << line;
-    if (!settingsLoading)
+    if (!loadState.loading())
         loadingFlagEverClear = true;
 }

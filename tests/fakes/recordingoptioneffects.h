@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settingsloadstate.h"
 #include "frame/optioneffects.h"
 #include "frame/playwindowsettingstarget.h"
 #include "frame/speechsettingstarget.h"
@@ -79,7 +80,7 @@ private:
 };
 
 // The speech window's mode controls with their choices; each call is
-// recorded with whether settingsLoading was set.
+// recorded with whether the settings load state was on.
 class RecordingSpeechTarget final : public SpeechSettingsTarget {
 public:
     QStringList calls;
@@ -89,6 +90,7 @@ public:
     QString musicNum = QStringLiteral("3");
     std::function<void()> onLoad;
     bool loadingFlagEverClear = false;
+    SettingsLoadState loadState; // the one the loader under test is given
 
     void loadSpeechWindow() override
     {

@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/tempprogramfolder.h"
@@ -177,7 +176,7 @@ private Q_SLOTS:
                              .arg(m_page->DTPicEndTime->time().toString(QStringLiteral("HH:mm:ss")))
                              .arg(OptionPage::value(m_page->chkTTS));
         };
-        settingsLoading = false;
+        m_speech->loadState.setLoading(false);
         load();
         QCOMPARE(seenAtLoad, QStringLiteral("20 1 18:00:00 1"));
         QCOMPARE(m_speech->timeCount, QStringLiteral("600"));
@@ -185,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(m_speech->changeSong, Qt::Checked);
         QCOMPARE(m_speech->musicNum, QStringLiteral("60"));
         QVERIFY(!m_speech->loadingFlagEverClear);
-        QVERIFY(!settingsLoading);
+        QVERIFY(!m_speech->loadState.loading());
     }
 
     void unusableSpeechModesAreRefusedOrDefaulted_data()
@@ -327,7 +326,7 @@ private Q_SLOTS:
 private:
     void load()
     {
-        SettingsLoader(*m_page, *m_effects, *m_speech, *m_playWindow).getSelectControl();
+        SettingsLoader(*m_page, *m_effects, *m_speech, *m_playWindow, m_speech->loadState).getSelectControl();
     }
 
     std::unique_ptr<TempProgramFolder> m_folder;

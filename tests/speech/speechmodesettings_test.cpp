@@ -1,6 +1,5 @@
 #include "speech/speechmodesettings.h"
 
-#include "common/stationglobals.h"
 #include "fakes/tempprogramfolder.h"
 #include "store/class1.h"
 
@@ -19,14 +18,15 @@ private Q_SLOTS:
         ini.SpecifyIni(path);
         ini.WriteString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode"), QStringLiteral("2"));
         ini.WriteString(QStringLiteral("其他"), QStringLiteral("键"), QStringLiteral("值"));
-        SpeechModeSettings settings(path);
+        SettingsLoadState loadState;
+        SpeechModeSettings settings(path, loadState);
 
-        settingsLoading = true;
+        loadState.setLoading(true);
         settings.OptPlayTTSmode_Click(1);
         settings.cboPlayMusicNum_Click(QStringLiteral("5"));
         settings.cboTimeCountplayTTS_Click(QStringLiteral("600"));
         settings.chkChangeSongToSpeak_Click(true);
-        settingsLoading = false;
+        loadState.setLoading(false);
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode")), QStringLiteral("2"));
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("MusicNumControl")), QString());
 

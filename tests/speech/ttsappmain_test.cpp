@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/fakespeechtargets.h"
@@ -31,7 +30,6 @@
 class TTSAppMainTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { settingsLoading = false; }
 
     void loadArmsTheListLoadTwoSecondsAfterTheStartDelay()
     {
@@ -299,13 +297,13 @@ private Q_SLOTS:
             box->setCurrentText(text);
             Q_EMIT box->activated(box->currentIndex());
         };
-        settingsLoading = true;
+        targets.settingsLoad.setLoading(true);
         widgetNamed<QRadioButton>(window, "OptPlayTTSmode_2")->click();
         choose(widgetNamed<QComboBox>(window, "cboPlayMusicNum"), QStringLiteral("12"));
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
 
         // Values set in code are no choice.
-        settingsLoading = false;
+        targets.settingsLoad.setLoading(false);
         widgetNamed<QRadioButton>(window, "OptPlayTTSmode_2")->setChecked(true);
         widgetNamed<QComboBox>(window, "cboPlayMusicNum")->setCurrentText(QStringLiteral("12"));
         widgetNamed<QCheckBox>(window, "chkChangeSongToSpeak")->setChecked(true);
