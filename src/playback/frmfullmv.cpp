@@ -13,10 +13,8 @@
 #include <QPainter>
 #include <QTimer>
 
-std::unique_ptr<MediaPlayer> MirrorSources::playerFor(VideoSurface &surface) const
+std::unique_ptr<MediaPlayer> MirrorSources::silentPlayer(VideoSurface &surface)
 {
-    if (makePlayer)
-        return makePlayer(surface);
     MpvSettings silent = mpvSettings();
     silent.audioOutput = QStringLiteral("null");
     return std::make_unique<MpvPlayer>(surface.videoWindow(), silent);
@@ -51,7 +49,7 @@ frmFullMV::~frmFullMV()
 
 void frmFullMV::Form_Load()
 {
-    m_player = m_sources.playerFor(*wmpFull);
+    m_player = m_sources.makePlayer(*wmpFull);
     m_player->setVolume(0);
     fitViews();
     m_backgroundDue = true;
@@ -80,8 +78,8 @@ void frmFullMV::tmrFullSynch_Timer()
 
 void frmFullMV::swhView()
 {
-    const MediaPlayer &main = *m_sources.main;
-    const bool audio = isAudioItem(m_sources.currentItem ? m_sources.currentItem() : QString());
+    const MediaPlayer &main = m_sources.mainPlayer();
+    const bool audio = isAudioItem(m_sources.currentItem());
     switch (MirrorSync::shows(main.playState() == MediaPlayer::Playing, audio, true)) {
     case MirrorShows::Video:
         wmpFull->show();
@@ -89,8 +87,7 @@ void frmFullMV::swhView()
         break;
     case MirrorShows::Picture:
         wmpFull->hide();
-        if (m_sources.picture)
-            imgFull->setPixmap(m_sources.picture->pixmap());
+        imgFull->setPixmap(m_sources.picture());
         imgFull->show();
         break;
     case MirrorShows::Background:
@@ -103,7 +100,7 @@ void frmFullMV::swhView()
 
 void frmFullMV::wmpControls()
 {
-    m_seeks += MirrorSync::apply(*m_player, MirrorSync::fullScreenSteps(MirrorSync::snapshot(*m_sources.main),
+    m_seeks += MirrorSync::apply(*m_player, MirrorSync::fullScreenSteps(MirrorSync::snapshot(m_sources.mainPlayer()),
                                                                         MirrorSync::snapshot(*m_player)));
 }
 

@@ -9,8 +9,9 @@
 #include "platform/mediaplayer.h"
 #include "platform/mediaurl.h"
 #include "platform/programfolder.h"
-#include "playback/playbacklog.h"
+#include "playback/playlistlinks.h"
 #include "store/class1.h"
+#include "store/messagelog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,9 +49,12 @@ QToolButton *pictureButton(QStyle::StandardPixmap picture, const QString &tip, Q
 }
 } // namespace
 
-PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
+PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget *parent,
+                             std::function<double()> random)
     : QWidget(parent),
       m_player(player),
+      m_links(links),
+      m_random(std::move(random)),
       m_playIcon(style()->standardIcon(QStyle::SP_MediaPlay)),
       m_pauseIcon(style()->standardIcon(QStyle::SP_MediaPause))
 {
@@ -177,10 +181,47 @@ void PlayListPanel::select(int index)
     ListManualPlayFile->setCurrentRow(index);
 }
 
+int PlayListPanel::entryCount() const
+{
+    return ListManualPlayFile->count();
+}
+
+QString PlayListPanel::currentEntry() const
+{
+    const QListWidgetItem *item = ListManualPlayFile->currentItem();
+    return item ? item->text() : QString();
+}
+
+void PlayListPanel::clearEntries()
+{
+    ListManualPlayFile->clear();
+}
+
+void PlayListPanel::appendEntries(const QStringList &entries)
+{
+    ListManualPlayFile->addItems(entries);
+}
+
+void PlayListPanel::replaceEntries(const QStringList &entries)
+{
+    clearEntries();
+    appendEntries(entries);
+}
+
+QString PlayListPanel::titleText() const
+{
+    return label2 ? label2->text() : QString();
+}
+
+void PlayListPanel::setTitleText(const QString &text)
+{
+    if (label2)
+        label2->setText(text);
+}
+
 void PlayListPanel::showPlayListTab()
 {
-    if (m_hooks.showPlayListTab)
-        m_hooks.showPlayListTab();
+    m_links.showPlayListTab();
 }
 
 void PlayListPanel::PlaySong()
@@ -291,7 +332,7 @@ void PlayListPanel::randoMode()
         Timer1->stop();
         return;
     }
-    const double r = m_hooks.random ? m_hooks.random() : QRandomGenerator::global()->generateDouble();
+    const double r = m_random ? m_random() : QRandomGenerator::global()->generateDouble();
     select(PlayListRules::randomIndex(r, ListManualPlayFile->count()));
     PlaySong();
     Timer1->stop();
@@ -388,7 +429,7 @@ void PlayListPanel::cmdAddMusicAll_Click()
 void PlayListPanel::removeMissingFiles()
 {
     // The task clock's check, naming the task of the grid's current row.
-    const QString task = m_hooks.currentTaskName ? m_hooks.currentTaskName() : QString();
+    const QString task = m_links.currentTaskName();
     QStringList entries;
     for (int i = 0; i < ListManualPlayFile->count(); ++i)
         entries.append(ListManualPlayFile->item(i)->text());
@@ -398,19 +439,19 @@ void PlayListPanel::removeMissingFiles()
     ListManualPlayFile->clear();
     ListManualPlayFile->addItems(entries);
     for (const QString &line : reports)
-        playbackLog(line);
+        logLine(line);
 }
 
 void PlayListPanel::Check2_Click()
 {
-    if (Check2->isChecked() && m_hooks.restartIdleWatcher)
-        m_hooks.restartIdleWatcher();
+    if (Check2->isChecked())
+        m_links.restartIdleWatcher();
 }
 
 void PlayListPanel::CheckFullSelect_Click()
 {
-    if (CheckFullSelect->isChecked() && m_player.playState() == MediaPlayer::Playing && m_hooks.enterFullScreen)
-        m_hooks.enterFullScreen();
+    if (CheckFullSelect->isChecked() && m_player.playState() == MediaPlayer::Playing)
+        m_links.enterFullScreen();
     Class1 ini;
     ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
     ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏"),
@@ -428,8 +469,35 @@ void PlayListPanel::ListLowPathName_DblClick()
     ListManualPlayFile_DblClick();
 }
 
-void PlayListPanel::updata_playlist(QListWidget *soucelist, QListWidget *referencelist, bool blnshowlist2)
+void PlayListPanel::matchShortNameList()
 {
+    ListLowPathName->setGeometry(ListManualPlayFile->geometry());
+    ListLowPathName->setFont(ListManualPlayFile->font());
+}
+
+void PlayListPanel::clearTaskName()
+{
+    txtPlayingName->clear();
+}
+
+void PlayListPanel::tickPreviewBox()
+{
+    if (!Check2->isChecked())
+        Check2->click();
+}
+
+void PlayListPanel::setFullScreenBox(Qt::CheckState state)
+{
+    if (CheckFullSelect->checkState() == state)
+        return;
+    CheckFullSelect->setCheckState(state);
+    CheckFullSelect_Click();
+}
+
+void PlayListPanel::updata_playlist(bool blnshowlist2)
+{
+    QListWidget *soucelist = ListManualPlayFile;
+    QListWidget *referencelist = ListLowPathName;
     referencelist->setVisible(blnshowlist2);
     soucelist->setVisible(!blnshowlist2);
     if (!blnshowlist2)

@@ -20,7 +20,8 @@ class VideoSurface;
 class PreviewMirror : public QWidget {
     Q_OBJECT
 public:
-    explicit PreviewMirror(MirrorSources sources, QWidget *parent = nullptr);
+    // The sources must outlive the preview.
+    explicit PreviewMirror(const MirrorSources &sources, QWidget *parent = nullptr);
     ~PreviewMirror() override;
 
     // Start-up: the background takes the picture view's place.
@@ -54,7 +55,7 @@ private:
     void closeFullMirror();
     void fullMirrorClosed();
 
-    MirrorSources m_sources;
+    const MirrorSources &m_sources;
     QWidget *m_area;
     std::unique_ptr<MediaPlayer> m_player;
     std::unique_ptr<frmFullMV> m_full;

@@ -34,7 +34,7 @@
 #include "playback/idlewatcher.h"
 #include "playback/logooption.h"
 #include "playback/mainvolume.h"
-#include "playback/playbacklog.h"
+#include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "playback/playwindowplacement.h"
@@ -53,6 +53,7 @@
 #include "station/speechscheduling.h"
 #include "station/speechtaskwiring.h"
 #include "station/stationoptioneffects.h"
+#include "station/stationplaybacklinks.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
 #include "tasks/daygate.h"
@@ -187,9 +188,7 @@ void Station::wireTasks()
     commandHooks.previewListTicked = [this] { return m_optionPage->chkViewList->isChecked(); };
     commandHooks.showListTab = [form](int page) { form->SSTab1->setCurrentIndex(page); };
     commandHooks.previewOpened = [this] {
-        QCheckBox *box = m_playback->playList().Check2;
-        if (!box->isChecked())
-            box->click();
+        m_playback->playList().tickPreviewBox();
     };
     commandHooks.appendMusic = [this] { m_playback->playList().cmdAddMusicAll_Click(); };
     commandHooks.playNow = [this](const MediaTask &task) { m_tasks->playNow(task); };
@@ -228,47 +227,22 @@ void Station::wirePlayback()
     AudioDeviceWatch::station().changed = [](bool present) {
         logLine(present ? QStringLiteral("声音设备已恢复，有声播放") : QStringLiteral("没有可用的声音设备，静音播放"));
     };
-    m_playback = std::make_unique<PlaybackStation>(form, overlay());
+    m_playbackLinks = std::make_unique<StationPlaybackLinks>(*this);
+    m_playback = std::make_unique<PlaybackStation>(form, overlay(), m_musicLevel, *m_playbackLinks);
     PlaybackStation &playback = *m_playback;
     QLayout *playListPlace = form->playListPlace->layout();
     playListPlace->addWidget(&playback.playList());
-    playListPlace->addWidget(playback.volume().Slider1);
+    playback.volume().placeSliderIn(*playListPlace);
     playListPlace->addWidget(&playback.seekBar());
     form->previewListPlace->layout()->addWidget(playback.playList().previewPage);
     form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
-    setPlaybackLog(&logLine);
-    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->checkVoiceValue->checkState(); });
-    playback.placeCaption = [this] { captionWindow().cboTop_Change(captionWindow().cboTop->currentText()); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
         mainForm().SSTab2->setCurrentIndex(1);
         m_preview->startSync();
     });
-
-    playback.playList().label2 = form->Label2;
-    PlayListPanel::Hooks listHooks;
-    listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
-    listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
-    listHooks.currentTaskName = [this] { return currentTaskName(); };
-    listHooks.restartIdleWatcher = [this] { m_idleWatcher->restart(); };
-    playback.playList().setHooks(listHooks);
-
-    frmPlay::Hooks windowHooks;
-    windowHooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
-    windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
-    windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
-    windowHooks.pictureCount = [&playback] { return playback.pictureShow().pictureCount(); };
-    windowHooks.runSlideClock = [&playback](bool on) { playback.pictureShow().runSlideClock(on); };
-    windowHooks.songsBetweenSpeeches = [this] { return leadingInt(speechWindow().cboPlayMusicNum->currentText()); };
-    windowHooks.hideToTray = [this, &playback] {
-        playback.hideWindows();
-        mainForm().hideToTray();
-    };
-    windowHooks.showOverlay = [this] { overlay().show(); };
-    windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
-    playback.playWindow().setHooks(windowHooks);
-    playback.pictureShow().speechBusy = [this] { return m_tasks && speechBusy(*m_tasks); };
+    playback.playList().setTitleLabel(form->Label2);
     connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
     wireMirrors();
 }
@@ -277,38 +251,13 @@ void Station::wireMirrors()
 {
     MainForm1 *form = m_mainForm.get();
     PlaybackStation &playback = *m_playback;
-    MirrorSources sources;
-    sources.main = &playback.player();
-    sources.currentItem = [&playback] {
-        const QListWidgetItem *item = playback.playList().ListManualPlayFile->currentItem();
-        return item ? item->text() : QString();
-    };
-    sources.picture = playback.playWindow().Image1;
-    sources.caption = overlay().lblScrollText();
-    sources.captionOn = [this] { return m_optionPage->chkScrollOpen->isChecked(); };
-    m_preview = new PreviewMirror(std::move(sources));
+    m_preview = new PreviewMirror(*m_playbackLinks);
     form->nowPlayingPlace->layout()->addWidget(m_preview);
     connect(form->SSTab2, &QTabWidget::currentChanged, m_preview, &PreviewMirror::SSTab2_Click);
     connect(&playback.playWindow(), &frmPlay::backgroundLoaded, m_preview, &PreviewMirror::setBackground);
 
     m_idleTime = std::make_unique<X11IdleTime>();
-    m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), this);
-    IdleWatcher::Hooks hooks;
-    hooks.autoBackList = [this] { return m_optionPage->chkAutoBackList->isChecked(); };
-    hooks.hideWindows = [this] { return m_optionPage->chkHideFormAll->isChecked(); };
-    hooks.screenSaverMode = [this] { return m_optionPage->chkPingBao->isChecked(); };
-    hooks.dayStopped = [this] { return dayStopped(); };
-    hooks.showFirstTaskTab = [form] { form->SSTab2->setCurrentIndex(0); };
-    hooks.showFirstListTab = [form] { form->SSTab1->setCurrentIndex(0); };
-    hooks.hideManagementWindows = [this] { hideManagementWindows(); };
-    hooks.placeCaptionTop = [&playback] { playback.placeCaptionTop(); };
-    hooks.savedRect = [&playback] {
-        const FrameWindowSettings &boxes = playback.windowSettings();
-        return QRect(leadingInt(boxes.txtPlayLeft()->text()), leadingInt(boxes.txtPlayTop()->text()),
-                     leadingInt(boxes.txtPlayWidth()->text()), leadingInt(boxes.txtPlayHeight()->text()));
-    };
-    hooks.showOverlay = [this] { overlay().show(); };
-    m_idleWatcher->setHooks(hooks);
+    m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), *m_playbackLinks, this);
     m_idleWatcher->start();
 }
 
@@ -329,7 +278,7 @@ void Station::hideManagementWindows()
     hideIfMade(m_clockFont.get());
     hideIfMade(m_splash.get());
     if (m_playback)
-        m_playback->pictureShow().hide(); // the advert editor; its show goes on in the play window
+        m_playback->advertWindow().hide(); // the advert editor; its show goes on in the play window
     hideIfMade(m_fileBackup.data());
     m_tasks->hideEditor();
 }
@@ -360,9 +309,9 @@ void Station::wireSpeechWindow(TTSAppMain &speech)
     MediaPlayer &player = m_playback->player();
     SpeakNow::MusicHooks hooks;
     hooks.stopFades = [&volume] { volume.stopFades(); };
-    hooks.mainVolume = [&volume] { return volume.Slider1->value(); };
+    hooks.mainVolume = [&volume] { return volume.sliderVolume(); };
     hooks.setMainVolume = [&player](int level) { player.setVolume(level); };
-    hooks.setVolumeSlider = [&volume](int level) { volume.Slider1->setValue(level); };
+    hooks.setVolumeSlider = [&volume](int level) { volume.setSliderVolume(level); };
     hooks.stopMainPlayer = [&player] { player.stop(); };
     hooks.setSpeechPanel = [this](const QString &text) { setSpeechPanel(text); };
     speech.setMusicHooks(std::move(hooks));
@@ -370,7 +319,7 @@ void Station::wireSpeechWindow(TTSAppMain &speech)
 
 void Station::showPictureShow()
 {
-    m_playback->pictureShow().showNormalState();
+    m_playback->advertWindow().showNormalState();
 }
 
 void Station::paintPlayLists()
@@ -417,11 +366,7 @@ void Station::setChannel(int index)
 
 void Station::setCheckFullSelect(Qt::CheckState state)
 {
-    QCheckBox *box = m_playback->playList().CheckFullSelect;
-    if (box->checkState() == state)
-        return;
-    box->setCheckState(state);
-    m_playback->playList().CheckFullSelect_Click();
+    m_playback->playList().setFullScreenBox(state);
 }
 
 void Station::wireSpeechLists(TTSAppMain &speech)

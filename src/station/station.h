@@ -18,6 +18,7 @@ class FrmTopMost;
 class LogoOption;
 class OptionPage;
 class PlaybackStation;
+class StationPlaybackLinks;
 class StationOptionEffects;
 class StationTasks;
 class DialogService;
@@ -101,6 +102,9 @@ Q_SIGNALS:
     void loaded();
 
 private:
+    // The playback's links answer from the station's windows and members.
+    friend class StationPlaybackLinks;
+
     void loadMainForm();
     void wireMainForm();
     void wirePlayback();
@@ -172,6 +176,7 @@ private:
     OptionPage *m_optionPage = nullptr;
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
+    std::unique_ptr<StationPlaybackLinks> m_playbackLinks; // before the playback, which asks it
     std::unique_ptr<PlaybackStation> m_playback;
     std::unique_ptr<StationTasks> m_tasks;
     PreviewMirror *m_preview = nullptr;

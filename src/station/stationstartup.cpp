@@ -83,7 +83,6 @@ void Station::loadCaptionWindow()
 void Station::loadPlayWindows()
 {
     m_playback->loadPlayWindow();
-    advertMusicHandover = true;
 }
 
 void Station::sizeConsole()
@@ -93,7 +92,7 @@ void Station::sizeConsole()
 
 void Station::resetMainVolume()
 {
-    m_playback->volume().Slider1->setValue(50);
+    m_playback->volume().setSliderVolume(50);
 }
 
 void Station::loadSettings()
@@ -166,7 +165,5 @@ void Station::placeBorderLines()
 
 void Station::matchShortNameList()
 {
-    PlayListPanel &list = m_playback->playList();
-    list.ListLowPathName->setGeometry(list.ListManualPlayFile->geometry());
-    list.ListLowPathName->setFont(list.ListManualPlayFile->font());
+    m_playback->playList().matchShortNameList();
 }

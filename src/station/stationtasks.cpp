@@ -6,6 +6,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/videosurface.h"
 #include "playback/frmpic.h"
+#include "playback/pictureshow.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -55,12 +56,9 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
     PlayListPanel &list = m_playback.playList();
     PlayNow::Hooks hooks;
     hooks.appendPreviewList = [&list] { list.cmdAddMusicAll_Click(); };
-    hooks.playListCount = [&list] { return list.ListManualPlayFile->count(); };
-    hooks.selectedEntry = [&list] {
-        const QListWidgetItem *item = list.ListManualPlayFile->currentItem();
-        return item ? item->text() : QString();
-    };
-    hooks.showVideoArea = [this](bool shown) { m_playback.playWindow().wmp1->setVisible(shown); };
+    hooks.playListCount = [&list] { return list.entryCount(); };
+    hooks.selectedEntry = [&list] { return list.currentEntry(); };
+    hooks.showVideoArea = [this](bool shown) { m_playback.playWindow().setVideoAreaShown(shown); };
     m_playNow = std::make_unique<PlayNow>(*m_clock, *this, *this, std::move(hooks));
 }
 
@@ -116,12 +114,12 @@ void StationTasks::showPlayListTab()
 
 void StationTasks::setTitleText(const QString &text)
 {
-    m_console.Label2->setText(text);
+    m_playback.playList().setTitleText(text);
 }
 
 void StationTasks::clearTaskNameBox()
 {
-    m_playback.playList().txtPlayingName->clear();
+    m_playback.playList().clearTaskName();
 }
 
 void StationTasks::stopPlayer()
@@ -131,12 +129,12 @@ void StationTasks::stopPlayer()
 
 void StationTasks::emptyPlayList()
 {
-    m_playback.playList().ListManualPlayFile->clear();
+    m_playback.playList().clearEntries();
 }
 
 void StationTasks::appendToPlayList(const QStringList &entries)
 {
-    m_playback.playList().ListManualPlayFile->addItems(entries);
+    m_playback.playList().appendEntries(entries);
 }
 
 void StationTasks::setPlayMode(int mode)
@@ -181,7 +179,7 @@ int StationTasks::pictureCount() const
 
 void StationTasks::setPictureShowSaveEnabled(bool enabled)
 {
-    m_playback.pictureShow().setSaveEnabled(enabled);
+    m_playback.advertWindow().setSaveEnabled(enabled);
 }
 
 void StationTasks::showFirstPicture()
@@ -211,17 +209,22 @@ void StationTasks::stopPictureSlides()
 
 void StationTasks::startPictureShow()
 {
-    m_playback.pictureShow().cmdPlay_Click();
+    m_playback.advertWindow().cmdPlay_Click();
+}
+
+void StationTasks::startTaskPictureShow()
+{
+    m_playback.advertWindow().startTaskShow();
 }
 
 void StationTasks::reloadPictureShow()
 {
-    m_playback.pictureShow().getPicFile();
+    m_playback.advertWindow().getPicFile();
 }
 
 void StationTasks::appendPathErrorLog(const QStringList &lines)
 {
-    m_playback.pictureShow().appendPathErrorLog(lines);
+    m_playback.advertWindow().appendPathErrorLog(lines);
 }
 
 // Day gate.
@@ -256,7 +259,7 @@ void StationTasks::pauseMainPlayer()
 
 void StationTasks::resetMainVolume(int volume)
 {
-    m_playback.volume().Slider1->setValue(volume);
+    m_playback.volume().setSliderVolume(volume);
     m_playback.player().setVolume(volume);
 }
 

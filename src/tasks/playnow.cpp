@@ -33,9 +33,7 @@ void PlayNow::mnuPlayOne_Click(const MediaTask &task)
         m_target.playFirstOrRandom();
     m_target.setTaskPictures({});
     m_clock.getPicIni(task.name);
-    advertMusicHandover = false;
-    m_target.startPictureShow();
-    advertMusicHandover = true;
+    m_target.startTaskPictureShow();
     const QString entry = m_hooks.selectedEntry ? m_hooks.selectedEntry() : QString();
     if (isAudioItem(entry) && m_hooks.showVideoArea)
         m_hooks.showVideoArea(m_target.pictureCount() == 0);

@@ -37,8 +37,8 @@ struct TaskStartList;
 // nothing, and once the start is done the seconds that passed are handled in
 // order, as after a late timer.
 //
-// Sets the program-wide taskEndTime, fadeTargetVolume, savedMusicVolume and
-// advertMusicHandover as a task starts and ends. Log lines go to the message
+// Sets the program-wide taskEndTime, fadeTargetVolume and savedMusicVolume
+// as a task starts and ends. Log lines go to the message
 // log.
 class TaskClock : public QObject {
     Q_OBJECT

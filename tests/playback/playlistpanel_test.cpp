@@ -1,8 +1,9 @@
 #include "common/stationglobals.h"
+#include "fakes/capturedlog.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
 #include "store/class1.h"
 
@@ -25,21 +26,17 @@ struct Fixture {
     TempProgramFolder folder;
     ScriptedDialogs boxes;
     FakePlayer player;
-    PlayListPanel panel{player};
-    QStringList logged;
+    FakePlaybackLinks links;
     double random = 0;
+    PlayListPanel panel{player, links, nullptr, [this] { return random; }};
+    CapturedLog log;
 
     explicit Fixture(const QStringList &entries = {})
     {
         panel.ListManualPlayFile->addItems(entries);
-        PlayListPanel::Hooks hooks;
-        hooks.random = [this] { return random; };
-        hooks.currentTaskName = [] { return QStringLiteral("早操"); };
-        panel.setHooks(hooks);
-        setPlaybackLog([this](const QString &line) { logged.append(line); });
+        links.taskName = QStringLiteral("早操");
         taskEndTime.clear();
     }
-    ~Fixture() { setPlaybackLog(nullptr); }
 
     QStringList entries() const
     {
@@ -342,7 +339,7 @@ private Q_SLOTS:
         f.panel.cmdAddMusicAll->click();
         QCOMPARE(f.entries(), (QStringList{present, QStringLiteral("mms://radio/live")}));
         QCOMPARE(f.selected(), 0);
-        QCOMPARE(f.logged, QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
+        QCOMPARE(f.log.lines(), QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
         QCOMPARE(taskEndTime, QStringLiteral("10:00:00"));
         QVERIFY(f.player.urls.isEmpty());
     }
@@ -350,17 +347,17 @@ private Q_SLOTS:
     void shortListShowsFileNamesAndRebuildsAfterAChange()
     {
         Fixture f({QStringLiteral("/媒体/片头.mp4"), QStringLiteral("/媒体/ba.mp3")});
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
+        f.panel.updata_playlist(true);
         QCOMPARE(f.panel.ListLowPathName->count(), 2);
         QCOMPARE(f.panel.ListLowPathName->item(0)->text(), QStringLiteral("片头.mp4"));
         QVERIFY(f.panel.ListManualPlayFile->isHidden());
         f.panel.ListManualPlayFile->item(1)->setText(QStringLiteral("/媒体/a.mp3"));
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
+        f.panel.updata_playlist(true);
         QCOMPARE(f.panel.ListLowPathName->item(1)->text(), QStringLiteral("a.mp3"));
         f.panel.ListLowPathName->setCurrentRow(1);
         f.panel.ListLowPathName_Click();
         QCOMPARE(f.selected(), 1);
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, false);
+        f.panel.updata_playlist(false);
         QVERIFY(f.panel.ListLowPathName->isHidden());
         QVERIFY(!f.panel.ListManualPlayFile->isHidden());
     }
@@ -370,20 +367,21 @@ private Q_SLOTS:
         // 显示名称 ticked at load: the tick runs while the console is still in
         // the tray, before the full list was ever laid out.
         FakePlayer player;
+        FakePlaybackLinks links;
         QWidget names;
         QWidget paths;
-        auto *namesPanel = new PlayListPanel(player, &names);
-        auto *pathsPanel = new PlayListPanel(player, &paths);
+        auto *namesPanel = new PlayListPanel(player, links, &names);
+        auto *pathsPanel = new PlayListPanel(player, links, &paths);
         for (QWidget *holder : {&names, &paths}) {
             auto *layout = new QVBoxLayout(holder);
             layout->addWidget(holder == &names ? namesPanel : pathsPanel);
             holder->resize(400, 600);
         }
         namesPanel->ListManualPlayFile->addItems(fourEntries);
-        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        namesPanel->updata_playlist(true);
         names.show();
         paths.show();
-        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        namesPanel->updata_playlist(true);
         QVERIFY(pathsPanel->ListManualPlayFile->height() > 100);
         QTRY_COMPARE(namesPanel->ListLowPathName->height(), pathsPanel->ListManualPlayFile->height());
     }
@@ -413,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(plain, base);
         QVERIFY2(selected != plain, qPrintable(selected.name()));
         // The file-name list takes the same colours.
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
+        f.panel.updata_playlist(true);
         const auto [shortPlain, shortSelected] = drawn(f.panel.ListLowPathName);
         QCOMPARE(shortPlain, base);
         QCOMPARE(shortSelected, selected);
@@ -422,14 +420,10 @@ private Q_SLOTS:
     void fullScreenOptionIsStored()
     {
         Fixture f;
-        int fullScreens = 0;
-        PlayListPanel::Hooks hooks;
-        hooks.enterFullScreen = [&fullScreens] { ++fullScreens; };
-        f.panel.setHooks(hooks);
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CheckFullSelect->setChecked(true);
         f.panel.CheckFullSelect_Click();
-        QCOMPARE(fullScreens, 1);
+        QCOMPARE(f.links.fullScreens, 1);
         Class1 ini;
         ini.SpecifyIni(f.folder.file(QStringLiteral("【CONTROL】.ini")));
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏")), QStringLiteral("1"));
@@ -442,7 +436,7 @@ private Q_SLOTS:
     {
         Fixture f(fourEntries);
         QLabel title(QStringLiteral("正在播放：早操"));
-        f.panel.label2 = &title;
+        f.panel.setTitleLabel(&title);
         f.panel.Timer1->start();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CommandStopKey_Click();

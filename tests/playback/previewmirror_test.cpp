@@ -14,33 +14,36 @@ namespace {
 const QString video = QStringLiteral("/media/a.mp4");
 
 // A preview on a fake main player; the mirror players it makes are fakes too.
-struct Rig {
+struct Rig : MirrorSources {
     FakePlayer main;
-    QLabel picture;
+    QLabel pictureArea;
     QLabel caption{QStringLiteral("欢迎光临")};
-    bool captionOn = false;
+    bool captionShown = false;
     QString item = video;
-    QList<FakePlayer *> made; // the preview's player first, then one per full-screen opening
+    mutable QList<FakePlayer *> made; // the preview's player first, then one per full-screen opening
     std::unique_ptr<PreviewMirror> preview;
 
     Rig()
     {
-        MirrorSources sources;
-        sources.main = &main;
-        sources.currentItem = [this] { return item; };
-        sources.picture = &picture;
-        sources.caption = &caption;
-        sources.captionOn = [this] { return captionOn; };
-        sources.makePlayer = [this](VideoSurface &) {
-            auto player = std::make_unique<FakePlayer>();
-            made.append(player.get());
-            return player;
-        };
-        preview = std::make_unique<PreviewMirror>(sources);
+        preview = std::make_unique<PreviewMirror>(*this);
         preview->resize(664, 430);
         preview->show();
         main.setUrl(video);
         main.drivePlayState(MediaPlayer::Playing);
+    }
+
+    const MediaPlayer &mainPlayer() const override { return main; }
+    QString currentItem() const override { return item; }
+    bool pictureShown() const override { return !pictureArea.isHidden(); }
+    QPixmap picture() const override { return pictureArea.pixmap(); }
+    bool captionOn() const override { return captionShown; }
+    QString captionText() const override { return caption.text(); }
+    int captionLeft() const override { return caption.x(); }
+    std::unique_ptr<MediaPlayer> makePlayer(VideoSurface &) const override
+    {
+        auto player = std::make_unique<FakePlayer>();
+        made.append(player.get());
+        return player;
     }
 
     FakePlayer &view() { return *made.first(); }
@@ -84,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(!rig.preview->Label19->isVisible());
 
         rig.main.pause();
-        rig.captionOn = true;
+        rig.captionShown = true;
         rig.caption.move(123, 5);
         rig.preview->Timer2_Timer();
         QVERIFY(!rig.preview->wmpView->isVisible());

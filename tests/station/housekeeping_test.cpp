@@ -1,19 +1,22 @@
+#include "common/musiclevel.h"
 #include "common/stationglobals.h"
 #include "fakes/dailytask.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeshutdown.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
-#include "playback/frmpic.h"
+#include "platform/secondtimer.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
+#include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
-#include "platform/secondtimer.h"
 #include "speech/afterspeechcontrol.h"
 #include "station/housekeeping.h"
 #include "store/messagelog.h"
@@ -51,7 +54,9 @@ struct Console {
     MainForm1 form;
     OptionPage *options = new OptionPage(effects);
     FrmTopMost overlay;
-    PlaybackStation playback{&form, overlay};
+    MusicLevel level;
+    FakePlaybackLinks links;
+    PlaybackStation playback{&form, overlay, level, links};
     FakeSpeechParts voice;
     TTSAppMain speech{voice.take()};
     FakeShutdown shutdown;
@@ -249,14 +254,14 @@ private Q_SLOTS:
         Console c;
         const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
         c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
-        c.playback.volume().tmrToMax_M_vol->start();
+        widgetNamed<QTimer>(c.playback.volume(), "tmrToMax_M_vol")->start();
         c.clock.set(at(4, 13, 59, 53));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(!c.playback.volume().tmrToMin_M_vol->isActive());
+        QVERIFY(!widgetNamed<QTimer>(c.playback.volume(), "tmrToMin_M_vol")->isActive());
         c.clock.set(at(4, 13, 59, 54));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(c.playback.volume().tmrToMin_M_vol->isActive());
-        QVERIFY(!c.playback.volume().tmrToMax_M_vol->isActive());
+        QVERIFY(widgetNamed<QTimer>(c.playback.volume(), "tmrToMin_M_vol")->isActive());
+        QVERIFY(!widgetNamed<QTimer>(c.playback.volume(), "tmrToMax_M_vol")->isActive());
     }
 
     void theSlidesStopFiveSecondsBeforeTheNextTask()
@@ -264,16 +269,16 @@ private Q_SLOTS:
         Console c;
         const TodayTasks today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
         c.housekeeping.todayTasks = [&]() -> const TodayTasks & { return today; };
-        frmPic &show = c.playback.pictureShow();
+        PictureShow &show = c.playback.pictureShow();
         show.setTaskPictures({c.folder.file(QStringLiteral("a.jpg")), c.folder.file(QStringLiteral("b.jpg"))});
         show.setPictureSwitchTime(QStringLiteral("5"));
         show.runSlideClock(true);
         c.clock.set(at(4, 13, 59, 54));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(show.tmrSwitching->isActive());
+        QVERIFY(widgetNamed<QTimer>(show, "tmrSwitching")->isActive());
         c.clock.set(at(4, 13, 59, 55));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(!show.tmrSwitching->isActive());
+        QVERIFY(!widgetNamed<QTimer>(show, "tmrSwitching")->isActive());
     }
 
     void aNewDateRenewsTheDayOnce()

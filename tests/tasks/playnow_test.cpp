@@ -91,7 +91,6 @@ private Q_SLOTS:
                                      QStringLiteral("showPlayWindowAndOverlay"),
                                  }));
         QVERIFY(playNowMark);
-        QVERIFY(advertMusicHandover);
         QCOMPARE(f.videoArea, 0); // audio under pictures: the video area is hidden
     }
 

@@ -40,7 +40,6 @@ struct Station {
         taskEndTime.clear();
         fadeTargetVolume = 50;
         savedMusicVolume = 50;
-        advertMusicHandover = true;
     }
 
     void writeTasks(const QList<TaskLine> &lines) const
@@ -149,7 +148,6 @@ private Q_SLOTS:
         };
         QCOMPARE(s.target.calls, expected);
         QCOMPARE(taskEndTime, QStringLiteral("08:10:00"));
-        QVERIFY(advertMusicHandover);
         QVERIFY(s.logged(QStringLiteral("定时任务开始：早操")));
         QVERIFY(s.logged(gone2));
 
