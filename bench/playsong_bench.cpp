@@ -93,8 +93,8 @@ int main(int argc, char *argv[])
     MpvPlayer player(0, settings);
     QuietLinks links;
     PlayListPanel panel(player, links);
-    panel.ListManualPlayFile->addItem(wav);
-    panel.ListManualPlayFile->setCurrentRow(0);
+    panel.appendEntries({wav});
+    panel.findChild<QListWidget *>(QStringLiteral("ListManualPlayFile"))->setCurrentRow(0);
 
     QList<double> startMs;
     for (int i = 0; i < 20; ++i) {

@@ -307,19 +307,13 @@ void frmPlay::wmp1_PlayStateChange()
         const int songs = m_links.songsBetweenSpeeches();
         if (songs >= songsSinceSpeech)
             ++songsSinceSpeech;
-        m_playList.Timer1->setInterval(1000);
-        m_playList.Timer1->start();
-        // A stream that stops does not move the list on.
-        if (beginsWithMms(m_player.url()))
-            m_playList.Timer1->stop();
+        m_playList.itemEnded(beginsWithMms(m_player.url()));
         break;
     }
     case MediaPlayer::Playing: {
         Q_EMIT musicNameChanged(m_player.mediaName());
         mediaStarted = true;
-        const QListWidgetItem *item = m_playList.ListManualPlayFile->currentItem();
-        const QString entry = item ? item->text() : QString();
-        if (isAudioItem(entry)) {
+        if (isAudioItem(m_playList.currentEntry())) {
             wmp1->hide();
             const bool pictures = m_links.pictureCount() > 0;
             Image1->setVisible(pictures);
@@ -342,33 +336,14 @@ void frmPlay::tmrErr_Timer()
         tmrErr->stop();
         return;
     }
-    QListWidget *list = m_playList.ListManualPlayFile;
-    const QListWidgetItem *current = list->currentItem();
-    const QString failed = current ? current->text() : QString();
+    const QString failed = m_playList.currentEntry();
     const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
     const bool toneFailed = m_player.url() == tone;
     const QString title = m_playList.titleText();
     logLine(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
     m_player.setUrl(QString());
-    const int n = list->count();
-    const int i = list->currentRow();
-    if (toneFailed) {
-        // The tone itself cannot play: playing it again would fail every 5 seconds.
-    } else if (n > 1 && i + 1 < n) {
-        list->setCurrentRow(i + 1);
-        m_playList.PlaySong();
-        if (i >= 0) {
-            delete list->takeItem(i);
-            list->setCurrentRow(i);
-        }
-    } else if (n > 1) {
-        list->setCurrentRow(0);
-        m_playList.PlaySong();
-        delete list->takeItem(n - 1);
-    } else {
-        if (i >= 0)
-            delete list->takeItem(i);
+    // The tone itself cannot play: playing it again would fail every 5 seconds.
+    if (!toneFailed && !m_playList.skipFailedEntry())
         m_player.setUrl(tone);
-    }
     tmrErr->stop();
 }

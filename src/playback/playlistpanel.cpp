@@ -98,6 +98,18 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget 
     txtPlayingName->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    const std::pair<QObject *, const char *> names[] = {
+        {ListManualPlayFile, "ListManualPlayFile"}, {ListLowPathName, "ListLowPathName"},
+        {ListLooking, "ListLooking"}, {OptMainPlayMode[0], "OptMainPlayMode0"},
+        {OptMainPlayMode[1], "OptMainPlayMode1"}, {OptMainPlayMode[2], "OptMainPlayMode2"},
+        {cmdPlayMode, "cmdPlayMode"}, {CommandAddFile, "CommandAddFile"}, {CommandDelete, "CommandDelete"},
+        {cmdClear, "cmdClear"}, {cmdPlayListDown, "cmdPlayListDown"}, {cmdPlayListUp, "cmdPlayListUp"},
+        {cmdToTop, "cmdToTop"}, {CommandPlaykey, "CommandPlaykey"}, {cmdUpTask, "cmdUpTask"},
+        {cmdDownTask, "cmdDownTask"}, {CommandStopKey, "CommandStopKey"}, {Command1, "Command1"},
+        {cmdAddMusicAll, "cmdAddMusicAll"}, {Check2, "Check2"}, {CheckFullSelect, "CheckFullSelect"},
+        {txtPlayingName, "txtPlayingName"}, {Timer1, "Timer1"}};
+    for (const auto &[object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);
@@ -111,6 +123,7 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget 
     grid->addWidget(cmdDownTask, 3, 2);
 
     previewPage = new QWidget(this);
+    previewPage->setObjectName(QStringLiteral("previewPage"));
     auto *preview = new QGridLayout(previewPage);
     preview->addWidget(new QLabel(QStringLiteral("影音预览列表："), previewPage), 0, 0, 1, 2);
     preview->addWidget(ListLooking, 1, 0, 1, 2);
@@ -467,6 +480,44 @@ void PlayListPanel::ListLowPathName_DblClick()
 {
     ListLowPathName_Click();
     ListManualPlayFile_DblClick();
+}
+
+void PlayListPanel::placePreviewPageIn(QLayout &layout)
+{
+    layout.addWidget(previewPage);
+}
+
+void PlayListPanel::itemEnded(bool stream)
+{
+    Timer1->setInterval(1000);
+    Timer1->start();
+    if (stream)
+        Timer1->stop();
+}
+
+bool PlayListPanel::skipFailedEntry()
+{
+    QListWidget *list = ListManualPlayFile;
+    const int n = list->count();
+    const int i = list->currentRow();
+    if (n > 1 && i + 1 < n) {
+        list->setCurrentRow(i + 1);
+        PlaySong();
+        if (i >= 0) {
+            delete list->takeItem(i);
+            list->setCurrentRow(i);
+        }
+        return true;
+    }
+    if (n > 1) {
+        list->setCurrentRow(0);
+        PlaySong();
+        delete list->takeItem(n - 1);
+        return true;
+    }
+    if (i >= 0)
+        delete list->takeItem(i);
+    return false;
 }
 
 void PlayListPanel::matchShortNameList()

@@ -12,6 +12,7 @@ class MediaPlayer;
 class PlayListLinks;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -73,29 +74,18 @@ public:
     // colours turned round; unticked, white with the standard selection.
     void main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay = nullptr);
 
-    QListWidget *ListManualPlayFile;
-    QListWidget *ListLowPathName;
-    QListWidget *ListLooking;
-    // The preview list with 多项插播 and 全部插播, for the console's preview tab.
-    QWidget *previewPage;
-    std::array<QRadioButton *, 3> OptMainPlayMode;
-    QPushButton *cmdPlayMode;
-    QPushButton *CommandAddFile;
-    QPushButton *CommandDelete;
-    QPushButton *cmdClear;
-    QPushButton *cmdPlayListDown;
-    QPushButton *cmdPlayListUp;
-    QPushButton *cmdToTop;
-    QToolButton *CommandPlaykey;
-    QToolButton *cmdUpTask;
-    QToolButton *cmdDownTask;
-    QPushButton *CommandStopKey;
-    QPushButton *Command1;
-    QPushButton *cmdAddMusicAll;
-    QCheckBox *Check2;
-    QCheckBox *CheckFullSelect;
-    QLineEdit *txtPlayingName;
-    QTimer *Timer1;
+    // The console's preview tab takes the preview list with 多项插播 and 全部插播.
+    void placePreviewPageIn(QLayout &layout);
+    // The preview list ListLooking, which the task preview fills and the inserts read.
+    QListWidget &previewList() { return *ListLooking; }
+    // The player reported an item's end: the next-item timer runs, unless
+    // the item was a stream (a stopped stream does not move the list on).
+    void itemEnded(bool stream);
+    // The current entry could not be played: it leaves the list and the
+    // next one plays (the first after the last). False when no other entry
+    // was there to play.
+    bool skipFailedEntry();
+
     // Set once the operator kept a running task's end time.
     bool endQuestionDeclined = false;
 
@@ -125,6 +115,29 @@ Q_SIGNALS:
     void seekLineReset();
 
 private:
+    QListWidget *ListManualPlayFile;
+    QListWidget *ListLowPathName;
+    QListWidget *ListLooking;
+    QWidget *previewPage;
+    std::array<QRadioButton *, 3> OptMainPlayMode;
+    QPushButton *cmdPlayMode;
+    QPushButton *CommandAddFile;
+    QPushButton *CommandDelete;
+    QPushButton *cmdClear;
+    QPushButton *cmdPlayListDown;
+    QPushButton *cmdPlayListUp;
+    QPushButton *cmdToTop;
+    QToolButton *CommandPlaykey;
+    QToolButton *cmdUpTask;
+    QToolButton *cmdDownTask;
+    QPushButton *CommandStopKey;
+    QPushButton *Command1;
+    QPushButton *cmdAddMusicAll;
+    QCheckBox *Check2;
+    QCheckBox *CheckFullSelect;
+    QLineEdit *txtPlayingName;
+    QTimer *Timer1;
+
     int askYesNo(const QString &prompt, const QString &title);
     void showPlayPicture();
     void showPausePicture();

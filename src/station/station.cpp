@@ -234,7 +234,7 @@ void Station::wirePlayback()
     playListPlace->addWidget(&playback.playList());
     playback.volume().placeSliderIn(*playListPlace);
     playListPlace->addWidget(&playback.seekBar());
-    form->previewListPlace->layout()->addWidget(playback.playList().previewPage);
+    playback.playList().placePreviewPageIn(*form->previewListPlace->layout());
     form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {

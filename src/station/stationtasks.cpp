@@ -42,7 +42,7 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_playback(playback),
       m_speechWindow(std::move(speechWindow)),
       m_grid(new TaskGrid(m_schedule, *this)),
-      m_preview(new TaskPreviewLists(m_playback.playList().ListLooking)),
+      m_preview(new TaskPreviewLists(&m_playback.playList().previewList())),
       m_commands(new TaskCommands(*m_grid, *m_preview, [this]() -> FormAddTask & { return editor(); })),
       m_noPlayDates(new NoPlayDatesPanel),
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this)),

@@ -125,11 +125,11 @@ private Q_SLOTS:
         // The live show and the play list skip what is missing; the advert's
         // own lists keep it for a drive that is mounted later.
         QCOMPARE(f.show.show().pictures(), f.pictures);
-        QCOMPARE(itemsOf(f.playList.ListManualPlayFile), f.music);
+        QCOMPARE(itemsOf(widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")), f.music);
         QCOMPARE(f.ListPic->count(), 4);
         QCOMPARE(f.ListMusicMaster->count(), 3);
         QCOMPARE(f.txtAddrErrorLog->toPlainText().count(QStringLiteral("路径错误")), 2);
-        QVERIFY(f.playList.OptMainPlayMode[2]->isChecked()); // 音乐模式=2: random
+        QVERIFY(widgetNamed<QRadioButton>(f.playList, "OptMainPlayMode2")->isChecked()); // 音乐模式=2: random
         QVERIFY(f.music.contains(f.player.url()));
         QCOMPARE(f.player.volume(), 70);
         QCOMPARE(f.level.fadeTarget(), 70);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         f.ListPic->clear();
         f.pic.cmdPlay_Click();
         QVERIFY(f.Image1->isHidden());
-        QCOMPARE(itemsOf(f.playList.ListManualPlayFile), f.music);
+        QCOMPARE(itemsOf(widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")), f.music);
         QVERIFY(!f.fadeIn->isActive());
         QVERIFY(!f.tmrSwitching->isActive());
     }
@@ -165,17 +165,17 @@ private Q_SLOTS:
         f.pic.cmdPlay_Click();
         QCOMPARE(f.cboPicVol->currentText(), QStringLiteral("50"));
         QCOMPARE(f.player.volume(), 50);
-        QVERIFY(f.playList.OptMainPlayMode[0]->isChecked()); // no 音乐模式: 顺序
+        QVERIFY(widgetNamed<QRadioButton>(f.playList, "OptMainPlayMode0")->isChecked()); // no 音乐模式: 顺序
     }
 
     void aTasksPicturesNeverReachTheAdvertsLists()
     {
         Fixture f;
-        f.playList.ListManualPlayFile->addItem(QStringLiteral("/task/song.mp3"));
+        widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")->addItem(QStringLiteral("/task/song.mp3"));
         f.show.setTaskPictures({f.pictures.at(2)});
         f.show.setPictureSwitchTime(QStringLiteral("7"));
         f.pic.startTaskShow();
-        QCOMPARE(itemsOf(f.playList.ListManualPlayFile), QStringList{QStringLiteral("/task/song.mp3")});
+        QCOMPARE(itemsOf(widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")), QStringList{QStringLiteral("/task/song.mp3")});
         QCOMPARE(f.show.show().pictures(), QStringList{f.pictures.at(2)});
         QCOMPARE(f.tmrSwitching->interval(), 7000);
         QCOMPARE(f.level.fadeTarget(), 70);

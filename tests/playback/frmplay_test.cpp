@@ -20,8 +20,8 @@ namespace {
 QStringList entries(const PlayListPanel &panel)
 {
     QStringList list;
-    for (int i = 0; i < panel.ListManualPlayFile->count(); ++i)
-        list.append(panel.ListManualPlayFile->item(i)->text());
+    for (int i = 0; i < widgetNamed<QListWidget>(panel, "ListManualPlayFile")->count(); ++i)
+        list.append(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->item(i)->text());
     return list;
 }
 } // namespace
@@ -68,12 +68,12 @@ private Q_SLOTS:
             counts.append(songsSinceSpeech);
         }
         QCOMPARE(counts, (QList<int>{1, 2, 3, 4, 4, 4}));
-        QVERIFY(panel.Timer1->isActive());
+        QVERIFY(widgetNamed<QTimer>(panel, "Timer1")->isActive());
 
-        panel.Timer1->stop();
+        widgetNamed<QTimer>(panel, "Timer1")->stop();
         player.setUrl(QStringLiteral("mms://radio/live"));
         player.drivePlayState(MediaPlayer::Stopped);
-        QVERIFY(!panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(panel, "Timer1")->isActive());
     }
 
     void audioShowsPicturesAndVideoHidesThem()
@@ -87,21 +87,21 @@ private Q_SLOTS:
         window.show();
         const QLabel *Image1 = widgetNamed<QLabel>(window, "Image1");
         const QWidget *wmp1 = widgetNamed<QWidget>(window, "wmp1");
-        panel.ListManualPlayFile->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
-        panel.ListManualPlayFile->setCurrentRow(0);
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         mediaStarted = false;
         player.drivePlayState(MediaPlayer::Playing);
         QVERIFY(mediaStarted);
         QVERIFY(Image1->isVisible());
         QVERIFY(!wmp1->isVisible());
         QVERIFY(slides());
-        panel.ListManualPlayFile->setCurrentRow(1);
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(1);
         player.drivePlayState(MediaPlayer::Playing);
         QVERIFY(!Image1->isVisible());
         QVERIFY(wmp1->isVisible());
         QVERIFY(!slides());
         links.pictures = 0;
-        panel.ListManualPlayFile->setCurrentRow(0);
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         player.drivePlayState(MediaPlayer::Playing);
         QVERIFY(!Image1->isVisible());
         QVERIFY(!slides());
@@ -142,8 +142,8 @@ private Q_SLOTS:
             CapturedLog log;
             QLabel title(QStringLiteral("正在播放：早操"));
             panel.setTitleLabel(&title);
-            panel.ListManualPlayFile->addItems(c.list);
-            panel.ListManualPlayFile->setCurrentRow(c.failing);
+            widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems(c.list);
+            widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(c.failing);
             panel.PlaySong();
             // The first report of the failure retries once and starts the failure timer.
             QTRY_VERIFY2_WITH_TIMEOUT(tmrErr->isActive(), c.name, 10000);
@@ -152,7 +152,7 @@ private Q_SLOTS:
             window.tmrErr_Timer();
             QCOMPARE(log.lines(), QStringList{QStringLiteral("正在播放：早操,文件错误:") + bad});
             QCOMPARE(entries(panel), c.after);
-            QCOMPARE(panel.ListManualPlayFile->currentRow(), c.selected);
+            QCOMPARE(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->currentRow(), c.selected);
             QVERIFY(!tmrErr->isActive());
             QCOMPARE(player.url(), c.playing);
             QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
@@ -167,8 +167,8 @@ private Q_SLOTS:
         PlayListPanel panel(player, links);
         frmPlay window(player, panel, links);
         const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
-        panel.ListManualPlayFile->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
-        panel.ListManualPlayFile->setCurrentRow(0);
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         CapturedLog log;
         player.drivePlayState(MediaPlayer::Ready);
         QVERIFY(tmrErr->isActive());
@@ -176,7 +176,7 @@ private Q_SLOTS:
         window.tmrErr_Timer();
         QVERIFY(log.lines().isEmpty());
         QVERIFY(!tmrErr->isActive());
-        QCOMPARE(panel.ListManualPlayFile->count(), 2);
+        QCOMPARE(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->count(), 2);
     }
 
     void failingToneIsNotReplayed()

@@ -313,12 +313,12 @@ private Q_SLOTS:
     {
         Console c;
         PlayListPanel &list = c.playback.playList();
-        list.ListManualPlayFile->addItem(QStringLiteral("/m/早操.mp3"));
+        widgetNamed<QListWidget>(list, "ListManualPlayFile")->addItem(QStringLiteral("/m/早操.mp3"));
         c.options->chkLowPathName->setChecked(true);
         c.tickAt(at(4, 8, 0, 1));
-        QVERIFY(!list.ListLowPathName->isHidden());
-        QVERIFY(list.ListManualPlayFile->isHidden());
-        QCOMPARE(list.ListLowPathName->count(), 1);
+        QVERIFY(!widgetNamed<QListWidget>(list, "ListLowPathName")->isHidden());
+        QVERIFY(widgetNamed<QListWidget>(list, "ListManualPlayFile")->isHidden());
+        QCOMPARE(widgetNamed<QListWidget>(list, "ListLowPathName")->count(), 1);
     }
 };
 

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(station.mainFormLoaded());
 
         TaskClock &taskClock = station.tasks().clock();
-        QListWidget *list = station.playback().playList().ListManualPlayFile;
+        QListWidget *list = widgetNamed<QListWidget>(station.playback().playList(), "ListManualPlayFile");
         for (int s = 1; s <= 4; ++s) {
             clock.advanceMs(1000);
             taskClock.timCheck_Timer();
@@ -222,7 +222,7 @@ private Q_SLOTS:
         taskEndTime = QStringLiteral("08:30:00"); // a timed task runs
         s.station.tasks().commands().mnuPlayOne->trigger();
 
-        QCOMPARE(entries(playback.playList().ListManualPlayFile), QStringList{song});
+        QCOMPARE(entries(widgetNamed<QListWidget>(playback.playList(), "ListManualPlayFile")), QStringList{song});
         QCOMPARE(playback.player().url(), song);
         QCOMPARE(playback.pictureShow().show().pictures(), pictures);
         QCOMPARE(widgetNamed<QListWidget>(playback.advertWindow(), "ListPic")->count(), 0); // the advert's own list is untouched
