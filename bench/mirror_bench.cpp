@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     preview->SSTab2_Click(1);
     runFor(3000);
     const Phase withPreview = measure(main, phase);
-    preview->chkFullMV->setChecked(true);
+    preview->findChild<QCheckBox *>(QStringLiteral("chkFullMV"))->setChecked(true);
     preview->chkFullMV_MouseUp();
     frmFullMV *mirror = preview->fullMirror();
     // The mirror loads the item and catches up before it is steady.

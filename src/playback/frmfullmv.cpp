@@ -30,12 +30,16 @@ frmFullMV::frmFullMV(const MirrorSources &sources, QWidget *parent)
     setPalette(black);
     setAutoFillBackground(true);
     wmpFull = new VideoSurface(this);
+    wmpFull->setObjectName(QStringLiteral("wmpFull"));
     imgFull = new QLabel(this);
+    imgFull->setObjectName(QStringLiteral("imgFull"));
     imgFull->setScaledContents(true);
     imgFull->hide();
     tmrFormOnTop = new QTimer(this);
+    tmrFormOnTop->setObjectName(QStringLiteral("tmrFormOnTop"));
     tmrFormOnTop->setInterval(100);
     tmrFullSynch = new QTimer(this);
+    tmrFullSynch->setObjectName(QStringLiteral("tmrFullSynch"));
     tmrFullSynch->setInterval(1500);
     connect(tmrFormOnTop, &QTimer::timeout, this, &frmFullMV::tmrFormOnTop_Timer);
     connect(tmrFullSynch, &QTimer::timeout, this, &frmFullMV::tmrFullSynch_Timer);

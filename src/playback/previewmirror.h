@@ -40,6 +40,10 @@ public:
     // The open full-screen mirror, or null.
     frmFullMV *fullMirror() const { return m_full.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     VideoSurface *wmpView;
     QLabel *ImgView;
     QLabel *ImgBG;
@@ -47,10 +51,6 @@ public:
     QCheckBox *chkFullMV;
     QTimer *Timer2;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     MediaPlayer &player();
     void closeFullMirror();
     void fullMirrorClosed();
