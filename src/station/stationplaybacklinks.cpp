@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 
 void StationPlaybackLinks::showPlayListTab()
@@ -55,7 +54,7 @@ bool StationPlaybackLinks::lockViewer() const
 
 int StationPlaybackLinks::playHeightBox() const
 {
-    return leadingInt(m_station.playback().windowSettings().txtPlayHeight()->text());
+    return leadingInt(m_station.playback().windowSettings().boxTexts().height);
 }
 
 int StationPlaybackLinks::songsBetweenSpeeches() const
@@ -152,9 +151,8 @@ void StationPlaybackLinks::hideManagementWindows()
 
 QRect StationPlaybackLinks::savedRect() const
 {
-    const FrameWindowSettings &boxes = m_station.playback().windowSettings();
-    return QRect(leadingInt(boxes.txtPlayLeft()->text()), leadingInt(boxes.txtPlayTop()->text()),
-                 leadingInt(boxes.txtPlayWidth()->text()), leadingInt(boxes.txtPlayHeight()->text()));
+    const FrameWindowSettings::BoxTexts boxes = m_station.playback().windowSettings().boxTexts();
+    return QRect(leadingInt(boxes.left), leadingInt(boxes.top), leadingInt(boxes.width), leadingInt(boxes.height));
 }
 
 const MediaPlayer &StationPlaybackLinks::mainPlayer() const
