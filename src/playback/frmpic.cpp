@@ -2,20 +2,19 @@
 
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
-#include "common/listhelpers.h"
 #include "common/framelessdrag.h"
+#include "common/listhelpers.h"
 #include "common/taskplayout.h"
 #include "common/twips.h"
 #include "common/windowplacement.h"
 #include "platform/dialogservice.h"
-#include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
 #include "platform/videosurface.h"
-#include "store/messagelog.h"
 #include "playback/advertfile.h"
 #include "playback/pictureshow.h"
 #include "playback/playlistpanel.h"
 #include "store/leadingnumber.h"
+#include "store/messagelog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
