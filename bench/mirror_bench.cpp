@@ -24,6 +24,24 @@
 #include <cstdio>
 
 namespace {
+// The mirrors follow the main player alone: no picture, no caption.
+class BenchSources : public MirrorSources {
+public:
+    BenchSources(const MediaPlayer &main, const QString &item) : m_main(main), m_item(item) {}
+    const MediaPlayer &mainPlayer() const override { return m_main; }
+    QString currentItem() const override { return m_item; }
+    bool pictureShown() const override { return false; }
+    QPixmap picture() const override { return {}; }
+    bool captionOn() const override { return false; }
+    QString captionText() const override { return {}; }
+    int captionLeft() const override { return 0; }
+    std::unique_ptr<MediaPlayer> makePlayer(VideoSurface &surface) const override { return silentPlayer(surface); }
+
+private:
+    const MediaPlayer &m_main;
+    QString m_item;
+};
+
 double cpuSeconds()
 {
     rusage usage{};
@@ -93,14 +111,7 @@ int main(int argc, char *argv[])
     playWindow.show();
     MpvPlayer main(surface->videoWindow(), silent);
 
-    QLabel picture;
-    QLabel caption;
-    MirrorSources sources;
-    sources.main = &main;
-    sources.currentItem = [&video] { return video; };
-    sources.picture = &picture;
-    sources.caption = &caption;
-    sources.captionOn = [] { return false; };
+    BenchSources sources(main, video);
     QWidget console;
     console.setGeometry(980, 0, 700, 480);
     auto *preview = new PreviewMirror(sources, &console);
@@ -113,7 +124,7 @@ int main(int argc, char *argv[])
     preview->SSTab2_Click(1);
     runFor(3000);
     const Phase withPreview = measure(main, phase);
-    preview->chkFullMV->setChecked(true);
+    preview->findChild<QCheckBox *>(QStringLiteral("chkFullMV"))->setChecked(true);
     preview->chkFullMV_MouseUp();
     frmFullMV *mirror = preview->fullMirror();
     // The mirror loads the item and catches up before it is steady.

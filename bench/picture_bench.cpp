@@ -3,11 +3,13 @@
 // time is five), and the longest stall of the user-interface thread
 // meanwhile (the largest gap between the ticks of a 1 ms timer). The first
 // slide has no picture decoded ahead; it is reported on its own.
+#include "common/musiclevel.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
-#include "common/stationglobals.h"
 #include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
+#include "playback/pictureshow.h"
 #include "playback/playlistpanel.h"
 
 #include <QApplication>
@@ -58,19 +60,21 @@ int main(int argc, char **argv)
 
     FakePlayer player;
     QWidget console;
-    PlayListPanel playList(player);
-    MainVolume volume(player, &console);
-    frmPlay playWindow(player, playList);
+    FakePlaybackLinks links;
+    MusicLevel level;
+    PlayListPanel playList(player, links);
+    MainVolume volume(player, level, links, &console);
+    frmPlay playWindow(player, playList, links);
     playWindow.setGeometry(0, 0, 1920, 1080);
     playWindow.windowSizeTwo();
     playWindow.show();
-    frmPic pic(playList, volume, playWindow, {});
-    pic.setTaskPictures(pictures);
+    PictureShow show(playWindow, playList, volume, level, links);
+    frmPic pic(show, playList, {});
+    show.setTaskPictures(pictures);
     // The bench ticks the show itself; its own clock stays out of the way.
-    pic.setPictureSwitchTime(QStringLiteral("60"));
-    advertMusicHandover = false;
-    pic.cmdPlay_Click();
-    advertMusicHandover = true;
+    show.setPictureSwitchTime(QStringLiteral("60"));
+    pic.startTaskShow();
+    QLabel *pictureArea = playWindow.findChild<QLabel *>(QStringLiteral("Image1"));
 
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
@@ -85,10 +89,10 @@ int main(int argc, char **argv)
     QEventLoop loop;
     QElapsedTimer latency;
     bool drawn = false;
-    QObject::connect(&pic, &frmPic::pictureDrawn, [&](const QString &, bool loaded) {
+    QObject::connect(&show, &PictureShow::pictureDrawn, [&](const QString &, bool loaded) {
         if (!loaded)
             std::fprintf(stderr, "a picture failed to load\n");
-        playWindow.Image1->repaint(); // on screen: painted
+        pictureArea->repaint(); // on screen: painted
         latencies.append(latency.nsecsElapsed() / 1e6);
         drawn = true;
         loop.quit();
@@ -98,7 +102,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < slides; ++i) {
         drawn = false;
         latency.start();
-        pic.tmrSwitching_Timer();
+        show.tmrSwitching_Timer();
         if (!drawn) // a picture decoded ahead is drawn within the tick
             loop.exec();
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);

@@ -2,6 +2,7 @@
 // the CPU time of 30 s of audio playback (vo=null, ao=null unless
 // $TOLLANIX_MPV_AO names another output).
 #include "platform/mpvplayer.h"
+#include "playback/playlistlinks.h"
 #include "playback/playlistpanel.h"
 
 #include <QApplication>
@@ -20,6 +21,15 @@
 #include <numbers>
 
 namespace {
+// The play list alone, without a console around it.
+class QuietLinks : public PlayListLinks {
+public:
+    void showPlayListTab() override {}
+    void restartIdleWatcher() override {}
+    void enterFullScreen() override {}
+    QString currentTaskName() const override { return {}; }
+};
+
 bool writeWav(const QString &path, double seconds)
 {
     const int rate = 44100;
@@ -81,9 +91,10 @@ int main(int argc, char *argv[])
         settings.audioOutput = QStringLiteral("null");
     settings.videoOutput = QStringLiteral("null");
     MpvPlayer player(0, settings);
-    PlayListPanel panel(player);
-    panel.ListManualPlayFile->addItem(wav);
-    panel.ListManualPlayFile->setCurrentRow(0);
+    QuietLinks links;
+    PlayListPanel panel(player, links);
+    panel.appendEntries({wav});
+    panel.findChild<QListWidget *>(QStringLiteral("ListManualPlayFile"))->setCurrentRow(0);
 
     QList<double> startMs;
     for (int i = 0; i < 20; ++i) {

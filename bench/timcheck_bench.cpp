@@ -56,6 +56,7 @@ public:
     void setPictureSwitchTime(const QString &) override {}
     void stopPictureSlides() override {}
     void startPictureShow() override {}
+    void startTaskPictureShow() override {}
     void reloadPictureShow() override {}
     void appendPathErrorLog(const QStringList &) override {}
     void startNextTaskTimer() override {}

@@ -15,10 +15,6 @@ inline int fadeTargetVolume = 50;
 // Main volume to restore after a speech.
 inline int savedMusicVolume = 50;
 
-// False while a timed task hands its pictures to the picture show, which then
-// leaves the play list alone.
-inline bool advertMusicHandover = true;
-
 // Songs finished since the last speech (counted by the play window).
 inline int songsSinceSpeech = 0;
 

@@ -46,7 +46,34 @@ FrameWindowSettings::FrameWindowSettings(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("主要显示器"), this), 7, 0);
     grid->addWidget(m_secondSize, 6, 1);
     grid->addWidget(new QLabel(QStringLiteral("扩展显示器"), this), 7, 1);
+    const std::pair<QObject *, const char *> names[] = {
+        {m_left, "txtPlayLeft"},   {m_top, "txtPlayTop"},          {m_width, "txtPlayWidth"},
+        {m_height, "txtPlayHeight"}, {m_save, "cmdSeveSize"},      {m_toTv, "cmdVideo_out2"},
+        {m_mainSize, "lblmain_size"}, {m_secondSize, "lbl_S_size"}};
+    for (const auto &[object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
+    connect(m_save, &QPushButton::clicked, this, &FrameWindowSettings::cmdSeveSize_Clicked);
+    connect(m_toTv, &QPushButton::clicked, this, &FrameWindowSettings::cmdVideo_out2_Clicked);
     setUnsavedMark(false);
+}
+
+FrameWindowSettings::BoxTexts FrameWindowSettings::boxTexts() const
+{
+    return {m_height->text(), m_width->text(), m_top->text(), m_left->text()};
+}
+
+void FrameWindowSettings::setBoxTexts(const BoxTexts &texts)
+{
+    m_height->setText(texts.height);
+    m_width->setText(texts.width);
+    m_top->setText(texts.top);
+    m_left->setText(texts.left);
+}
+
+void FrameWindowSettings::showScreenSizes(const QString &primary, const QString &second)
+{
+    m_mainSize->setText(primary);
+    m_secondSize->setText(second);
 }
 
 QRect FrameWindowSettings::boxesRect() const

@@ -18,15 +18,17 @@ public:
 
     explicit FrameWindowSettings(QWidget *parent = nullptr);
 
-    QLineEdit *txtPlayLeft() const { return m_left; }
-    QLineEdit *txtPlayTop() const { return m_top; }
-    QLineEdit *txtPlayWidth() const { return m_width; }
-    QLineEdit *txtPlayHeight() const { return m_height; }
-    QPushButton *cmdSeveSize() const { return m_save; }
-    QPushButton *cmdVideo_out2() const { return m_toTv; }
-    QRadioButton *OptSizeSet(int i) const { return m_presets[i]; }
-    QLabel *lblmain_size() const { return m_mainSize; }
-    QLabel *lbl_S_size() const { return m_secondSize; }
+    // The four boxes' texts as they stand (txtPlayHeight, txtPlayWidth, txtPlayTop, txtPlayLeft).
+    struct BoxTexts {
+        QString height;
+        QString width;
+        QString top;
+        QString left;
+    };
+    BoxTexts boxTexts() const;
+    void setBoxTexts(const BoxTexts &texts);
+    // lblmain_size and lbl_S_size: the primary and the second screen's sizes.
+    void showScreenSizes(const QString &primary, const QString &second);
 
     // The boxes' numbers (leading numbers) as a rectangle.
     QRect boxesRect() const;
@@ -42,6 +44,10 @@ public:
 
     // A button release on preset i: mark, then fill width and height.
     void OptSizeSet_MouseUp(int i);
+
+Q_SIGNALS:
+    void cmdSeveSize_Clicked();
+    void cmdVideo_out2_Clicked();
 
 private:
     QLineEdit *m_left;

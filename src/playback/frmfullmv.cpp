@@ -13,10 +13,8 @@
 #include <QPainter>
 #include <QTimer>
 
-std::unique_ptr<MediaPlayer> MirrorSources::playerFor(VideoSurface &surface) const
+std::unique_ptr<MediaPlayer> MirrorSources::silentPlayer(VideoSurface &surface)
 {
-    if (makePlayer)
-        return makePlayer(surface);
     MpvSettings silent = mpvSettings();
     silent.audioOutput = QStringLiteral("null");
     return std::make_unique<MpvPlayer>(surface.videoWindow(), silent);
@@ -32,12 +30,16 @@ frmFullMV::frmFullMV(const MirrorSources &sources, QWidget *parent)
     setPalette(black);
     setAutoFillBackground(true);
     wmpFull = new VideoSurface(this);
+    wmpFull->setObjectName(QStringLiteral("wmpFull"));
     imgFull = new QLabel(this);
+    imgFull->setObjectName(QStringLiteral("imgFull"));
     imgFull->setScaledContents(true);
     imgFull->hide();
     tmrFormOnTop = new QTimer(this);
+    tmrFormOnTop->setObjectName(QStringLiteral("tmrFormOnTop"));
     tmrFormOnTop->setInterval(100);
     tmrFullSynch = new QTimer(this);
+    tmrFullSynch->setObjectName(QStringLiteral("tmrFullSynch"));
     tmrFullSynch->setInterval(1500);
     connect(tmrFormOnTop, &QTimer::timeout, this, &frmFullMV::tmrFormOnTop_Timer);
     connect(tmrFullSynch, &QTimer::timeout, this, &frmFullMV::tmrFullSynch_Timer);
@@ -51,7 +53,7 @@ frmFullMV::~frmFullMV()
 
 void frmFullMV::Form_Load()
 {
-    m_player = m_sources.playerFor(*wmpFull);
+    m_player = m_sources.makePlayer(*wmpFull);
     m_player->setVolume(0);
     fitViews();
     m_backgroundDue = true;
@@ -80,8 +82,8 @@ void frmFullMV::tmrFullSynch_Timer()
 
 void frmFullMV::swhView()
 {
-    const MediaPlayer &main = *m_sources.main;
-    const bool audio = isAudioItem(m_sources.currentItem ? m_sources.currentItem() : QString());
+    const MediaPlayer &main = m_sources.mainPlayer();
+    const bool audio = isAudioItem(m_sources.currentItem());
     switch (MirrorSync::shows(main.playState() == MediaPlayer::Playing, audio, true)) {
     case MirrorShows::Video:
         wmpFull->show();
@@ -89,8 +91,7 @@ void frmFullMV::swhView()
         break;
     case MirrorShows::Picture:
         wmpFull->hide();
-        if (m_sources.picture)
-            imgFull->setPixmap(m_sources.picture->pixmap());
+        imgFull->setPixmap(m_sources.picture());
         imgFull->show();
         break;
     case MirrorShows::Background:
@@ -103,7 +104,7 @@ void frmFullMV::swhView()
 
 void frmFullMV::wmpControls()
 {
-    m_seeks += MirrorSync::apply(*m_player, MirrorSync::fullScreenSteps(MirrorSync::snapshot(*m_sources.main),
+    m_seeks += MirrorSync::apply(*m_player, MirrorSync::fullScreenSteps(MirrorSync::snapshot(m_sources.mainPlayer()),
                                                                         MirrorSync::snapshot(*m_player)));
 }
 

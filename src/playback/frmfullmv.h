@@ -35,11 +35,6 @@ public:
     // Seeks of the mirror player since the opening.
     int seeks() const { return m_seeks; }
 
-    VideoSurface *wmpFull;
-    QLabel *imgFull;
-    QTimer *tmrFormOnTop;
-    QTimer *tmrFullSynch;
-
 Q_SIGNALS:
     // The operator closed the mirror.
     void closeRequested();
@@ -51,6 +46,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    VideoSurface *wmpFull;
+    QLabel *imgFull;
+    QTimer *tmrFormOnTop;
+    QTimer *tmrFullSynch;
+
     void fitViews();
 
     const MirrorSources &m_sources;

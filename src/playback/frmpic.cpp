@@ -2,21 +2,19 @@
 
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
+#include "common/framelessdrag.h"
 #include "common/listhelpers.h"
-#include "common/stationglobals.h"
 #include "common/taskplayout.h"
+#include "common/twips.h"
 #include "common/windowplacement.h"
 #include "platform/dialogservice.h"
-#include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
 #include "platform/videosurface.h"
 #include "playback/advertfile.h"
-#include "playback/frmplay.h"
-#include "playback/mainvolume.h"
-#include "playback/picturedecoder.h"
-#include "playback/playbacklog.h"
+#include "playback/pictureshow.h"
 #include "playback/playlistpanel.h"
 #include "store/leadingnumber.h"
+#include "store/messagelog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,7 +24,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,8 +96,7 @@ int checkedIndex(QRadioButton *const *buttons, int count, int fallback)
 }
 } // namespace
 
-frmPic::frmPic(PlayListPanel &playList, MainVolume &volume, frmPlay &playWindow, PlayerFactory makePlayer,
-               QWidget *parent)
+frmPic::frmPic(PictureShow &show, PlayListPanel &playList, MusicPreview::PlayerFactory makePlayer, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
       cmdStop(pictureButton(QStringLiteral("cmdStop"), QStringLiteral("暂停图片"), QStringLiteral("停止播放广告图片"), this)),
       cmdPlay(pictureButton(QStringLiteral("cmdPlay"), QStringLiteral("插播广告"),
@@ -135,30 +131,27 @@ frmPic::frmPic(PlayListPanel &playList, MainVolume &volume, frmPlay &playWindow,
       ListMusicMaster(new QListWidget(this)),
       cmdGetMaster(textButton(QStringLiteral("cmdGetMaster"), QStringLiteral("读出图片"), this)),
       txtAddrErrorLog(new QPlainTextEdit(this)),
-      tmrSwitching(new QTimer(this)),
       tmrImgshow(new QTimer(this)),
+      m_show(show),
       m_playList(playList),
-      m_volume(volume),
-      m_playWindow(playWindow),
-      m_makePlayer(std::move(makePlayer)),
-      m_decoder(new PictureDecoder(this))
+      m_preview(std::move(makePlayer))
 {
     setObjectName(QStringLiteral("frmPic"));
     setWindowTitle(QStringLiteral("媒体广告"));
-    resize(11505 / 15, 10335 / 15);
+    resize(twips(11505), twips(10335));
+    new FramelessDrag(this);
     QPalette colour = palette();
     colour.setColor(QPalette::Window, windowColour);
     setPalette(colour);
     setAutoFillBackground(true);
     buildEditor();
 
-    tmrSwitching->setObjectName(QStringLiteral("tmrSwitching"));
     tmrImgshow->setObjectName(QStringLiteral("tmrImgshow"));
     tmrImgshow->setInterval(1000);
-    connect(tmrSwitching, &QTimer::timeout, this, &frmPic::tmrSwitching_Timer);
     connect(tmrImgshow, &QTimer::timeout, this, &frmPic::tmrImgshow_Timer);
     tmrImgshow->start();
-    connect(m_decoder, &PictureDecoder::decoded, this, &frmPic::pictureDecoded);
+    connect(&m_show, &PictureShow::previewDrawn, Image2, &QLabel::setPixmap);
+    connect(&m_show, &PictureShow::slidesPaused, this, [this] { setPausedLook(true); });
 }
 
 frmPic::~frmPic() = default;
@@ -171,6 +164,14 @@ void frmPic::buildEditor()
     imgGGMinfrm->setText(QStringLiteral("—"));
     imgGGhidefrm->setObjectName(QStringLiteral("imgGGhidefrm"));
     imgGGhidefrm->setText(QStringLiteral("×"));
+    const std::pair<QWidget *, const char *> names[] = {
+        {FrameFreePictureSet, "FrameFreePictureSet"}, {FrameFreeAVset, "FrameFreeAVset"}, {Image2, "Image2"},
+        {cboSwithTime, "cboSwithTime"}, {OptPlayMode[0], "OptPlayMode0"}, {OptPlayMode[1], "OptPlayMode1"},
+        {ListPic, "ListPic"}, {wmpMasSurface, "wmpMasSurface"}, {cboPicVol, "cboPicVol"},
+        {OptMusicMode[0], "OptMusicMode0"}, {OptMusicMode[1], "OptMusicMode1"}, {OptMusicMode[2], "OptMusicMode2"},
+        {ListMusicMaster, "ListMusicMaster"}, {txtAddrErrorLog, "txtAddrErrorLog"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
     cmdGetMaster->hide();
     txtAddrErrorLog->hide();
     txtAddrErrorLog->setReadOnly(true);
@@ -179,7 +180,7 @@ void frmPic::buildEditor()
     red.setColor(QPalette::Text, Qt::red);
     txtAddrErrorLog->setPalette(red);
     Image2->setScaledContents(false);
-    Image2->setFixedSize(240, 135);
+    Image2->setFixedSize(PictureShow::PreviewSize);
     Image2->hide();
     cmdAddPic->setToolTip(QStringLiteral("添加广告播放的图片"));
     ListPic->setToolTip(QStringLiteral("图片列表（广告的编辑列表）"));
@@ -286,7 +287,7 @@ void frmPic::getPicFile()
     QStringList log;
     const AdvertFile file = AdvertFile::load(imageFile(), &log);
     for (const QString &line : log)
-        playbackLog(line);
+        logLine(line);
     // Missing files stay in the advert's lists (a drive mounted later finds
     // them again); only the live show skips them.
     ListPic->clear();
@@ -306,54 +307,55 @@ void frmPic::getPicFile()
 
 void frmPic::cmdPlay_Click()
 {
-    setFramesEnabled(false);
-    const bool ownAdvert = advertMusicHandover;
-    if (ownAdvert) {
-        // The advert's own start: its pictures and settings become the live show.
-        m_show.setPictures(playable(ListPic));
-        m_show.setOrder(checkedIndex(OptPlayMode, 2, 0));
-        m_show.setSwitchTime(cboSwithTime->currentText());
-    }
-    const bool music = ListMusicMaster->count() > 0;
-    if (m_show.count() == 0 && (!ownAdvert || ListPic->count() == 0)) {
-        tmrSwitching->stop();
-        m_playWindow.Image1->hide();
-        if (music) {
-            musiclistToPlaylist();
-            return;
-        }
-    } else {
-        m_playWindow.Image1->show();
-        musiclistToPlaylist();
-    }
-    if (speechBusy && speechBusy()) {
-        // Under a speech the volume to restore is recorded instead (by the
-        // music's handover, or by the caller that starts a task's pictures).
-    } else {
-        fadeTargetVolume = personalVolume();
-        m_volume.startFadeIn();
-    }
-    runSlideClock(true);
+    m_show.start(PictureShow::Start::HandOverMusic, *this);
 }
 
-void frmPic::musiclistToPlaylist()
+void frmPic::startTaskShow()
 {
-    if (!advertMusicHandover || ListMusicMaster->count() == 0)
-        return;
-    const QStringList music = playable(ListMusicMaster);
-    QListWidget *list = m_playList.ListManualPlayFile;
-    list->clear();
-    list->addItems(music);
-    m_playList.setPlayMode(static_cast<PlayListRules::PlayMode>(checkedIndex(OptMusicMode, 3, 1)));
+    m_show.start(PictureShow::Start::KeepPlayList, *this);
+}
+
+QStringList frmPic::playablePictures()
+{
+    return playable(ListPic);
+}
+
+int frmPic::pictureEntries() const
+{
+    return ListPic->count();
+}
+
+int frmPic::pictureOrder() const
+{
+    return checkedIndex(OptPlayMode, 2, 0);
+}
+
+QString frmPic::switchTime() const
+{
+    return cboSwithTime->currentText();
+}
+
+int frmPic::musicEntries() const
+{
+    return ListMusicMaster->count();
+}
+
+QStringList frmPic::playableMusic()
+{
+    return playable(ListMusicMaster);
+}
+
+int frmPic::musicMode() const
+{
+    return checkedIndex(OptMusicMode, 3, 1);
+}
+
+void frmPic::mendPersonalVolume()
+{
     const QString text = cboPicVol->currentText().trimmed();
     const double level = leadingNumber(text);
     if (text.isEmpty() || level < 1 || level > 100)
         cboPicVol->setEditText(QStringLiteral("50"));
-    if (speechBusy && speechBusy())
-        savedMusicVolume = m_volume.settledVolume(personalVolume()); // what the speech's end restores
-    else
-        m_volume.VolSet(personalVolume());
-    m_playList.playOne();
 }
 
 int frmPic::personalVolume() const
@@ -362,13 +364,18 @@ int frmPic::personalVolume() const
     return level >= 1 && level <= 100 ? int(level) : 50;
 }
 
+void frmPic::lockSettings()
+{
+    setFramesEnabled(false);
+}
+
 QStringList frmPic::playable(const QListWidget *list)
 {
     QStringList entries = itemsOf(list);
     const QStringList missing = TaskPlayout::removeMissingPictures(entries);
     appendPathErrorLog(missing);
     for (const QString &line : missing)
-        playbackLog(QStringLiteral("媒体广告：") + line);
+        logLine(QStringLiteral("媒体广告：") + line);
     return entries;
 }
 
@@ -376,19 +383,13 @@ void frmPic::cmdStop_Click()
 {
     if (cmdGetMaster->property("tag").toString() == QStringLiteral("OK")) {
         cmdGetMaster->setProperty("tag", QString());
-        pauseSlides();
+        m_show.pauseSlides();
     } else if (cmdStop->text() == running) {
-        pauseSlides();
+        m_show.pauseSlides();
     } else if (cmdStop->text() == paused) {
-        runSlideClock(true);
+        m_show.runSlideClock(true);
         setPausedLook(false);
     }
-}
-
-void frmPic::pauseSlides()
-{
-    tmrSwitching->stop();
-    setPausedLook(true);
 }
 
 void frmPic::setPausedLook(bool isPaused)
@@ -397,82 +398,9 @@ void frmPic::setPausedLook(bool isPaused)
     cmdStop->setIcon(buttonFace(isPaused ? QStringLiteral("播放图片") : QStringLiteral("暂停图片")));
 }
 
-void frmPic::runSlideClock(bool on)
-{
-    const int interval = m_show.intervalMs();
-    if (!on || interval <= 0) {
-        // A Qt timer of 0 ms would fire without pause.
-        tmrSwitching->stop();
-        return;
-    }
-    tmrSwitching->setInterval(interval);
-    tmrSwitching->start();
-    prefetchUpcoming();
-}
-
-void frmPic::prefetchUpcoming()
-{
-    const int next = m_show.upcoming();
-    if (next >= 0)
-        m_decoder->prefetch(m_show.pictures().at(next), m_playWindow.Image1->size(), Image2->size());
-}
-
-void frmPic::tmrSwitching_Timer()
-{
-    const SlideShow::Tick tick = m_show.tick();
-    if (tick.stopClock)
-        tmrSwitching->stop();
-    if (tick.index < 0)
-        clearPlayWindowPicture();
-    else
-        picWH();
-}
-
-void frmPic::picWH()
-{
-    draw(m_show.currentPicture());
-}
-
-void frmPic::draw(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    m_decoder->request(path, m_playWindow.Image1->size(), Image2->size());
-}
-
-void frmPic::pictureDecoded(const QString &path, const QImage &picture, const QImage &preview)
-{
-    // A picture that cannot be loaded leaves the previous one on screen.
-    if (!picture.isNull()) {
-        m_playWindow.Image1->setPixmap(QPixmap::fromImage(picture));
-        Image2->setPixmap(QPixmap::fromImage(preview));
-    }
-    Q_EMIT pictureDrawn(path, !picture.isNull());
-    if (tmrSwitching->isActive())
-        prefetchUpcoming();
-}
-
 void frmPic::tmrImgshow_Timer()
 {
     Image2->setVisible(!Image2->pixmap().isNull());
-}
-
-void frmPic::setTaskPictures(const QStringList &pictures)
-{
-    m_show.setPictures(pictures);
-}
-
-void frmPic::showFirstPicture()
-{
-    if (m_show.count() == 0)
-        return;
-    m_show.select(0);
-    picWH();
-}
-
-void frmPic::clearPlayWindowPicture()
-{
-    m_playWindow.Image1->clear();
 }
 
 void frmPic::appendPathErrorLog(const QStringList &lines)
@@ -532,11 +460,11 @@ void frmPic::cmdSave_Click()
     case AdvertFile::Check::Ok:
         break;
     }
-    stopPreviewPlayer();
+    m_preview.stop();
     QString error;
     if (!editedAdvert().save(imageFile(), &error)) {
         // The old file stays as it was, and so do the unsaved edits.
-        playbackLog(QStringLiteral("媒体广告未能保存：") + error);
+        logLine(QStringLiteral("媒体广告未能保存：") + error);
         dialogs().showMessage(QStringLiteral("写文件时出错"), QString());
         return;
     }
@@ -561,32 +489,19 @@ void frmPic::cmdReEdit_Click()
 void frmPic::ListPic_Click()
 {
     if (const QListWidgetItem *item = ListPic->currentItem())
-        draw(item->text());
+        m_show.draw(item->text());
 }
 
 void frmPic::ListMusicMaster_DblClick()
 {
-    const QListWidgetItem *item = ListMusicMaster->currentItem();
-    if (!item)
-        return;
-    if (!m_wmpMas && m_makePlayer)
-        m_wmpMas = m_makePlayer(wmpMasSurface->videoWindow());
-    if (!m_wmpMas)
-        return;
-    m_wmpMas->setUrl(item->text());
-    m_wmpMas->play();
-}
-
-void frmPic::stopPreviewPlayer()
-{
-    if (m_wmpMas)
-        m_wmpMas->stop();
+    if (const QListWidgetItem *item = ListMusicMaster->currentItem())
+        m_preview.play(wmpMasSurface->videoWindow(), item->text());
 }
 
 void frmPic::imgGGhidefrm_Click()
 {
     hide();
-    stopPreviewPlayer();
+    m_preview.stop();
 }
 
 void frmPic::showNormalState()
@@ -614,18 +529,4 @@ void frmPic::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     hide();
-}
-
-void frmPic::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragAnchor = event->globalPosition().toPoint() - pos();
-    QWidget::mousePressEvent(event);
-}
-
-void frmPic::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_dragAnchor);
-    QWidget::mouseMoveEvent(event);
 }

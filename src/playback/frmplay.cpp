@@ -6,25 +6,25 @@
 #include "platform/programfolder.h"
 #include "platform/videosurface.h"
 #include "playback/monitorprobe.h"
-#include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
 #include "playback/playsizerules.h"
+#include "playback/playwindowlinks.h"
 #include "store/class1.h"
 #include "store/leadingnumber.h"
+#include "store/messagelog.h"
 
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QtMath>
 
-frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList)
+frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList), m_links(links)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowTitle(QStringLiteral("播放窗口"));
@@ -34,12 +34,15 @@ frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(false);
     wmp1 = new VideoSurface(this);
+    wmp1->setObjectName(QStringLiteral("wmp1"));
     wmp1->hide();
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
     Image1->hide();
     tmrErr = new QTimer(this);
+    tmrErr->setObjectName(QStringLiteral("tmrErr"));
     tmrErr->setInterval(5000);
     connect(tmrErr, &QTimer::timeout, this, &frmPlay::tmrErr_Timer);
     connect(&m_player, &MediaPlayer::openStateChanged, this, &frmPlay::wmp1_OpenStateChange);
@@ -94,10 +97,49 @@ void frmPlay::windowSizeTwo()
     wmp1->setGeometry(rect());
 }
 
+WId frmPlay::videoWindow() const
+{
+    return wmp1->videoWindow();
+}
+
+void frmPlay::setVideoAreaShown(bool shown)
+{
+    wmp1->setVisible(shown);
+}
+
+QSize frmPlay::pictureAreaSize() const
+{
+    return Image1->size();
+}
+
+void frmPlay::showPicture(const QPixmap &picture)
+{
+    Image1->setPixmap(picture);
+}
+
+void frmPlay::clearPicture()
+{
+    Image1->clear();
+}
+
+void frmPlay::setPictureAreaShown(bool shown)
+{
+    Image1->setVisible(shown);
+}
+
+bool frmPlay::pictureAreaShown() const
+{
+    return !Image1->isHidden();
+}
+
+QPixmap frmPlay::picture() const
+{
+    return Image1->pixmap();
+}
+
 void frmPlay::ExitWindows()
 {
-    if (m_hooks.openWindowMenu)
-        m_hooks.openWindowMenu();
+    m_links.openWindowMenu();
 }
 
 void frmPlay::parkPointer(int y)
@@ -107,12 +149,12 @@ void frmPlay::parkPointer(int y)
 
 void frmPlay::parkPointerAtBottom()
 {
-    parkPointer(15 * (m_hooks.playHeightBox ? m_hooks.playHeightBox() : height()) + 10);
+    parkPointer(15 * m_links.playHeightBox() + 10);
 }
 
 bool frmPlay::lockViewer()
 {
-    if (!hook(m_hooks.lockViewer))
+    if (!m_links.lockViewer())
         return false;
     parkPointerAtBottom();
     return true;
@@ -142,17 +184,16 @@ void frmPlay::showEvent(QShowEvent *event)
 
 void frmPlay::hideBySaverClick()
 {
-    if (m_hooks.hideToTray)
-        m_hooks.hideToTray();
+    m_links.hideToTray();
     m_player.pause();
     m_hiddenBySaverClick = !isVisible();
 }
 
 void frmPlay::click(Source source, Qt::MouseButton button)
 {
-    const bool saver = hook(m_hooks.screenSaverMode);
+    const bool saver = m_links.screenSaverMode();
     if (source == Source::Video) {
-        if (hook(m_hooks.lockViewer))
+        if (m_links.lockViewer())
             return;
         if (saver)
             hideBySaverClick();
@@ -168,13 +209,13 @@ void frmPlay::buttonDown(Source, QMouseEvent *event)
 {
     m_pressed = true;
     m_pressAt = event->position().toPoint();
-    if (!hook(m_hooks.screenSaverMode))
+    if (!m_links.screenSaverMode())
         m_anchor = event->position().toPoint();
 }
 
 void frmPlay::pointerMove(QMouseEvent *event)
 {
-    if (hook(m_hooks.screenSaverMode) || !(event->buttons() & Qt::LeftButton))
+    if (m_links.screenSaverMode() || !(event->buttons() & Qt::LeftButton))
         return;
     if (lockViewer())
         return;
@@ -188,7 +229,7 @@ void frmPlay::buttonUp(Source source, QMouseEvent *event)
     m_pressed = false;
     if (wasClick)
         click(source, event->button());
-    if (hook(m_hooks.screenSaverMode))
+    if (m_links.screenSaverMode())
         return;
     const bool right = event->button() == Qt::RightButton;
     switch (source) {
@@ -197,8 +238,7 @@ void frmPlay::buttonUp(Source source, QMouseEvent *event)
             ExitWindows();
         } else {
             show();
-            if (m_hooks.showOverlay)
-                m_hooks.showOverlay();
+            m_links.showOverlay();
         }
         break;
     case Source::Picture:
@@ -207,8 +247,7 @@ void frmPlay::buttonUp(Source source, QMouseEvent *event)
         break;
     case Source::Video:
         show();
-        if (m_hooks.showOverlay)
-            m_hooks.showOverlay();
+        m_links.showOverlay();
         break;
     }
 }
@@ -264,31 +303,23 @@ void frmPlay::wmp1_PlayStateChange()
         }
         break;
     case MediaPlayer::Stopped: {
-        const int songs = m_hooks.songsBetweenSpeeches ? m_hooks.songsBetweenSpeeches() : 0;
+        const int songs = m_links.songsBetweenSpeeches();
         if (songs >= songsSinceSpeech)
             ++songsSinceSpeech;
-        m_playList.Timer1->setInterval(1000);
-        m_playList.Timer1->start();
-        // A stream that stops does not move the list on.
-        if (beginsWithMms(m_player.url()))
-            m_playList.Timer1->stop();
+        m_playList.itemEnded(beginsWithMms(m_player.url()));
         break;
     }
     case MediaPlayer::Playing: {
         Q_EMIT musicNameChanged(m_player.mediaName());
-        const QListWidgetItem *item = m_playList.ListManualPlayFile->currentItem();
-        const QString entry = item ? item->text() : QString();
-        if (isAudioItem(entry)) {
+        if (isAudioItem(m_playList.currentEntry())) {
             wmp1->hide();
-            const bool pictures = m_hooks.pictureCount && m_hooks.pictureCount() > 0;
+            const bool pictures = m_links.pictureCount() > 0;
             Image1->setVisible(pictures);
-            if (m_hooks.runSlideClock)
-                m_hooks.runSlideClock(pictures);
+            m_links.runSlideClock(pictures);
         } else {
             Image1->hide();
             wmp1->show();
-            if (m_hooks.runSlideClock)
-                m_hooks.runSlideClock(false);
+            m_links.runSlideClock(false);
         }
         break;
     }
@@ -303,33 +334,14 @@ void frmPlay::tmrErr_Timer()
         tmrErr->stop();
         return;
     }
-    QListWidget *list = m_playList.ListManualPlayFile;
-    const QListWidgetItem *current = list->currentItem();
-    const QString failed = current ? current->text() : QString();
+    const QString failed = m_playList.currentEntry();
     const QString tone = programFileAnyCase(QStringLiteral("TONE.wav"));
     const bool toneFailed = m_player.url() == tone;
-    const QString title = m_playList.label2 ? m_playList.label2->text() : QString();
-    playbackLog(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
+    const QString title = m_playList.titleText();
+    logLine(title + QStringLiteral(",文件错误:") + (toneFailed ? tone : failed));
     m_player.setUrl(QString());
-    const int n = list->count();
-    const int i = list->currentRow();
-    if (toneFailed) {
-        // The tone itself cannot play: playing it again would fail every 5 seconds.
-    } else if (n > 1 && i + 1 < n) {
-        list->setCurrentRow(i + 1);
-        m_playList.PlaySong();
-        if (i >= 0) {
-            delete list->takeItem(i);
-            list->setCurrentRow(i);
-        }
-    } else if (n > 1) {
-        list->setCurrentRow(0);
-        m_playList.PlaySong();
-        delete list->takeItem(n - 1);
-    } else {
-        if (i >= 0)
-            delete list->takeItem(i);
+    // The tone itself cannot play: playing it again would fail every 5 seconds.
+    if (!toneFailed && !m_playList.skipFailedEntry())
         m_player.setUrl(tone);
-    }
     tmrErr->stop();
 }

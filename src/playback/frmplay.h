@@ -5,35 +5,21 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 class MediaPlayer;
 class PlayListPanel;
+class PlayWindowLinks;
 class QLabel;
 class QTimer;
 class VideoSurface;
 
 // The play window: the main player's video surface wmp1, the picture area
 // Image1, the failure timer and the mouse handling. It reads the console's
-// options through hooks the console fills.
+// options through its links.
 class frmPlay : public QWidget {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<bool()> screenSaverMode;   // 屏保模式 ticked
-        std::function<bool()> lockViewer;        // 锁定视窗 ticked
-        std::function<int()> playHeightBox;      // the console's play-window height box
-        std::function<int()> pictureCount;       // pictures of the picture show
-        std::function<void(bool)> runSlideClock; // start or stop the picture show's slide clock
-        std::function<int()> songsBetweenSpeeches;
-        std::function<void()> hideToTray;        // play window, overlay and console hidden, tray icon shown
-        std::function<void()> showOverlay;
-        std::function<void()> openWindowMenu;    // the window menu 视窗管理 at the pointer
-    };
-
-    frmPlay(MediaPlayer &player, PlayListPanel &playList, QWidget *parent = nullptr);
-
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // All given must outlive the window.
+    frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, QWidget *parent = nullptr);
 
     // The rectangle stored under [播放窗口尺寸] of 【CONTROL】.ini, in pixels;
     // 1024 × 768 at 0, 0 when the section is missing or gives no size.
@@ -54,9 +40,17 @@ public:
     // The window was hidden by a click in screen-saver mode and has not been shown since.
     bool hiddenBySaverClick() const { return m_hiddenBySaverClick; }
 
-    VideoSurface *wmp1;
-    QLabel *Image1;
-    QTimer *tmrErr;
+    // The video surface wmp1's window, for the player's video output.
+    WId videoWindow() const;
+    void setVideoAreaShown(bool shown);
+    // The picture area Image1, where the picture show draws.
+    QSize pictureAreaSize() const;
+    void showPicture(const QPixmap &picture);
+    void clearPicture();
+    void setPictureAreaShown(bool shown);
+    // What the mirrors copy of the picture area: shown or not, and its picture.
+    bool pictureAreaShown() const;
+    QPixmap picture() const;
 
 public Q_SLOTS:
     void wmp1_OpenStateChange(int NewState);
@@ -84,11 +78,13 @@ private:
     void click(Source source, Qt::MouseButton button);
     void hideBySaverClick();
     void parkPointer(int y);
-    bool hook(const std::function<bool()> &f) const { return f && f(); }
 
+    VideoSurface *wmp1;
+    QLabel *Image1;
+    QTimer *tmrErr;
     MediaPlayer &m_player;
     PlayListPanel &m_playList;
-    Hooks m_hooks;
+    PlayWindowLinks &m_links;
     QPixmap m_background;
     QPoint m_anchor;
     QPoint m_pressAt;

@@ -26,8 +26,8 @@ void LogoOption::chkLogo_MouseUp()
 {
     const bool on = m_chkLogo->isChecked();
     // Switching off needs no position: the boxes are locked while it is on.
-    if (on && !PlaySizeRules::logoPositionValid(m_top->text(), m_left->text(), m_sizeBoxes.txtPlayHeight()->text(),
-                                          m_sizeBoxes.txtPlayWidth()->text())) {
+    const FrameWindowSettings::BoxTexts size = m_sizeBoxes.boxTexts();
+    if (on && !PlaySizeRules::logoPositionValid(m_top->text(), m_left->text(), size.height, size.width)) {
         // The logo keeps its state, so the box must show it again.
         m_chkLogo->setChecked(!on);
         dialogs().showMessage(QStringLiteral("超出范围或不是数字，请重新输入"), QString());

@@ -1,43 +1,53 @@
 #include "playback/mainvolume.h"
 
-#include "common/stationglobals.h"
+#include "common/musiclevel.h"
 #include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
+#include "playback/personalvolume.h"
 #include "playback/volumerules.h"
 #include "store/class1.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QSlider>
 #include <QTimer>
 
-MainVolume::MainVolume(MediaPlayer &player, QWidget *parent)
+MainVolume::MainVolume(MediaPlayer &player, MusicLevel &level, const PersonalVolumeSource &personalVolume,
+                       QWidget *parent)
     : QObject(parent), Slider1(new QSlider(Qt::Horizontal, parent)), tmrToMax_M_vol(new QTimer(this)),
-      tmrToMin_M_vol(new QTimer(this)), m_player(player)
+      tmrToMin_M_vol(new QTimer(this)), m_player(player), m_level(level), m_personalVolume(personalVolume)
 {
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(0, 100);
     Slider1->setValue(VolumeRules::CommonVolume);
     Slider1->setToolTip(QStringLiteral("主音量控制，同时被语音播报的设定控制"));
     Slider1->installEventFilter(this);
+    tmrToMax_M_vol->setObjectName(QStringLiteral("tmrToMax_M_vol"));
+    tmrToMin_M_vol->setObjectName(QStringLiteral("tmrToMin_M_vol"));
     tmrToMax_M_vol->setInterval(100);
     tmrToMin_M_vol->setInterval(80);
     connect(tmrToMax_M_vol, &QTimer::timeout, this, &MainVolume::tmrToMax_M_vol_Timer);
     connect(tmrToMin_M_vol, &QTimer::timeout, this, &MainVolume::tmrToMin_M_vol_Timer);
 }
 
-void MainVolume::setPersonalVolumeSource(std::function<Qt::CheckState()> source)
+void MainVolume::placeSliderIn(QLayout &layout)
 {
-    m_personalVolume = std::move(source);
+    layout.addWidget(Slider1);
 }
 
-Qt::CheckState MainVolume::personalVolume() const
+int MainVolume::sliderVolume() const
 {
-    return m_personalVolume ? m_personalVolume() : Qt::Unchecked;
+    return Slider1->value();
+}
+
+void MainVolume::setSliderVolume(int volume)
+{
+    Slider1->setValue(volume);
 }
 
 void MainVolume::VolSet(int intVolvalue)
 {
-    const std::optional<int> volume = VolumeRules::volSetVolume(personalVolume(), intVolvalue);
+    const std::optional<int> volume = VolumeRules::volSetVolume(m_personalVolume.personalVolume(), intVolvalue);
     if (!volume)
         return;
     Slider1->setValue(*volume);
@@ -46,7 +56,7 @@ void MainVolume::VolSet(int intVolvalue)
 
 int MainVolume::settledVolume(int requested) const
 {
-    return VolumeRules::fadeInTarget(personalVolume(), requested);
+    return VolumeRules::fadeInTarget(m_personalVolume.personalVolume(), requested);
 }
 
 void MainVolume::startFadeIn()
@@ -69,7 +79,7 @@ void MainVolume::stopFades()
 
 void MainVolume::tmrToMax_M_vol_Timer()
 {
-    const int target = settledVolume(fadeTargetVolume);
+    const int target = settledVolume(m_level.fadeTarget());
     const VolumeRules::FadeTick tick = VolumeRules::fadeInTick(m_player.playState(), m_player.volume(), target);
     switch (tick.action) {
     case VolumeRules::FadeAction::Wait:
@@ -79,7 +89,7 @@ void MainVolume::tmrToMax_M_vol_Timer()
         break;
     case VolumeRules::FadeAction::Finish:
         tmrToMax_M_vol->stop();
-        VolSet(fadeTargetVolume);
+        VolSet(m_level.fadeTarget());
         break;
     }
 }
@@ -114,7 +124,7 @@ void MainVolume::loadChannel()
 void MainVolume::Slider1_MouseUp()
 {
     m_player.setVolume(Slider1->value());
-    savedMusicVolume = Slider1->value();
+    m_level.restoreAfterSpeech(Slider1->value());
 }
 
 bool MainVolume::eventFilter(QObject *watched, QEvent *event)

@@ -2,9 +2,10 @@
 
 #include <QObject>
 
-#include <functional>
-
 class MediaPlayer;
+class MusicLevel;
+class PersonalVolumeSource;
+class QLayout;
 class QSlider;
 class QTimer;
 class QWidget;
@@ -12,14 +13,20 @@ class QWidget;
 // The main player's master volume: the volume slider, VolSet, the fade-in
 // and fade-out timers and the channel choice stored under [选择声道] of
 // 【CONTROL】.ini. Slider1 is a child of the given window, which places it;
-// the ticks are public slots so tests can run them one by one.
+// the ticks are public slots so tests can run them one by one. The fade-in
+// rises to the music level's target; letting go of the slider sets its
+// after-speech level.
 class MainVolume : public QObject {
     Q_OBJECT
 public:
-    MainVolume(MediaPlayer &player, QWidget *parent);
+    // The player, the level and the 个性音量 box must outlive this object.
+    MainVolume(MediaPlayer &player, MusicLevel &level, const PersonalVolumeSource &personalVolume, QWidget *parent);
 
-    // Where the state of the 个性音量 box is read (unticked until set).
-    void setPersonalVolumeSource(std::function<Qt::CheckState()> source);
+    // Puts the slider into the console's layout.
+    void placeSliderIn(QLayout &layout);
+    int sliderVolume() const;
+    // Moves the slider as code does: the player's volume is left alone.
+    void setSliderVolume(int volume);
 
     // Sets the master volume by the 个性音量 rule (50 when unticked, nothing when grayed).
     void VolSet(int intVolvalue);
@@ -28,7 +35,7 @@ public:
     // 个性音量 rule, the fade's end included (VolumeRules::fadeInTarget).
     int settledVolume(int requested) const;
 
-    // The caller sets fadeTargetVolume first. The fade rises from the
+    // The caller sets the level's fade target first. The fade rises from the
     // player's volume as it stands (a task's start sets 1 before).
     void startFadeIn();
     void startFadeOut();
@@ -37,10 +44,6 @@ public:
     // Applies the stored channel: the option whose index is the stored
     // number (a missing key counts 0); other numbers select nothing.
     void loadChannel();
-
-    QSlider *Slider1;
-    QTimer *tmrToMax_M_vol;
-    QTimer *tmrToMin_M_vol;
 
 public Q_SLOTS:
     void tmrToMax_M_vol_Timer();
@@ -55,8 +58,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Qt::CheckState personalVolume() const;
-
+    QSlider *Slider1;
+    QTimer *tmrToMax_M_vol;
+    QTimer *tmrToMin_M_vol;
     MediaPlayer &m_player;
-    std::function<Qt::CheckState()> m_personalVolume;
+    MusicLevel &m_level;
+    const PersonalVolumeSource &m_personalVolume;
 };

@@ -4,13 +4,15 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class FrameWindowSettings;
 class FrmTopMost;
 class MainVolume;
 class MpvPlayer;
+class MusicLevel;
+class PictureShow;
+class PlaybackLinks;
 class PlayListPanel;
 class PlayWindowPlacement;
 class QWidget;
@@ -22,13 +24,16 @@ class frmPlay;
 
 // The station's playback: the main player, the main play list with its
 // volume and seek bar, the play window with the overlay that follows it, the
-// play-window settings and placement, and the window menu. Creates them all
-// at once and wires them together; the console places the panels.
+// picture show with its advert editor, the play-window settings and
+// placement, and the window menu. Creates them all at once and wires them
+// together; the console places the panels.
 class PlaybackStation : public QObject, public PlayWindowControl {
     Q_OBJECT
 public:
-    // console: the window that holds the play list panel and the volume slider.
-    PlaybackStation(QWidget *console, FrmTopMost &overlay, QObject *parent = nullptr);
+    // console: the window that holds the play list panel and the volume
+    // slider. The overlay, the music level and the links must outlive this object.
+    PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLevel &level, PlaybackLinks &links,
+                    QObject *parent = nullptr);
     ~PlaybackStation() override;
 
     MpvPlayer &player() { return *m_player; }
@@ -37,7 +42,8 @@ public:
     SeekBar &seekBar() { return *m_seekBar; }
     frmPlay &playWindow() { return *m_playWindow; }
     FrmTopMost &overlay() { return m_overlay; }
-    frmPic &pictureShow() { return *m_pictureShow; }
+    PictureShow &pictureShow() { return *m_pictureShow; }
+    frmPic &advertWindow() { return *m_advertWindow; }
     FrameWindowSettings &windowSettings() { return *m_windowSettings; }
     VideoWindowMenu &windowMenu() { return *m_windowMenu; }
     PlayWindowPlacement &placement() { return *m_placement; }
@@ -45,9 +51,6 @@ public:
     // The play window loaded hidden at its stored rectangle, the overlay on
     // it, and the picture show loaded hidden from 【IMAGE】.ini.
     void loadPlayWindow();
-
-    // Gives the overlay's caption its top (the caption window's top box).
-    std::function<void()> placeCaption;
 
     // PlayWindowControl
     void applySavedRect() override;
@@ -61,13 +64,15 @@ public:
 
 private:
     FrmTopMost &m_overlay;
+    PlaybackLinks &m_links;
     std::unique_ptr<ScreenService> m_screens;
     std::unique_ptr<MpvPlayer> m_player;
     PlayListPanel *m_playList;
     MainVolume *m_volume;
     SeekBar *m_seekBar;
     std::unique_ptr<frmPlay> m_playWindow;
-    std::unique_ptr<frmPic> m_pictureShow;
+    std::unique_ptr<PictureShow> m_pictureShow;
+    std::unique_ptr<frmPic> m_advertWindow;
     FrameWindowSettings *m_windowSettings;
     VideoWindowMenu *m_windowMenu;
     PlayWindowPlacement *m_placement;

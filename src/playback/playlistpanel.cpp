@@ -9,8 +9,9 @@
 #include "platform/mediaplayer.h"
 #include "platform/mediaurl.h"
 #include "platform/programfolder.h"
-#include "playback/playbacklog.h"
+#include "playback/playlistlinks.h"
 #include "store/class1.h"
+#include "store/messagelog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,9 +49,12 @@ QToolButton *pictureButton(QStyle::StandardPixmap picture, const QString &tip, Q
 }
 } // namespace
 
-PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
+PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget *parent,
+                             std::function<double()> random)
     : QWidget(parent),
       m_player(player),
+      m_links(links),
+      m_random(std::move(random)),
       m_playIcon(style()->standardIcon(QStyle::SP_MediaPlay)),
       m_pauseIcon(style()->standardIcon(QStyle::SP_MediaPause))
 {
@@ -94,6 +98,18 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
     txtPlayingName->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    const std::pair<QObject *, const char *> names[] = {
+        {ListManualPlayFile, "ListManualPlayFile"}, {ListLowPathName, "ListLowPathName"},
+        {ListLooking, "ListLooking"}, {OptMainPlayMode[0], "OptMainPlayMode0"},
+        {OptMainPlayMode[1], "OptMainPlayMode1"}, {OptMainPlayMode[2], "OptMainPlayMode2"},
+        {cmdPlayMode, "cmdPlayMode"}, {CommandAddFile, "CommandAddFile"}, {CommandDelete, "CommandDelete"},
+        {cmdClear, "cmdClear"}, {cmdPlayListDown, "cmdPlayListDown"}, {cmdPlayListUp, "cmdPlayListUp"},
+        {cmdToTop, "cmdToTop"}, {CommandPlaykey, "CommandPlaykey"}, {cmdUpTask, "cmdUpTask"},
+        {cmdDownTask, "cmdDownTask"}, {CommandStopKey, "CommandStopKey"}, {Command1, "Command1"},
+        {cmdAddMusicAll, "cmdAddMusicAll"}, {Check2, "Check2"}, {CheckFullSelect, "CheckFullSelect"},
+        {txtPlayingName, "txtPlayingName"}, {Timer1, "Timer1"}};
+    for (const auto &[object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);
@@ -107,6 +123,7 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, QWidget *parent)
     grid->addWidget(cmdDownTask, 3, 2);
 
     previewPage = new QWidget(this);
+    previewPage->setObjectName(QStringLiteral("previewPage"));
     auto *preview = new QGridLayout(previewPage);
     preview->addWidget(new QLabel(QStringLiteral("影音预览列表："), previewPage), 0, 0, 1, 2);
     preview->addWidget(ListLooking, 1, 0, 1, 2);
@@ -177,10 +194,47 @@ void PlayListPanel::select(int index)
     ListManualPlayFile->setCurrentRow(index);
 }
 
+int PlayListPanel::entryCount() const
+{
+    return ListManualPlayFile->count();
+}
+
+QString PlayListPanel::currentEntry() const
+{
+    const QListWidgetItem *item = ListManualPlayFile->currentItem();
+    return item ? item->text() : QString();
+}
+
+void PlayListPanel::clearEntries()
+{
+    ListManualPlayFile->clear();
+}
+
+void PlayListPanel::appendEntries(const QStringList &entries)
+{
+    ListManualPlayFile->addItems(entries);
+}
+
+void PlayListPanel::replaceEntries(const QStringList &entries)
+{
+    clearEntries();
+    appendEntries(entries);
+}
+
+QString PlayListPanel::titleText() const
+{
+    return label2 ? label2->text() : QString();
+}
+
+void PlayListPanel::setTitleText(const QString &text)
+{
+    if (label2)
+        label2->setText(text);
+}
+
 void PlayListPanel::showPlayListTab()
 {
-    if (m_hooks.showPlayListTab)
-        m_hooks.showPlayListTab();
+    m_links.showPlayListTab();
 }
 
 void PlayListPanel::PlaySong()
@@ -291,7 +345,7 @@ void PlayListPanel::randoMode()
         Timer1->stop();
         return;
     }
-    const double r = m_hooks.random ? m_hooks.random() : QRandomGenerator::global()->generateDouble();
+    const double r = m_random ? m_random() : QRandomGenerator::global()->generateDouble();
     select(PlayListRules::randomIndex(r, ListManualPlayFile->count()));
     PlaySong();
     Timer1->stop();
@@ -388,7 +442,7 @@ void PlayListPanel::cmdAddMusicAll_Click()
 void PlayListPanel::removeMissingFiles()
 {
     // The task clock's check, naming the task of the grid's current row.
-    const QString task = m_hooks.currentTaskName ? m_hooks.currentTaskName() : QString();
+    const QString task = m_links.currentTaskName();
     QStringList entries;
     for (int i = 0; i < ListManualPlayFile->count(); ++i)
         entries.append(ListManualPlayFile->item(i)->text());
@@ -398,19 +452,19 @@ void PlayListPanel::removeMissingFiles()
     ListManualPlayFile->clear();
     ListManualPlayFile->addItems(entries);
     for (const QString &line : reports)
-        playbackLog(line);
+        logLine(line);
 }
 
 void PlayListPanel::Check2_Click()
 {
-    if (Check2->isChecked() && m_hooks.restartIdleWatcher)
-        m_hooks.restartIdleWatcher();
+    if (Check2->isChecked())
+        m_links.restartIdleWatcher();
 }
 
 void PlayListPanel::CheckFullSelect_Click()
 {
-    if (CheckFullSelect->isChecked() && m_player.playState() == MediaPlayer::Playing && m_hooks.enterFullScreen)
-        m_hooks.enterFullScreen();
+    if (CheckFullSelect->isChecked() && m_player.playState() == MediaPlayer::Playing)
+        m_links.enterFullScreen();
     Class1 ini;
     ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
     ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏"),
@@ -428,8 +482,73 @@ void PlayListPanel::ListLowPathName_DblClick()
     ListManualPlayFile_DblClick();
 }
 
-void PlayListPanel::updata_playlist(QListWidget *soucelist, QListWidget *referencelist, bool blnshowlist2)
+void PlayListPanel::placePreviewPageIn(QLayout &layout)
 {
+    layout.addWidget(previewPage);
+}
+
+void PlayListPanel::itemEnded(bool stream)
+{
+    Timer1->setInterval(1000);
+    Timer1->start();
+    if (stream)
+        Timer1->stop();
+}
+
+bool PlayListPanel::skipFailedEntry()
+{
+    QListWidget *list = ListManualPlayFile;
+    const int n = list->count();
+    const int i = list->currentRow();
+    if (n > 1 && i + 1 < n) {
+        list->setCurrentRow(i + 1);
+        PlaySong();
+        if (i >= 0) {
+            delete list->takeItem(i);
+            list->setCurrentRow(i);
+        }
+        return true;
+    }
+    if (n > 1) {
+        list->setCurrentRow(0);
+        PlaySong();
+        delete list->takeItem(n - 1);
+        return true;
+    }
+    if (i >= 0)
+        delete list->takeItem(i);
+    return false;
+}
+
+void PlayListPanel::matchShortNameList()
+{
+    ListLowPathName->setGeometry(ListManualPlayFile->geometry());
+    ListLowPathName->setFont(ListManualPlayFile->font());
+}
+
+void PlayListPanel::clearTaskName()
+{
+    txtPlayingName->clear();
+}
+
+void PlayListPanel::tickPreviewBox()
+{
+    if (!Check2->isChecked())
+        Check2->click();
+}
+
+void PlayListPanel::setFullScreenBox(Qt::CheckState state)
+{
+    if (CheckFullSelect->checkState() == state)
+        return;
+    CheckFullSelect->setCheckState(state);
+    CheckFullSelect_Click();
+}
+
+void PlayListPanel::updata_playlist(bool blnshowlist2)
+{
+    QListWidget *soucelist = ListManualPlayFile;
+    QListWidget *referencelist = ListLowPathName;
     referencelist->setVisible(blnshowlist2);
     soucelist->setVisible(!blnshowlist2);
     if (!blnshowlist2)

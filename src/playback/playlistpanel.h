@@ -9,8 +9,10 @@
 #include <functional>
 
 class MediaPlayer;
+class PlayListLinks;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -20,22 +22,29 @@ class QToolButton;
 
 // The play-list tab of the console: the main play list, its transport and
 // edit buttons, the play modes and the preview inserts. The console embeds
-// it, places previewPage on its preview tab and fills the hooks it owns the
-// answers for.
+// it and places previewPage on its preview tab; the links answer what the
+// panel asks of the console.
 class PlayListPanel : public QWidget {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<void()> showPlayListTab;    // tab 0 of the console's tab control
-        std::function<void()> restartIdleWatcher; // the idle watcher's 20-second count
-        std::function<void()> enterFullScreen;    // the play window full screen
-        std::function<QString()> currentTaskName; // the task grid's current row
-        std::function<double()> random;           // in [0, 1); QRandomGenerator when unset
-    };
+    // random gives a number in [0, 1) for the random mode's pick
+    // (QRandomGenerator when none is given). player and links must outlive
+    // the panel.
+    PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget *parent = nullptr,
+                  std::function<double()> random = {});
 
-    PlayListPanel(MediaPlayer &player, QWidget *parent = nullptr);
-
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // The main play list's entries.
+    int entryCount() const;
+    // The current entry's text, "" when none.
+    QString currentEntry() const;
+    void clearEntries();
+    void appendEntries(const QStringList &entries);
+    // The list becomes exactly entries.
+    void replaceEntries(const QStringList &entries);
+    // The console's title line Label2 ("正在播放：..."), when the station gave it.
+    void setTitleLabel(QLabel *label) { label2 = label; }
+    QString titleText() const;
+    void setTitleText(const QString &text);
 
     PlayListRules::PlayMode playMode() const;
     // Sets the option and the mode button's caption.
@@ -50,37 +59,33 @@ public:
     void randoMode();
     // Previous (1, 2) or next (1, 0) with wrap-around.
     void JumpPlayMode(int intModeAdd, int intModeReduce);
-    void updata_playlist(QListWidget *soucelist, QListWidget *referencelist, bool blnshowlist2);
+    // The short-name list in place of the full one (blnshowlist2), kept in
+    // step with it.
+    void updata_playlist(bool blnshowlist2);
+    // The short-name list takes the full list's place and font.
+    void matchShortNameList();
+    // The hidden box of the running task's name emptied.
+    void clearTaskName();
+    // Check2 ticked as a click ticks it, when it is not yet.
+    void tickPreviewBox();
+    // CheckFullSelect set as stored; its click handler runs when the state changes.
+    void setFullScreenBox(Qt::CheckState state);
     // 列表填色: the lists in the highlight colour, their selection in the
     // colours turned round; unticked, white with the standard selection.
     void main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay = nullptr);
 
-    QListWidget *ListManualPlayFile;
-    QListWidget *ListLowPathName;
-    QListWidget *ListLooking;
-    // The preview list with 多项插播 and 全部插播, for the console's preview tab.
-    QWidget *previewPage;
-    std::array<QRadioButton *, 3> OptMainPlayMode;
-    QPushButton *cmdPlayMode;
-    QPushButton *CommandAddFile;
-    QPushButton *CommandDelete;
-    QPushButton *cmdClear;
-    QPushButton *cmdPlayListDown;
-    QPushButton *cmdPlayListUp;
-    QPushButton *cmdToTop;
-    QToolButton *CommandPlaykey;
-    QToolButton *cmdUpTask;
-    QToolButton *cmdDownTask;
-    QPushButton *CommandStopKey;
-    QPushButton *Command1;
-    QPushButton *cmdAddMusicAll;
-    QCheckBox *Check2;
-    QCheckBox *CheckFullSelect;
-    QLineEdit *txtPlayingName;
-    // The console's title line Label2 ("正在播放：..."), which the station
-    // gives; none until then.
-    QLabel *label2 = nullptr;
-    QTimer *Timer1;
+    // The console's preview tab takes the preview list with 多项插播 and 全部插播.
+    void placePreviewPageIn(QLayout &layout);
+    // The preview list ListLooking, which the task preview fills and the inserts read.
+    QListWidget &previewList() { return *ListLooking; }
+    // The player reported an item's end: the next-item timer runs, unless
+    // the item was a stream (a stopped stream does not move the list on).
+    void itemEnded(bool stream);
+    // The current entry could not be played: it leaves the list and the
+    // next one plays (the first after the last). False when no other entry
+    // was there to play.
+    bool skipFailedEntry();
+
     // Set once the operator kept a running task's end time.
     bool endQuestionDeclined = false;
 
@@ -110,6 +115,29 @@ Q_SIGNALS:
     void seekLineReset();
 
 private:
+    QListWidget *ListManualPlayFile;
+    QListWidget *ListLowPathName;
+    QListWidget *ListLooking;
+    QWidget *previewPage;
+    std::array<QRadioButton *, 3> OptMainPlayMode;
+    QPushButton *cmdPlayMode;
+    QPushButton *CommandAddFile;
+    QPushButton *CommandDelete;
+    QPushButton *cmdClear;
+    QPushButton *cmdPlayListDown;
+    QPushButton *cmdPlayListUp;
+    QPushButton *cmdToTop;
+    QToolButton *CommandPlaykey;
+    QToolButton *cmdUpTask;
+    QToolButton *cmdDownTask;
+    QPushButton *CommandStopKey;
+    QPushButton *Command1;
+    QPushButton *cmdAddMusicAll;
+    QCheckBox *Check2;
+    QCheckBox *CheckFullSelect;
+    QLineEdit *txtPlayingName;
+    QTimer *Timer1;
+
     int askYesNo(const QString &prompt, const QString &title);
     void showPlayPicture();
     void showPausePicture();
@@ -117,8 +145,11 @@ private:
     void removeMissingFiles();
     void showPlayListTab();
 
+    // The console's title line, none until the station gives it.
+    QLabel *label2 = nullptr;
     MediaPlayer &m_player;
-    Hooks m_hooks;
+    PlayListLinks &m_links;
+    std::function<double()> m_random;
     quint16 m_updateCalls = 0;
     // Made once: a new icon at every item would fill the pixmap cache with
     // copies of the same two pictures.

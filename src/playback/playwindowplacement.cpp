@@ -21,18 +21,15 @@ PlayWindowPlacement::PlayWindowPlacement(FrameWindowSettings &frame, VideoWindow
                                          const ScreenService &screens, QObject *parent)
     : QObject(parent), m_frame(frame), m_menu(menu), m_play(play), m_screens(screens)
 {
-    connect(m_frame.cmdSeveSize(), &QPushButton::clicked, this, &PlayWindowPlacement::cmdSeveSize_Click);
-    connect(m_frame.cmdVideo_out2(), &QPushButton::clicked, this, &PlayWindowPlacement::cmdVideo_out2_Click);
+    connect(&m_frame, &FrameWindowSettings::cmdSeveSize_Clicked, this, &PlayWindowPlacement::cmdSeveSize_Click);
+    connect(&m_frame, &FrameWindowSettings::cmdVideo_out2_Clicked, this, &PlayWindowPlacement::cmdVideo_out2_Click);
     connect(&m_menu, &VideoWindowMenu::itemChosen, this, &PlayWindowPlacement::menuItemChosen);
 }
 
 void PlayWindowPlacement::loadBoxes(const QString &height, const QString &width, const QString &top,
                                     const QString &left)
 {
-    m_frame.txtPlayHeight()->setText(height);
-    m_frame.txtPlayWidth()->setText(width);
-    m_frame.txtPlayTop()->setText(top);
-    m_frame.txtPlayLeft()->setText(left);
+    m_frame.setBoxTexts({height, width, top, left});
     const QRect stored = m_frame.boxesRect();
     const QRect inForce = PlaySizeRules::rectInForce(stored);
     if (inForce != stored)
@@ -41,10 +38,7 @@ void PlayWindowPlacement::loadBoxes(const QString &height, const QString &width,
 
 bool PlayWindowPlacement::cmdSeveSize_Click()
 {
-    const QString height = m_frame.txtPlayHeight()->text();
-    const QString width = m_frame.txtPlayWidth()->text();
-    const QString top = m_frame.txtPlayTop()->text();
-    const QString left = m_frame.txtPlayLeft()->text();
+    const auto [height, width, top, left] = m_frame.boxTexts();
     const QString refused = QStringLiteral("输入有误，请重新输入");
     if (!PlaySizeRules::sizeBoxesValid(left, top, width, height)) {
         dialogs().showMessage(refused, QString());
@@ -68,8 +62,8 @@ bool PlayWindowPlacement::cmdSeveSize_Click()
 void PlayWindowPlacement::autoSearchSize()
 {
     m_frame.setUnsavedMark(false);
-    m_frame.selectPreset(PlaySizeRules::presetFor(m_frame.txtPlayWidth()->text(), m_frame.txtPlayHeight()->text(),
-                                                  m_frame.selectedPreset()));
+    const FrameWindowSettings::BoxTexts boxes = m_frame.boxTexts();
+    m_frame.selectPreset(PlaySizeRules::presetFor(boxes.width, boxes.height, m_frame.selectedPreset()));
 }
 
 void PlayWindowPlacement::main_size()
@@ -77,8 +71,7 @@ void PlayWindowPlacement::main_size()
     const QRect primary = m_screens.primaryGeometry();
     const MonitorProbeResult probe =
         probeMonitors(primary, m_screens.screenGeometries(), desktopRectFromStored(m_frame.boxesRect(), primary));
-    m_frame.lblmain_size()->setText(sizeText(probe.primarySize));
-    m_frame.lbl_S_size()->setText(secondScreenText(probe));
+    m_frame.showScreenSizes(sizeText(probe.primarySize), secondScreenText(probe));
     m_play.hideWindows();
     m_menu.checkVideoMenu(4);
 }

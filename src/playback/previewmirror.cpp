@@ -19,8 +19,8 @@ namespace {
 const QSize viewSize(664, 401);
 }
 
-PreviewMirror::PreviewMirror(MirrorSources sources, QWidget *parent)
-    : QWidget(parent), m_sources(std::move(sources)), m_area(new QWidget(this))
+PreviewMirror::PreviewMirror(const MirrorSources &sources, QWidget *parent)
+    : QWidget(parent), m_sources(sources), m_area(new QWidget(this))
 {
     setObjectName(QStringLiteral("PreviewMirror"));
     m_area->setObjectName(QStringLiteral("previewArea"));
@@ -70,7 +70,7 @@ PreviewMirror::~PreviewMirror()
 MediaPlayer &PreviewMirror::player()
 {
     if (!m_player) {
-        m_player = m_sources.playerFor(*wmpView);
+        m_player = m_sources.makePlayer(*wmpView);
         m_player->setVolume(0);
     }
     return *m_player;
@@ -101,9 +101,9 @@ bool PreviewMirror::eventFilter(QObject *watched, QEvent *event)
 
 void PreviewMirror::SwhMinView()
 {
-    const MediaPlayer &main = *m_sources.main;
-    const bool audio = isAudioItem(m_sources.currentItem ? m_sources.currentItem() : QString());
-    const bool pictureShown = m_sources.picture && !m_sources.picture->isHidden();
+    const MediaPlayer &main = m_sources.mainPlayer();
+    const bool audio = isAudioItem(m_sources.currentItem());
+    const bool pictureShown = m_sources.pictureShown();
     switch (MirrorSync::shows(main.playState() == MediaPlayer::Playing, audio, pictureShown)) {
     case MirrorShows::Video:
         wmpView->show();
@@ -112,7 +112,7 @@ void PreviewMirror::SwhMinView()
         break;
     case MirrorShows::Picture:
         wmpView->hide();
-        ImgView->setPixmap(m_sources.picture->pixmap());
+        ImgView->setPixmap(m_sources.picture());
         ImgView->show();
         ImgBG->hide();
         break;
@@ -129,10 +129,10 @@ void PreviewMirror::Timer2_Timer()
 {
     SwhMinView();
     MediaPlayer &view = player();
-    MirrorSync::apply(view, MirrorSync::previewSteps(MirrorSync::snapshot(*m_sources.main), MirrorSync::snapshot(view)));
-    if (m_sources.caption && m_sources.captionOn && m_sources.captionOn()) {
-        Label19->setText(m_sources.caption->text());
-        Label19->move(m_sources.caption->x(), Label19->y());
+    MirrorSync::apply(view, MirrorSync::previewSteps(MirrorSync::snapshot(m_sources.mainPlayer()), MirrorSync::snapshot(view)));
+    if (m_sources.captionOn()) {
+        Label19->setText(m_sources.captionText());
+        Label19->move(m_sources.captionLeft(), Label19->y());
         Label19->show();
     } else {
         Label19->hide();
@@ -144,7 +144,7 @@ void PreviewMirror::SSTab2_Click(int tab)
     if (tab == 1) {
         chkFullMV->setChecked(false);
         Timer2->start();
-        player().setUrl(m_sources.main->url());
+        player().setUrl(m_sources.mainPlayer().url());
     } else {
         if (m_player)
             m_player->stop();

@@ -20,7 +20,8 @@ class VideoSurface;
 class PreviewMirror : public QWidget {
     Q_OBJECT
 public:
-    explicit PreviewMirror(MirrorSources sources, QWidget *parent = nullptr);
+    // The sources must outlive the preview.
+    explicit PreviewMirror(const MirrorSources &sources, QWidget *parent = nullptr);
     ~PreviewMirror() override;
 
     // Start-up: the background takes the picture view's place.
@@ -39,6 +40,10 @@ public:
     // The open full-screen mirror, or null.
     frmFullMV *fullMirror() const { return m_full.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     VideoSurface *wmpView;
     QLabel *ImgView;
     QLabel *ImgBG;
@@ -46,15 +51,11 @@ public:
     QCheckBox *chkFullMV;
     QTimer *Timer2;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     MediaPlayer &player();
     void closeFullMirror();
     void fullMirrorClosed();
 
-    MirrorSources m_sources;
+    const MirrorSources &m_sources;
     QWidget *m_area;
     std::unique_ptr<MediaPlayer> m_player;
     std::unique_ptr<frmFullMV> m_full;

@@ -1,5 +1,6 @@
 #include "playback/seekbar.h"
 
+#include "common/twips.h"
 #include "platform/mediaplayer.h"
 #include "playback/volumerules.h"
 
@@ -9,7 +10,7 @@
 SeekBar::SeekBar(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_player(player)
 {
     setObjectName(QStringLiteral("Picture1"));
-    setFixedSize(4755 / 15, 115 / 15);
+    setFixedSize(twips(4755), twips(115));
 }
 
 void SeekBar::setPlayedPart(double part)

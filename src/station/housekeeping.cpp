@@ -8,7 +8,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/programfolder.h"
 #include "platform/secondtimer.h"
-#include "playback/frmpic.h"
+#include "playback/pictureshow.h"
 #include "playback/frmplay.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
@@ -75,8 +75,7 @@ void Housekeeping::Timer_LCD_Timer()
         playBG();
     if (!actions.announcement.isEmpty())
         announce(actions.announcement);
-    PlayListPanel &list = m_parts.playback.playList();
-    list.updata_playlist(list.ListManualPlayFile, list.ListLowPathName, m_parts.options.fileNameOnlyOn());
+    m_parts.playback.playList().updata_playlist(m_parts.options.fileNameOnlyOn());
     showFootLabels(actions.footLabels);
     showText(m_parts.console.lblTimeNow[0], actions.dateText);
     showText(m_parts.console.lblTimeNow[1], actions.timeText);

@@ -84,7 +84,7 @@ void SpeechWindowLinks::stopFades()
 
 int SpeechWindowLinks::mainVolume() const
 {
-    return m_station.m_playback ? m_station.m_playback->volume().Slider1->value() : 0;
+    return m_station.m_playback ? m_station.m_playback->volume().sliderVolume() : 0;
 }
 
 void SpeechWindowLinks::setMainVolume(int volume)
@@ -96,7 +96,7 @@ void SpeechWindowLinks::setMainVolume(int volume)
 void SpeechWindowLinks::setVolumeSlider(int volume)
 {
     if (m_station.m_playback)
-        m_station.m_playback->volume().Slider1->setValue(volume);
+        m_station.m_playback->volume().setSliderVolume(volume);
 }
 
 void SpeechWindowLinks::stopMainPlayer()

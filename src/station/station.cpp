@@ -36,7 +36,7 @@
 #include "playback/idlewatcher.h"
 #include "playback/logooption.h"
 #include "playback/mainvolume.h"
-#include "playback/playbacklog.h"
+#include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "playback/playwindowplacement.h"
@@ -59,6 +59,7 @@
 #include "station/speechtaskwiring.h"
 #include "station/speechwindowlinks.h"
 #include "station/stationoptioneffects.h"
+#include "station/stationplaybacklinks.h"
 #include "station/stationtasks.h"
 #include "station/stationtaskwiring.h"
 #include "store/leadingnumber.h"
@@ -204,47 +205,22 @@ void Station::wirePlayback()
         logLine(present ? QStringLiteral("声音设备已恢复，有声播放") : QStringLiteral("没有可用的声音设备，静音播放"));
     });
     connect(&PlayerLog::station(), &PlayerLog::lineLogged, this, [](const QString &line) { logLine(line); });
-    m_playback = std::make_unique<PlaybackStation>(form, overlay());
+    m_playbackLinks = std::make_unique<StationPlaybackLinks>(*this);
+    m_playback = std::make_unique<PlaybackStation>(form, overlay(), m_musicLevel, *m_playbackLinks);
     PlaybackStation &playback = *m_playback;
     QLayout *playListPlace = form->playListPlace->layout();
     playListPlace->addWidget(&playback.playList());
-    playListPlace->addWidget(playback.volume().Slider1);
+    playback.volume().placeSliderIn(*playListPlace);
     playListPlace->addWidget(&playback.seekBar());
-    form->previewListPlace->layout()->addWidget(playback.playList().previewPage);
+    playback.playList().placePreviewPageIn(*form->previewListPlace->layout());
     form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
 
-    setPlaybackLog(&logLine);
-    playback.volume().setPersonalVolumeSource([this] { return m_optionPage->personalVolumeState(); });
-    playback.placeCaption = [this] { captionWindow().placeCaptionAtTop(); };
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
         mainForm().SSTab2->setCurrentIndex(1);
         m_preview->startSync();
     });
-
-    playback.playList().label2 = form->Label2;
-    PlayListPanel::Hooks listHooks;
-    listHooks.showPlayListTab = [form] { form->SSTab1->setCurrentIndex(0); };
-    listHooks.enterFullScreen = [&playback] { playback.playWindow().showFullScreen(); };
-    listHooks.currentTaskName = [this] { return currentTaskName(); };
-    listHooks.restartIdleWatcher = [this] { m_idleWatcher->restart(); };
-    playback.playList().setHooks(listHooks);
-
-    frmPlay::Hooks windowHooks;
-    windowHooks.screenSaverMode = [this] { return m_optionPage->screenSaverOn(); };
-    windowHooks.lockViewer = [&playback] { return playback.windowMenu().chkLockViewer(); };
-    windowHooks.playHeightBox = [&playback] { return leadingInt(playback.windowSettings().txtPlayHeight()->text()); };
-    windowHooks.pictureCount = [&playback] { return playback.pictureShow().pictureCount(); };
-    windowHooks.runSlideClock = [&playback](bool on) { playback.pictureShow().runSlideClock(on); };
-    windowHooks.songsBetweenSpeeches = [this] { return speechWindow().songsBetweenSpeeches(); };
-    windowHooks.hideToTray = [this, &playback] {
-        playback.hideWindows();
-        mainForm().hideToTray();
-    };
-    windowHooks.showOverlay = [this] { overlay().show(); };
-    windowHooks.openWindowMenu = [&playback] { playback.windowMenu().cmdVideoManage_Click(); };
-    playback.playWindow().setHooks(windowHooks);
-    playback.pictureShow().speechBusy = [this] { return m_tasks && speechBusy(*m_tasks); };
+    playback.playList().setTitleLabel(form->Label2);
     connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
     wireMirrors();
 }
@@ -253,38 +229,13 @@ void Station::wireMirrors()
 {
     MainForm1 *form = m_mainForm.get();
     PlaybackStation &playback = *m_playback;
-    MirrorSources sources;
-    sources.main = &playback.player();
-    sources.currentItem = [&playback] {
-        const QListWidgetItem *item = playback.playList().ListManualPlayFile->currentItem();
-        return item ? item->text() : QString();
-    };
-    sources.picture = playback.playWindow().Image1;
-    sources.caption = overlay().lblScrollText();
-    sources.captionOn = [this] { return m_optionPage->captionsOn(); };
-    m_preview = new PreviewMirror(std::move(sources));
+    m_preview = new PreviewMirror(*m_playbackLinks);
     form->nowPlayingPlace->layout()->addWidget(m_preview);
     connect(form->SSTab2, &QTabWidget::currentChanged, m_preview, &PreviewMirror::SSTab2_Click);
     connect(&playback.playWindow(), &frmPlay::backgroundLoaded, m_preview, &PreviewMirror::setBackground);
 
     m_idleTime = std::make_unique<X11IdleTime>();
-    m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), this);
-    IdleWatcher::Hooks hooks;
-    hooks.autoBackList = [this] { return m_optionPage->autoBackListOn(); };
-    hooks.hideWindows = [this] { return m_optionPage->hideWindowsOn(); };
-    hooks.screenSaverMode = [this] { return m_optionPage->screenSaverOn(); };
-    hooks.dayStopped = [this] { return dayStopped(); };
-    hooks.showFirstTaskTab = [form] { form->SSTab2->setCurrentIndex(0); };
-    hooks.showFirstListTab = [form] { form->SSTab1->setCurrentIndex(0); };
-    hooks.hideManagementWindows = [this] { hideManagementWindows(); };
-    hooks.placeCaptionTop = [&playback] { playback.placeCaptionTop(); };
-    hooks.savedRect = [&playback] {
-        const FrameWindowSettings &boxes = playback.windowSettings();
-        return QRect(leadingInt(boxes.txtPlayLeft()->text()), leadingInt(boxes.txtPlayTop()->text()),
-                     leadingInt(boxes.txtPlayWidth()->text()), leadingInt(boxes.txtPlayHeight()->text()));
-    };
-    hooks.showOverlay = [this] { overlay().show(); };
-    m_idleWatcher->setHooks(hooks);
+    m_idleWatcher = new IdleWatcher(*m_idleTime, playback.playWindow(), playback.player(), *m_playbackLinks, this);
     m_idleWatcher->start();
 }
 
@@ -305,7 +256,7 @@ void Station::hideManagementWindows()
     hideIfMade(m_clockFont.get());
     hideIfMade(m_splash.get());
     if (m_playback)
-        m_playback->pictureShow().hide(); // the advert editor; its show goes on in the play window
+        m_playback->advertWindow().hide(); // the advert editor; its show goes on in the play window
     hideIfMade(m_fileBackup.data());
     m_tasks->hideEditor();
 }
@@ -327,7 +278,7 @@ void Station::wireHousekeeping()
 
 void Station::showPictureShow()
 {
-    m_playback->pictureShow().showNormalState();
+    m_playback->advertWindow().showNormalState();
 }
 
 void Station::paintPlayLists()
@@ -374,11 +325,7 @@ void Station::setChannel(int index)
 
 void Station::setCheckFullSelect(Qt::CheckState state)
 {
-    QCheckBox *box = m_playback->playList().CheckFullSelect;
-    if (box->checkState() == state)
-        return;
-    box->setCheckState(state);
-    m_playback->playList().CheckFullSelect_Click();
+    m_playback->playList().setFullScreenBox(state);
 }
 
 void Station::wireSpeechLists(TTSAppMain &speech)

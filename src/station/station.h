@@ -19,6 +19,7 @@ class FrmTopMost;
 class LogoOption;
 class OptionPage;
 class PlaybackStation;
+class StationPlaybackLinks;
 class StationOptionEffects;
 class StationTasks;
 class StationTaskWiring;
@@ -111,6 +112,9 @@ Q_SIGNALS:
     void loaded();
 
 private:
+    // The playback's links answer from the station's windows and members.
+    friend class StationPlaybackLinks;
+
     void loadMainForm();
     void wireMainForm();
     void wirePlayback();
@@ -182,6 +186,7 @@ private:
     OptionPage *m_optionPage = nullptr;
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
+    std::unique_ptr<StationPlaybackLinks> m_playbackLinks; // before the playback, which asks it
     std::unique_ptr<PlaybackStation> m_playback;
     // The tasks' and the housekeeping's links to the station; before the
     // tasks, so it goes after them.

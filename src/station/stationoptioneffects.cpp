@@ -25,7 +25,7 @@ void StationOptionEffects::showPictureShow()
 
 void StationOptionEffects::hidePictureShow()
 {
-    m_station.playback().pictureShow().hide();
+    m_station.playback().advertWindow().hide();
 }
 
 void StationOptionEffects::showCaptionWindow()

@@ -82,7 +82,6 @@ void Station::loadCaptionWindow()
 void Station::loadPlayWindows()
 {
     m_playback->loadPlayWindow();
-    advertMusicHandover = true;
 }
 
 void Station::sizeConsole()
@@ -92,7 +91,7 @@ void Station::sizeConsole()
 
 void Station::resetMainVolume()
 {
-    m_playback->volume().Slider1->setValue(50);
+    m_playback->volume().setSliderVolume(50);
 }
 
 void Station::loadSettings()
@@ -165,7 +164,5 @@ void Station::placeBorderLines()
 
 void Station::matchShortNameList()
 {
-    PlayListPanel &list = m_playback->playList();
-    list.ListLowPathName->setGeometry(list.ListManualPlayFile->geometry());
-    list.ListLowPathName->setFont(list.ListManualPlayFile->font());
+    m_playback->playList().matchShortNameList();
 }

@@ -5,6 +5,7 @@
 #include "platform/mpvplayer.h"
 #include "platform/videosurface.h"
 #include "playback/frmpic.h"
+#include "playback/pictureshow.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
 #include "playback/playbackstation.h"
@@ -42,7 +43,7 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_playback(playback),
       m_links(links),
       m_grid(new TaskGrid(m_schedule, *this)),
-      m_preview(new TaskPreviewLists(m_playback.playList().ListLooking)),
+      m_preview(new TaskPreviewLists(&m_playback.playList().previewList())),
       m_commands(new TaskCommands(*m_grid, *m_preview, commandsTarget)),
       m_noPlayDates(new NoPlayDatesPanel(*this)),
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this, music, &renewal)),
@@ -107,12 +108,12 @@ void StationTasks::showPlayListTab()
 
 void StationTasks::setTitleText(const QString &text)
 {
-    m_console.Label2->setText(text);
+    m_playback.playList().setTitleText(text);
 }
 
 void StationTasks::clearTaskNameBox()
 {
-    m_playback.playList().txtPlayingName->clear();
+    m_playback.playList().clearTaskName();
 }
 
 void StationTasks::stopPlayer()
@@ -122,12 +123,12 @@ void StationTasks::stopPlayer()
 
 void StationTasks::emptyPlayList()
 {
-    m_playback.playList().ListManualPlayFile->clear();
+    m_playback.playList().clearEntries();
 }
 
 void StationTasks::appendToPlayList(const QStringList &entries)
 {
-    m_playback.playList().ListManualPlayFile->addItems(entries);
+    m_playback.playList().appendEntries(entries);
 }
 
 void StationTasks::setPlayMode(int mode)
@@ -172,7 +173,7 @@ int StationTasks::pictureCount() const
 
 void StationTasks::setPictureShowSaveEnabled(bool enabled)
 {
-    m_playback.pictureShow().setSaveEnabled(enabled);
+    m_playback.advertWindow().setSaveEnabled(enabled);
 }
 
 void StationTasks::showFirstPicture()
@@ -202,17 +203,22 @@ void StationTasks::stopPictureSlides()
 
 void StationTasks::startPictureShow()
 {
-    m_playback.pictureShow().cmdPlay_Click();
+    m_playback.advertWindow().cmdPlay_Click();
+}
+
+void StationTasks::startTaskPictureShow()
+{
+    m_playback.advertWindow().startTaskShow();
 }
 
 void StationTasks::reloadPictureShow()
 {
-    m_playback.pictureShow().getPicFile();
+    m_playback.advertWindow().getPicFile();
 }
 
 void StationTasks::appendPathErrorLog(const QStringList &lines)
 {
-    m_playback.pictureShow().appendPathErrorLog(lines);
+    m_playback.advertWindow().appendPathErrorLog(lines);
 }
 
 // Play-now's play list and video area.
@@ -224,18 +230,17 @@ void StationTasks::appendPreviewList()
 
 int StationTasks::playListCount() const
 {
-    return m_playback.playList().ListManualPlayFile->count();
+    return m_playback.playList().entryCount();
 }
 
 QString StationTasks::selectedEntry() const
 {
-    const QListWidgetItem *item = m_playback.playList().ListManualPlayFile->currentItem();
-    return item ? item->text() : QString();
+    return m_playback.playList().currentEntry();
 }
 
 void StationTasks::showVideoArea(bool shown)
 {
-    m_playback.playWindow().wmp1->setVisible(shown);
+    m_playback.playWindow().setVideoAreaShown(shown);
 }
 
 void StationTasks::markOptionsChanged()
@@ -272,7 +277,7 @@ void StationTasks::pauseMainPlayer()
 
 void StationTasks::resetMainVolume(int volume)
 {
-    m_playback.volume().Slider1->setValue(volume);
+    m_playback.volume().setSliderVolume(volume);
     m_playback.player().setVolume(volume);
 }
 

@@ -92,6 +92,7 @@ public:
     void setPictureSwitchTime(const QString &seconds) override;
     void stopPictureSlides() override;
     void startPictureShow() override;
+    void startTaskPictureShow() override;
     void reloadPictureShow() override;
     void appendPathErrorLog(const QStringList &lines) override;
 

@@ -38,9 +38,7 @@ void StationTaskWiring::showListTab(int page)
 
 void StationTaskWiring::previewOpened()
 {
-    QCheckBox *box = m_station.playback().playList().Check2;
-    if (!box->isChecked())
-        box->click();
+    m_station.playback().playList().tickPreviewBox();
 }
 
 void StationTaskWiring::appendMusic()

@@ -34,9 +34,7 @@ void PlayNow::mnuPlayOne_Click(const MediaTask &task)
         m_target.playFirstOrRandom();
     m_target.setTaskPictures({});
     m_clock.getPicIni(task.name);
-    advertMusicHandover = false;
-    m_target.startPictureShow();
-    advertMusicHandover = true;
+    m_target.startTaskPictureShow();
     if (isAudioItem(m_playList.selectedEntry()))
         m_playList.showVideoArea(m_target.pictureCount() == 0);
     m_target.showPlayWindowAndOverlay();

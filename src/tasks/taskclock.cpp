@@ -241,9 +241,7 @@ void TaskClock::finishStart(const TaskClockAction &action, const MediaTask &task
         m_target.playFirstOrRandom();
     showPictures(start.list, start.missingPictures, task.name);
     if (m_target.pictureCount() > 0) {
-        advertMusicHandover = false;
-        m_target.startPictureShow();
-        advertMusicHandover = true;
+        m_target.startTaskPictureShow();
     }
     if (action.fadeIn) {
         m_music.fadeInTowards(action.volume);

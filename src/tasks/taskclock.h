@@ -38,9 +38,9 @@ struct TaskStartList;
 // nothing, and once the start is done the seconds that passed are handled in
 // order, as after a late timer.
 //
-// Sets the program-wide taskEndTime and advertMusicHandover as a task starts
-// and ends, and the music level's fade target (or, under a speech, its level
-// after the speech) as a task starts. Log lines go to the message log.
+// Sets the program-wide taskEndTime as a task starts and ends, and the music
+// level's fade target (or, under a speech, its level after the speech) as a
+// task starts. Log lines go to the message log.
 class TaskClock : public QObject {
     Q_OBJECT
 public:

@@ -65,8 +65,12 @@ public:
     virtual void setPictureSwitchTime(const QString &seconds) = 0;
     // Switches the slide clock off.
     virtual void stopPictureSlides() = 0;
-    // Starts the picture show from its current lists (its play button).
+    // Starts the picture show from its current lists (its play button): the
+    // advert's pictures, with its music handed to the play list.
     virtual void startPictureShow() = 0;
+    // Starts the picture show on the live list a task set, leaving the play
+    // list alone.
+    virtual void startTaskPictureShow() = 0;
     // Reloads the advert's own pictures, music and settings from 【IMAGE】.ini.
     virtual void reloadPictureShow() = 0;
     // Appends lines to the picture show's report box of wrong paths.

@@ -52,6 +52,9 @@ class MirrorsAndIdleTest(StationTestCase):
         console = self.show_console(as_id=True)
         return console, self.display.window_geometry(console)[:2]
 
+    def mapped_windows(self):
+        return {w["id"] for w in self.display.top_level_windows() if w["mapped"]}
+
     def at(self, origin, place):
         return origin[0] + place[0], origin[1] + place[1]
 
@@ -103,10 +106,11 @@ class MirrorsAndIdleTest(StationTestCase):
         self.show_preview(origin)
 
         # Every start locks the play window against touches: 显示视窗 of the window menu frees it.
+        before = self.mapped_windows()
         self.click(*self.at(origin, WINDOW_MENU_BUTTON))
-        time.sleep(1)
+        self.assertTrue(wait_until(lambda: self.mapped_windows() - before, 10), "the window menu did not open")
         self.xdotool("key", "Down", "Return")
-        time.sleep(1)
+        self.assertTrue(wait_until(lambda: not self.mapped_windows() - before, 10), "the window menu stayed open")
         # A touch on the play window in screen-saver mode hides it; then nobody touches anything.
         self.click(*self.play_window_centre())
         touched = time.monotonic()

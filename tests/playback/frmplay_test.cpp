@@ -1,11 +1,13 @@
 #include "common/stationglobals.h"
+#include "fakes/capturedlog.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/tempprogramfolder.h"
 #include "fakes/testmedia.h"
+#include "fakes/widgetlookup.h"
 #include "platform/mpvplayer.h"
 #include "platform/videosurface.h"
 #include "playback/frmplay.h"
-#include "playback/playbacklog.h"
 #include "playback/playlistpanel.h"
 #include "store/class1.h"
 
@@ -19,8 +21,8 @@ namespace {
 QStringList entries(const PlayListPanel &panel)
 {
     QStringList list;
-    for (int i = 0; i < panel.ListManualPlayFile->count(); ++i)
-        list.append(panel.ListManualPlayFile->item(i)->text());
+    for (int i = 0; i < widgetNamed<QListWidget>(panel, "ListManualPlayFile")->count(); ++i)
+        list.append(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->item(i)->text());
     return list;
 }
 } // namespace
@@ -56,11 +58,10 @@ private Q_SLOTS:
     void stopCountsSongsAndArmsTheNextItemTimer()
     {
         FakePlayer player;
-        PlayListPanel panel(player);
-        frmPlay window(player, panel);
-        frmPlay::Hooks hooks;
-        hooks.songsBetweenSpeeches = [] { return 3; };
-        window.setHooks(hooks);
+        FakePlaybackLinks links;
+        links.songs = 3;
+        PlayListPanel panel(player, links);
+        frmPlay window(player, panel, links);
         songsSinceSpeech = 0;
         QList<int> counts;
         for (int i = 0; i < 6; ++i) {
@@ -68,44 +69,43 @@ private Q_SLOTS:
             counts.append(songsSinceSpeech);
         }
         QCOMPARE(counts, (QList<int>{1, 2, 3, 4, 4, 4}));
-        QVERIFY(panel.Timer1->isActive());
+        QVERIFY(widgetNamed<QTimer>(panel, "Timer1")->isActive());
 
-        panel.Timer1->stop();
+        widgetNamed<QTimer>(panel, "Timer1")->stop();
         player.setUrl(QStringLiteral("mms://radio/live"));
         player.drivePlayState(MediaPlayer::Stopped);
-        QVERIFY(!panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(panel, "Timer1")->isActive());
     }
 
     void audioShowsPicturesAndVideoHidesThem()
     {
         FakePlayer player;
-        PlayListPanel panel(player);
-        frmPlay window(player, panel);
-        int pictures = 2;
-        bool slides = false;
-        frmPlay::Hooks hooks;
-        hooks.pictureCount = [&pictures] { return pictures; };
-        hooks.runSlideClock = [&slides](bool run) { slides = run; };
-        window.setHooks(hooks);
+        FakePlaybackLinks links;
+        links.pictures = 2;
+        PlayListPanel panel(player, links);
+        frmPlay window(player, panel, links);
+        const auto slides = [&links] { return !links.slideClock.isEmpty() && links.slideClock.last(); };
         window.show();
-        panel.ListManualPlayFile->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
-        panel.ListManualPlayFile->setCurrentRow(0);
+        const QLabel *Image1 = widgetNamed<QLabel>(window, "Image1");
+        const QWidget *wmp1 = widgetNamed<QWidget>(window, "wmp1");
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         QSignalSpy started(&window, &frmPlay::musicNameChanged);
         player.drivePlayState(MediaPlayer::Playing);
         QCOMPARE(started.size(), 1);
-        QVERIFY(window.Image1->isVisible());
-        QVERIFY(!window.wmp1->isVisible());
-        QVERIFY(slides);
-        panel.ListManualPlayFile->setCurrentRow(1);
+        QVERIFY(Image1->isVisible());
+        QVERIFY(!wmp1->isVisible());
+        QVERIFY(slides());
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(1);
         player.drivePlayState(MediaPlayer::Playing);
-        QVERIFY(!window.Image1->isVisible());
-        QVERIFY(window.wmp1->isVisible());
-        QVERIFY(!slides);
-        pictures = 0;
-        panel.ListManualPlayFile->setCurrentRow(0);
+        QVERIFY(!Image1->isVisible());
+        QVERIFY(wmp1->isVisible());
+        QVERIFY(!slides());
+        links.pictures = 0;
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         player.drivePlayState(MediaPlayer::Playing);
-        QVERIFY(!window.Image1->isVisible());
-        QVERIFY(!slides);
+        QVERIFY(!Image1->isVisible());
+        QVERIFY(!slides());
     }
 
     void failedItemIsLoggedRemovedAndTheNextPlays()
@@ -136,25 +136,25 @@ private Q_SLOTS:
         };
         for (const Case &c : cases) {
             MpvPlayer player(0, silent);
-            PlayListPanel panel(player);
-            frmPlay window(player, panel);
-            QStringList logged;
-            setPlaybackLog([&logged](const QString &line) { logged.append(line); });
+            FakePlaybackLinks links;
+            PlayListPanel panel(player, links);
+            frmPlay window(player, panel, links);
+            const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
+            CapturedLog log;
             QLabel title(QStringLiteral("正在播放：早操"));
-            panel.label2 = &title;
-            panel.ListManualPlayFile->addItems(c.list);
-            panel.ListManualPlayFile->setCurrentRow(c.failing);
+            panel.setTitleLabel(&title);
+            widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems(c.list);
+            widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(c.failing);
             panel.PlaySong();
             // The first report of the failure retries once and starts the failure timer.
-            QTRY_VERIFY2_WITH_TIMEOUT(window.tmrErr->isActive(), c.name, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(tmrErr->isActive(), c.name, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Ready), 10000);
-            QVERIFY2(logged.isEmpty(), c.name);
+            QVERIFY2(log.lines().isEmpty(), c.name);
             window.tmrErr_Timer();
-            setPlaybackLog(nullptr);
-            QCOMPARE(logged, QStringList{QStringLiteral("正在播放：早操,文件错误:") + bad});
+            QCOMPARE(log.lines(), QStringList{QStringLiteral("正在播放：早操,文件错误:") + bad});
             QCOMPARE(entries(panel), c.after);
-            QCOMPARE(panel.ListManualPlayFile->currentRow(), c.selected);
-            QVERIFY(!window.tmrErr->isActive());
+            QCOMPARE(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->currentRow(), c.selected);
+            QVERIFY(!tmrErr->isActive());
             QCOMPARE(player.url(), c.playing);
             QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), 10000);
         }
@@ -162,29 +162,31 @@ private Q_SLOTS:
 
     void itemThatStartsInTimeIsLeftAlone()
     {
+        TempProgramFolder folder;
         FakePlayer player;
-        PlayListPanel panel(player);
-        frmPlay window(player, panel);
-        panel.ListManualPlayFile->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
-        panel.ListManualPlayFile->setCurrentRow(0);
-        QStringList logged;
-        setPlaybackLog([&logged](const QString &line) { logged.append(line); });
+        FakePlaybackLinks links;
+        PlayListPanel panel(player, links);
+        frmPlay window(player, panel, links);
+        const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
+        CapturedLog log;
         player.drivePlayState(MediaPlayer::Ready);
-        QVERIFY(window.tmrErr->isActive());
+        QVERIFY(tmrErr->isActive());
         player.drivePlayState(MediaPlayer::Playing);
         window.tmrErr_Timer();
-        setPlaybackLog(nullptr);
-        QVERIFY(logged.isEmpty());
-        QVERIFY(!window.tmrErr->isActive());
-        QCOMPARE(panel.ListManualPlayFile->count(), 2);
+        QVERIFY(log.lines().isEmpty());
+        QVERIFY(!tmrErr->isActive());
+        QCOMPARE(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->count(), 2);
     }
 
     void failingToneIsNotReplayed()
     {
         TempProgramFolder folder;
         FakePlayer player;
-        PlayListPanel panel(player);
-        frmPlay window(player, panel);
+        FakePlaybackLinks links;
+        PlayListPanel panel(player, links);
+        frmPlay window(player, panel, links);
         player.setUrl(folder.file(QStringLiteral("TONE.wav")));
         player.drivePlayState(MediaPlayer::Ready);
         player.takeCalls();

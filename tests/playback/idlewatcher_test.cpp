@@ -1,7 +1,10 @@
 #include "fakes/fakeidletime.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
+#include "fakes/widgetlookup.h"
 #include "playback/frmplay.h"
 #include "playback/idlewatcher.h"
+#include "playback/idlewatcherlinks.h"
 #include "playback/playlistpanel.h"
 
 #include <QTest>
@@ -9,39 +12,36 @@
 
 namespace {
 // A play window and an idle watcher wired as the station wires them; the
-// hooks record what the watcher did.
-struct Rig {
+// links record what the watcher did.
+struct Rig : IdleWatcherLinks {
     FakeIdleTime idle;
     FakePlayer player;
-    PlayListPanel list{player};
-    frmPlay window{player, list};
-    IdleWatcher watcher{idle, window, player};
+    FakePlaybackLinks links;
+    PlayListPanel list{player, links};
+    frmPlay window{player, list, links};
+    IdleWatcher watcher{idle, window, player, *this};
     QStringList done;
     bool autoBack = false;
     bool hide = false;
-    bool saver = false;
-    bool dayStopped = false;
+    bool &saver = links.saver;
+    bool stopped = false;
 
     Rig()
     {
-        frmPlay::Hooks windowHooks;
-        windowHooks.screenSaverMode = [this] { return saver; };
-        windowHooks.hideToTray = [this] { window.hide(); };
-        window.setHooks(windowHooks);
-        IdleWatcher::Hooks hooks;
-        hooks.autoBackList = [this] { return autoBack; };
-        hooks.hideWindows = [this] { return hide; };
-        hooks.screenSaverMode = [this] { return saver; };
-        hooks.dayStopped = [this] { return dayStopped; };
-        hooks.showFirstTaskTab = [this] { done << QStringLiteral("task tab"); };
-        hooks.showFirstListTab = [this] { done << QStringLiteral("list tab"); };
-        hooks.hideManagementWindows = [this] { done << QStringLiteral("hide"); };
-        hooks.placeCaptionTop = [this] { done << QStringLiteral("caption"); };
-        hooks.savedRect = [] { return QRect(30, 40, 320, 200); };
-        hooks.showOverlay = [this] { done << QStringLiteral("overlay"); };
-        watcher.setHooks(hooks);
+        links.trayHides = &window;
         window.setGeometry(0, 0, 640, 360);
     }
+
+    bool autoBackList() const override { return autoBack; }
+    bool hideWindows() const override { return hide; }
+    bool screenSaverMode() const override { return saver; }
+    bool dayStopped() const override { return stopped; }
+    void showFirstTaskTab() override { done << QStringLiteral("task tab"); }
+    void showFirstListTab() override { done << QStringLiteral("list tab"); }
+    void hideManagementWindows() override { done << QStringLiteral("hide"); }
+    void placeCaptionTop() override { done << QStringLiteral("caption"); }
+    QRect savedRect() const override { return QRect(30, 40, 320, 200); }
+    void showOverlay() override { done << QStringLiteral("overlay"); }
 
     // The operator touches the play window in screen-saver mode.
     void touchPlayWindow()
@@ -61,9 +61,9 @@ private Q_SLOTS:
     void runsEveryTwentySecondsFromItsStart()
     {
         Rig rig;
-        QCOMPARE(rig.watcher.tmrList_10S->interval(), 20000);
+        QCOMPARE(widgetNamed<QTimer>(rig.watcher, "tmrList_10S")->interval(), 20000);
         rig.watcher.start();
-        QVERIFY(rig.watcher.tmrList_10S->isActive());
+        QVERIFY(widgetNamed<QTimer>(rig.watcher, "tmrList_10S")->isActive());
     }
 
     // Idle time and options to what a tick does.
@@ -141,7 +141,7 @@ private Q_SLOTS:
                 rig.window.hide();
             }
             rig.saver = c.saverAtTick;
-            rig.dayStopped = c.dayStopped;
+            rig.stopped = c.dayStopped;
             rig.idle.idle = 40000;
             rig.watcher.tmrList_10S_Timer();
             QVERIFY2(!rig.window.isVisible(), c.name);

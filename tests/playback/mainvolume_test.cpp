@@ -1,5 +1,7 @@
-#include "common/stationglobals.h"
+#include "common/musiclevel.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
+#include "fakes/widgetlookup.h"
 #include "fakes/tempprogramfolder.h"
 #include "playback/mainvolume.h"
 #include "playback/seekbar.h"
@@ -16,12 +18,14 @@ private:
         TempProgramFolder folder;
         QWidget window;
         FakePlayer player;
-        MainVolume volume{player, &window};
-        Qt::CheckState personal = Qt::Checked;
-        Fixture()
-        {
-            volume.setPersonalVolumeSource([this] { return personal; });
-        }
+        MusicLevel level;
+        FakePlaybackLinks links;
+        MainVolume volume{player, level, links, &window};
+        Qt::CheckState &personal = links.personal;
+        QSlider *slider = widgetNamed<QSlider>(window, "Slider1");
+        QTimer *fadeIn = widgetNamed<QTimer>(volume, "tmrToMax_M_vol");
+        QTimer *fadeOut = widgetNamed<QTimer>(volume, "tmrToMin_M_vol");
+        Fixture() { personal = Qt::Checked; }
         QString storedChannel() const
         {
             Class1 ini;
@@ -35,7 +39,7 @@ private:
     static QList<int> fadeInUntilDone(Fixture &f, int limit = 500)
     {
         QList<int> volumes;
-        for (int i = 0; i < limit && f.volume.tmrToMax_M_vol->isActive(); ++i) {
+        for (int i = 0; i < limit && f.fadeIn->isActive(); ++i) {
             f.volume.tmrToMax_M_vol_Timer();
             volumes.append(f.player.volume());
         }
@@ -48,15 +52,15 @@ private Q_SLOTS:
         Fixture f;
         f.personal = Qt::Unchecked;
         f.volume.VolSet(80);
-        QCOMPARE(f.volume.Slider1->value(), 50);
+        QCOMPARE(f.slider->value(), 50);
         QCOMPARE(f.player.volume(), 50);
         f.personal = Qt::Checked;
         f.volume.VolSet(80);
-        QCOMPARE(f.volume.Slider1->value(), 80);
+        QCOMPARE(f.slider->value(), 80);
         QCOMPARE(f.player.volume(), 80);
         f.personal = Qt::PartiallyChecked;
         f.volume.VolSet(20);
-        QCOMPARE(f.volume.Slider1->value(), 80);
+        QCOMPARE(f.slider->value(), 80);
         QCOMPARE(f.player.volume(), 80);
     }
 
@@ -64,10 +68,10 @@ private Q_SLOTS:
     {
         Fixture f;
         f.player.setVolume(1);
-        fadeTargetVolume = 50;
+        f.level.fadeInTowards(50);
         f.volume.startFadeIn();
-        QVERIFY(f.volume.tmrToMax_M_vol->isActive());
-        QCOMPARE(f.volume.tmrToMax_M_vol->interval(), 100);
+        QVERIFY(f.fadeIn->isActive());
+        QCOMPARE(f.fadeIn->interval(), 100);
         f.player.drivePlayState(MediaPlayer::Paused);
         f.volume.tmrToMax_M_vol_Timer();
         f.player.drivePlayState(MediaPlayer::Transitioning);
@@ -79,8 +83,8 @@ private Q_SLOTS:
         QCOMPARE(volumes.at(0), 2);
         QCOMPARE(volumes.at(48), 50);
         QCOMPARE(volumes.last(), 50);
-        QCOMPARE(f.volume.Slider1->value(), 50);
-        QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
+        QCOMPARE(f.slider->value(), 50);
+        QVERIFY(!f.fadeIn->isActive());
     }
 
     void fadeInAboveTheTargetSettlesAtOnce()
@@ -88,7 +92,7 @@ private Q_SLOTS:
         Fixture f;
         f.player.setVolume(40);
         f.player.drivePlayState(MediaPlayer::Playing);
-        fadeTargetVolume = 30;
+        f.level.fadeInTowards(30);
         f.volume.startFadeIn();
         QCOMPARE(fadeInUntilDone(f), QList<int>{30});
     }
@@ -99,12 +103,12 @@ private Q_SLOTS:
         f.personal = Qt::Unchecked;
         f.player.setVolume(1);
         f.player.drivePlayState(MediaPlayer::Playing);
-        fadeTargetVolume = 80;
+        f.level.fadeInTowards(80);
         f.volume.startFadeIn();
         const QList<int> volumes = fadeInUntilDone(f);
         QCOMPARE(*std::max_element(volumes.begin(), volumes.end()), 50);
         QCOMPARE(volumes.last(), 50);
-        QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
+        QVERIFY(!f.fadeIn->isActive());
     }
 
     void fadeInToAnImpossibleTargetEndsAtFullVolume()
@@ -112,11 +116,11 @@ private Q_SLOTS:
         Fixture f;
         f.player.setVolume(95);
         f.player.drivePlayState(MediaPlayer::Playing);
-        fadeTargetVolume = 150;
+        f.level.fadeInTowards(150);
         f.volume.startFadeIn();
         const QList<int> volumes = fadeInUntilDone(f);
         QCOMPARE(volumes, (QList<int>{96, 97, 98, 99, 100, 100}));
-        QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
+        QVERIFY(!f.fadeIn->isActive());
     }
 
     void fadeOutStepsDownToZeroWhateverThePlayer()
@@ -126,31 +130,31 @@ private Q_SLOTS:
         f.player.drivePlayState(MediaPlayer::Stopped);
         f.volume.startFadeIn();
         f.volume.startFadeOut();
-        QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
-        QCOMPARE(f.volume.tmrToMin_M_vol->interval(), 80);
+        QVERIFY(!f.fadeIn->isActive());
+        QCOMPARE(f.fadeOut->interval(), 80);
         QList<int> volumes;
-        for (int i = 0; i < 10 && f.volume.tmrToMin_M_vol->isActive(); ++i) {
+        for (int i = 0; i < 10 && f.fadeOut->isActive(); ++i) {
             f.volume.tmrToMin_M_vol_Timer();
             volumes.append(f.player.volume());
         }
         QCOMPARE(volumes, (QList<int>{2, 1, 0, 0}));
-        QVERIFY(!f.volume.tmrToMin_M_vol->isActive());
+        QVERIFY(!f.fadeOut->isActive());
         f.volume.startFadeIn();
-        QVERIFY(!f.volume.tmrToMin_M_vol->isActive());
+        QVERIFY(!f.fadeOut->isActive());
         f.volume.stopFades();
-        QVERIFY(!f.volume.tmrToMax_M_vol->isActive());
+        QVERIFY(!f.fadeIn->isActive());
     }
 
     void sliderReleaseSetsVolumeAndTheVolumeToRestore()
     {
         Fixture f;
-        savedMusicVolume = 50;
-        f.volume.Slider1->setValue(70);
+        f.level.restoreAfterSpeech(50);
+        f.slider->setValue(70);
         QCOMPARE(f.player.volume(), 50); // dragging alone changes nothing
         f.window.show();
-        QTest::mouseRelease(f.volume.Slider1, Qt::LeftButton);
+        QTest::mouseRelease(f.slider, Qt::LeftButton);
         QCOMPARE(f.player.volume(), 70);
-        QCOMPARE(savedMusicVolume, 70);
+        QCOMPARE(f.level.afterSpeech(), 70);
     }
 
     void channelChoiceSetsBalanceAndStoresIt_data()

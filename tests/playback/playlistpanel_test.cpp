@@ -1,8 +1,10 @@
 #include "common/stationglobals.h"
+#include "fakes/capturedlog.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
-#include "playback/playbacklog.h"
+#include "fakes/widgetlookup.h"
 #include "playback/playlistpanel.h"
 #include "store/class1.h"
 
@@ -25,30 +27,26 @@ struct Fixture {
     TempProgramFolder folder;
     ScriptedDialogs boxes;
     FakePlayer player;
-    PlayListPanel panel{player};
-    QStringList logged;
+    FakePlaybackLinks links;
     double random = 0;
+    PlayListPanel panel{player, links, nullptr, [this] { return random; }};
+    CapturedLog log;
 
     explicit Fixture(const QStringList &entries = {})
     {
-        panel.ListManualPlayFile->addItems(entries);
-        PlayListPanel::Hooks hooks;
-        hooks.random = [this] { return random; };
-        hooks.currentTaskName = [] { return QStringLiteral("早操"); };
-        panel.setHooks(hooks);
-        setPlaybackLog([this](const QString &line) { logged.append(line); });
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems(entries);
+        links.taskName = QStringLiteral("早操");
         taskEndTime.clear();
     }
-    ~Fixture() { setPlaybackLog(nullptr); }
 
     QStringList entries() const
     {
         QStringList list;
-        for (int i = 0; i < panel.ListManualPlayFile->count(); ++i)
-            list.append(panel.ListManualPlayFile->item(i)->text());
+        for (int i = 0; i < widgetNamed<QListWidget>(panel, "ListManualPlayFile")->count(); ++i)
+            list.append(widgetNamed<QListWidget>(panel, "ListManualPlayFile")->item(i)->text());
         return list;
     }
-    int selected() const { return panel.ListManualPlayFile->currentRow(); }
+    int selected() const { return widgetNamed<QListWidget>(panel, "ListManualPlayFile")->currentRow(); }
     // The last address the player was given to play.
     QString played() const { return player.urls.isEmpty() ? QString() : player.urls.last(); }
 };
@@ -64,9 +62,9 @@ private Q_SLOTS:
     {
         Fixture f;
         QCOMPARE(f.panel.playMode(), PlayMode::Loop);
-        QCOMPARE(f.panel.cmdPlayMode->text(), QStringLiteral("循环"));
-        QVERIFY(!f.panel.Timer1->isActive());
-        QCOMPARE(f.panel.Timer1->interval(), 1000);
+        QCOMPARE(widgetNamed<QPushButton>(f.panel, "cmdPlayMode")->text(), QStringLiteral("循环"));
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(f.panel, "Timer1")->interval(), 1000);
     }
 
     void modeButtonShowsTheModeInForce()
@@ -74,21 +72,21 @@ private Q_SLOTS:
         Fixture f;
         const QStringList expected = {QStringLiteral("随机"), QStringLiteral("顺序"), QStringLiteral("循环")};
         for (const QString &caption : expected) {
-            f.panel.cmdPlayMode->click();
-            QCOMPARE(f.panel.cmdPlayMode->text(), caption);
+            widgetNamed<QPushButton>(f.panel, "cmdPlayMode")->click();
+            QCOMPARE(widgetNamed<QPushButton>(f.panel, "cmdPlayMode")->text(), caption);
             QCOMPARE(PlayListRules::playModeCaption(f.panel.playMode()), caption);
         }
         // The day gate sets the option alone; the next click goes by the option.
-        f.panel.OptMainPlayMode[0]->setChecked(true);
-        f.panel.cmdPlayMode->click();
+        widgetNamed<QRadioButton>(f.panel, "OptMainPlayMode0")->setChecked(true);
+        widgetNamed<QPushButton>(f.panel, "cmdPlayMode")->click();
         QCOMPARE(f.panel.playMode(), PlayMode::Loop);
-        QCOMPARE(f.panel.cmdPlayMode->text(), QStringLiteral("循环"));
+        QCOMPARE(widgetNamed<QPushButton>(f.panel, "cmdPlayMode")->text(), QStringLiteral("循环"));
     }
 
     void playSongClearsThenPlaysTheSelectedEntry()
     {
         Fixture f(fourEntries);
-        f.panel.ListManualPlayFile->setCurrentRow(2);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(2);
         f.panel.PlaySong();
         QCOMPARE(f.player.calls, (QStringList{QStringLiteral("url:"), QStringLiteral("url:/m/c.mp4"), QStringLiteral("play")}));
     }
@@ -108,13 +106,13 @@ private Q_SLOTS:
         QFETCH(int, selected);
         Fixture f(fourEntries);
         f.panel.setPlayMode(static_cast<PlayMode>(mode));
-        f.panel.ListManualPlayFile->setCurrentRow(3);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(3);
         f.player.drivePlayState(MediaPlayer::Stopped);
-        f.panel.Timer1->start();
+        widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.panel.Timer1_Timer();
         QCOMPARE(f.played(), played);
         QCOMPARE(f.selected(), selected);
-        QVERIFY(!f.panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
         if (played.isEmpty())
             QCOMPARE(f.player.calls, QStringList{QStringLiteral("stop")});
     }
@@ -122,16 +120,16 @@ private Q_SLOTS:
     void nextItemStepWaitsForTheEnd()
     {
         Fixture f(fourEntries);
-        f.panel.ListManualPlayFile->setCurrentRow(1);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
         f.player.drivePlayState(MediaPlayer::Playing);
-        f.panel.Timer1->start();
+        widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.panel.Timer1_Timer();
         QVERIFY(f.player.calls.isEmpty());
-        QVERIFY(f.panel.Timer1->isActive());
+        QVERIFY(widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
         f.player.drivePlayState(MediaPlayer::Stopped);
         f.panel.Timer1_Timer();
         QCOMPARE(f.played(), QStringLiteral("/m/c.mp4"));
-        QVERIFY(!f.panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
     }
 
     void randomModePlaysAPickOnlyFromASelectedList()
@@ -139,35 +137,35 @@ private Q_SLOTS:
         Fixture f(fourEntries);
         f.panel.setPlayMode(PlayMode::Random);
         f.player.drivePlayState(MediaPlayer::Stopped);
-        f.panel.Timer1->start();
+        widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.panel.Timer1_Timer();
         QVERIFY(f.player.urls.isEmpty());
-        QVERIFY(!f.panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
 
-        f.panel.ListManualPlayFile->setCurrentRow(3);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(3);
         f.random = 0.99;
-        f.panel.Timer1->start();
+        widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.panel.Timer1_Timer();
         QCOMPARE(f.played(), QStringLiteral("/m/d.wav")); // the one that just ended may come again
-        QVERIFY(!f.panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
     }
 
     void previousAndNextButtonsWrap()
     {
         Fixture f(fourEntries);
-        f.panel.cmdDownTask->click();
+        widgetNamed<QToolButton>(f.panel, "cmdDownTask")->click();
         QCOMPARE(f.played(), QStringLiteral("/m/a.mp3"));
-        f.panel.cmdUpTask->click();
+        widgetNamed<QToolButton>(f.panel, "cmdUpTask")->click();
         QCOMPARE(f.played(), QStringLiteral("/m/d.wav"));
-        f.panel.cmdDownTask->click();
+        widgetNamed<QToolButton>(f.panel, "cmdDownTask")->click();
         QCOMPARE(f.played(), QStringLiteral("/m/a.mp3"));
     }
 
     void emptyListGivesThePlayerAnEmptyAddress()
     {
         Fixture f;
-        f.panel.cmdDownTask->click();
-        f.panel.cmdUpTask->click();
+        widgetNamed<QToolButton>(f.panel, "cmdDownTask")->click();
+        widgetNamed<QToolButton>(f.panel, "cmdUpTask")->click();
         QCOMPARE(f.player.urls, (QStringList{QString(), QString(), QString(), QString()}));
         f.panel.playOne();
         QCOMPARE(f.player.urls.size(), 4);
@@ -187,18 +185,18 @@ private Q_SLOTS:
     void playPauseFollowsThePlayerState()
     {
         Fixture f(fourEntries);
-        f.panel.ListManualPlayFile->setCurrentRow(1);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
         taskEndTime = QStringLiteral("09:00:00");
         f.player.drivePlayState(MediaPlayer::Paused);
-        f.panel.CommandPlaykey->click();
+        widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.player.takeCalls(), QStringList{QStringLiteral("play")});
         QCOMPARE(taskEndTime, QStringLiteral("09:00:00"));
 
-        f.panel.CommandPlaykey->click();
+        widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.player.takeCalls(), QStringList{QStringLiteral("pause")});
 
         f.player.drivePlayState(MediaPlayer::Stopped);
-        f.panel.CommandPlaykey->click();
+        widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.played(), QStringLiteral("/m/b.mp3"));
         QCOMPARE(taskEndTime, QString());
     }
@@ -206,7 +204,7 @@ private Q_SLOTS:
     void pausingAStreamStopsIt()
     {
         Fixture f({QStringLiteral("mms://radio.example/live")});
-        f.panel.ListManualPlayFile->setCurrentRow(0);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(0);
         f.panel.PlaySong();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.player.takeCalls();
@@ -220,12 +218,12 @@ private Q_SLOTS:
         f.boxes.answerYesNo(DialogService::Yes);
         f.boxes.answerFiles({QStringLiteral("/m/new.mp3")});
         f.player.drivePlayState(MediaPlayer::Transitioning);
-        f.panel.CommandPlaykey->click();
+        widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.boxes.asked.first().text, QStringLiteral("列表为空，是否添加媒体文件"));
         QCOMPARE(f.boxes.asked.first().title, QStringLiteral("无内容提示"));
         QCOMPARE(f.entries(), QStringList{QStringLiteral("/m/new.mp3")});
         QCOMPARE(f.selected(), -1);
-        QCOMPARE(f.panel.txtPlayingName->text(), QStringLiteral("【手动播放列表】"));
+        QCOMPARE(widgetNamed<QLineEdit>(f.panel, "txtPlayingName")->text(), QStringLiteral("【手动播放列表】"));
         QVERIFY(f.boxes.lastSelectedFilter.startsWith(QStringLiteral("AV_Type Files (")));
         QVERIFY(f.boxes.lastSelectedFilter.contains(QStringLiteral("*.MP3")));
         QVERIFY(f.player.urls.isEmpty());
@@ -256,9 +254,9 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QStringList, after);
         Fixture f(fourEntries);
-        f.panel.ListManualPlayFile->setCurrentRow(1);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
         f.boxes.answerYesNo(answer);
-        (command == QStringLiteral("delete") ? f.panel.CommandDelete : f.panel.cmdClear)->click();
+        (command == QStringLiteral("delete") ? widgetNamed<QPushButton>(f.panel, "CommandDelete") : widgetNamed<QPushButton>(f.panel, "cmdClear"))->click();
         QCOMPARE(f.boxes.asked.size(), 1);
         QCOMPARE(f.boxes.asked.first().text, prompt);
         QCOMPARE(f.boxes.asked.first().title, title);
@@ -270,20 +268,20 @@ private Q_SLOTS:
     void movesKeepTheEntrySelected()
     {
         Fixture f(fourEntries);
-        f.panel.ListManualPlayFile->setCurrentRow(1);
-        f.panel.cmdPlayListDown->click();
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
+        widgetNamed<QPushButton>(f.panel, "cmdPlayListDown")->click();
         QCOMPARE(f.entries().at(2), QStringLiteral("/m/b.mp3"));
         QCOMPARE(f.selected(), 2);
-        f.panel.cmdPlayListUp->click();
-        f.panel.cmdPlayListUp->click();
+        widgetNamed<QPushButton>(f.panel, "cmdPlayListUp")->click();
+        widgetNamed<QPushButton>(f.panel, "cmdPlayListUp")->click();
         QCOMPARE(f.entries().at(0), QStringLiteral("/m/b.mp3"));
         QCOMPARE(f.selected(), 0);
-        f.panel.cmdPlayListUp->click();
+        widgetNamed<QPushButton>(f.panel, "cmdPlayListUp")->click();
         QCOMPARE(f.entries().at(0), QStringLiteral("/m/b.mp3"));
-        f.panel.ListManualPlayFile->setCurrentRow(3);
-        f.panel.cmdPlayListDown->click();
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(3);
+        widgetNamed<QPushButton>(f.panel, "cmdPlayListDown")->click();
         QCOMPARE(f.selected(), 3);
-        f.panel.cmdToTop->click();
+        widgetNamed<QPushButton>(f.panel, "cmdToTop")->click();
         QCOMPARE(f.entries(), (QStringList{QStringLiteral("/m/d.wav"), QStringLiteral("/m/b.mp3"),
                                            QStringLiteral("/m/a.mp3"), QStringLiteral("/m/c.mp4")}));
         QCOMPARE(f.selected(), 0);
@@ -293,7 +291,7 @@ private Q_SLOTS:
     {
         Fixture f(fourEntries);
         taskEndTime = QStringLiteral("09:30:00");
-        f.panel.ListManualPlayFile->setCurrentRow(2);
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(2);
         f.boxes.answerYesNo(DialogService::No);
         f.panel.ListManualPlayFile_DblClick();
         QCOMPARE(f.boxes.asked.first().text, QStringLiteral("正在定时播放,结束时间在：09:30:00，要取消结束时间吗"));
@@ -305,7 +303,7 @@ private Q_SLOTS:
 
         Fixture g(fourEntries);
         taskEndTime = QStringLiteral("09:30:00");
-        g.panel.ListManualPlayFile->setCurrentRow(0);
+        widgetNamed<QListWidget>(g.panel, "ListManualPlayFile")->setCurrentRow(0);
         g.boxes.answerYesNo(DialogService::Yes);
         g.panel.ListManualPlayFile_DblClick();
         QCOMPARE(taskEndTime, QString());
@@ -315,18 +313,18 @@ private Q_SLOTS:
     void insertSelectedPreviewEntriesLowestLast()
     {
         Fixture f({QStringLiteral("/m/a.mp3")});
-        f.panel.ListLooking->addItems({QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"),
+        widgetNamed<QListWidget>(f.panel, "ListLooking")->addItems({QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"),
                                        QStringLiteral("p3"), QStringLiteral("p4"), QStringLiteral("p5")});
-        f.panel.Command1->click();
+        widgetNamed<QPushButton>(f.panel, "Command1")->click();
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral(" 未选中歌曲")});
         taskEndTime = QStringLiteral("10:00:00");
-        f.panel.ListLooking->setCurrentRow(2);
-        f.panel.ListLooking->item(5)->setSelected(true);
-        f.panel.Check2->setChecked(true);
-        f.panel.Command1->click();
+        widgetNamed<QListWidget>(f.panel, "ListLooking")->setCurrentRow(2);
+        widgetNamed<QListWidget>(f.panel, "ListLooking")->item(5)->setSelected(true);
+        widgetNamed<QCheckBox>(f.panel, "Check2")->setChecked(true);
+        widgetNamed<QPushButton>(f.panel, "Command1")->click();
         QCOMPARE(f.entries(), (QStringList{QStringLiteral("/m/a.mp3"), QStringLiteral("p5"), QStringLiteral("p2")}));
-        QVERIFY(f.panel.ListLooking->selectedItems().isEmpty());
-        QVERIFY(!f.panel.Check2->isChecked());
+        QVERIFY(widgetNamed<QListWidget>(f.panel, "ListLooking")->selectedItems().isEmpty());
+        QVERIFY(!widgetNamed<QCheckBox>(f.panel, "Check2")->isChecked());
         QCOMPARE(taskEndTime, QString());
         QVERIFY(f.player.urls.isEmpty());
     }
@@ -337,12 +335,12 @@ private Q_SLOTS:
         const QString present = f.folder.file(QStringLiteral("有.mp3"));
         f.folder.writeBytes(QStringLiteral("有.mp3"), "x");
         const QString missing = f.folder.file(QStringLiteral("无.mp3"));
-        f.panel.ListLooking->addItems({present, missing, QStringLiteral("mms://radio/live")});
+        widgetNamed<QListWidget>(f.panel, "ListLooking")->addItems({present, missing, QStringLiteral("mms://radio/live")});
         taskEndTime = QStringLiteral("10:00:00");
-        f.panel.cmdAddMusicAll->click();
+        widgetNamed<QPushButton>(f.panel, "cmdAddMusicAll")->click();
         QCOMPARE(f.entries(), (QStringList{present, QStringLiteral("mms://radio/live")}));
         QCOMPARE(f.selected(), 0);
-        QCOMPARE(f.logged, QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
+        QCOMPARE(f.log.lines(), QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
         QCOMPARE(taskEndTime, QStringLiteral("10:00:00"));
         QVERIFY(f.player.urls.isEmpty());
     }
@@ -350,19 +348,19 @@ private Q_SLOTS:
     void shortListShowsFileNamesAndRebuildsAfterAChange()
     {
         Fixture f({QStringLiteral("/媒体/片头.mp4"), QStringLiteral("/媒体/ba.mp3")});
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
-        QCOMPARE(f.panel.ListLowPathName->count(), 2);
-        QCOMPARE(f.panel.ListLowPathName->item(0)->text(), QStringLiteral("片头.mp4"));
-        QVERIFY(f.panel.ListManualPlayFile->isHidden());
-        f.panel.ListManualPlayFile->item(1)->setText(QStringLiteral("/媒体/a.mp3"));
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
-        QCOMPARE(f.panel.ListLowPathName->item(1)->text(), QStringLiteral("a.mp3"));
-        f.panel.ListLowPathName->setCurrentRow(1);
+        f.panel.updata_playlist(true);
+        QCOMPARE(widgetNamed<QListWidget>(f.panel, "ListLowPathName")->count(), 2);
+        QCOMPARE(widgetNamed<QListWidget>(f.panel, "ListLowPathName")->item(0)->text(), QStringLiteral("片头.mp4"));
+        QVERIFY(widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->isHidden());
+        widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->item(1)->setText(QStringLiteral("/媒体/a.mp3"));
+        f.panel.updata_playlist(true);
+        QCOMPARE(widgetNamed<QListWidget>(f.panel, "ListLowPathName")->item(1)->text(), QStringLiteral("a.mp3"));
+        widgetNamed<QListWidget>(f.panel, "ListLowPathName")->setCurrentRow(1);
         f.panel.ListLowPathName_Click();
         QCOMPARE(f.selected(), 1);
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, false);
-        QVERIFY(f.panel.ListLowPathName->isHidden());
-        QVERIFY(!f.panel.ListManualPlayFile->isHidden());
+        f.panel.updata_playlist(false);
+        QVERIFY(widgetNamed<QListWidget>(f.panel, "ListLowPathName")->isHidden());
+        QVERIFY(!widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->isHidden());
     }
 
     void shortListShownFromTheStartKeepsTheListsHeight()
@@ -370,22 +368,23 @@ private Q_SLOTS:
         // 显示名称 ticked at load: the tick runs while the console is still in
         // the tray, before the full list was ever laid out.
         FakePlayer player;
+        FakePlaybackLinks links;
         QWidget names;
         QWidget paths;
-        auto *namesPanel = new PlayListPanel(player, &names);
-        auto *pathsPanel = new PlayListPanel(player, &paths);
+        auto *namesPanel = new PlayListPanel(player, links, &names);
+        auto *pathsPanel = new PlayListPanel(player, links, &paths);
         for (QWidget *holder : {&names, &paths}) {
             auto *layout = new QVBoxLayout(holder);
             layout->addWidget(holder == &names ? namesPanel : pathsPanel);
             holder->resize(400, 600);
         }
-        namesPanel->ListManualPlayFile->addItems(fourEntries);
-        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
+        widgetNamed<QListWidget>(*namesPanel, "ListManualPlayFile")->addItems(fourEntries);
+        namesPanel->updata_playlist(true);
         names.show();
         paths.show();
-        namesPanel->updata_playlist(namesPanel->ListManualPlayFile, namesPanel->ListLowPathName, true);
-        QVERIFY(pathsPanel->ListManualPlayFile->height() > 100);
-        QTRY_COMPARE(namesPanel->ListLowPathName->height(), pathsPanel->ListManualPlayFile->height());
+        namesPanel->updata_playlist(true);
+        QVERIFY(widgetNamed<QListWidget>(*pathsPanel, "ListManualPlayFile")->height() > 100);
+        QTRY_COMPARE(widgetNamed<QListWidget>(*namesPanel, "ListLowPathName")->height(), widgetNamed<QListWidget>(*pathsPanel, "ListManualPlayFile")->height());
     }
 
     void selectedEntryStandsOutWithAndWithoutListColour_data()
@@ -409,12 +408,12 @@ private Q_SLOTS:
             return std::pair{image.pixelColor(list->visualItemRect(list->item(0)).topRight() - QPoint(4, -2)),
                              image.pixelColor(list->visualItemRect(list->item(1)).topRight() - QPoint(4, -2))};
         };
-        const auto [plain, selected] = drawn(f.panel.ListManualPlayFile);
+        const auto [plain, selected] = drawn(widgetNamed<QListWidget>(f.panel, "ListManualPlayFile"));
         QCOMPARE(plain, base);
         QVERIFY2(selected != plain, qPrintable(selected.name()));
         // The file-name list takes the same colours.
-        f.panel.updata_playlist(f.panel.ListManualPlayFile, f.panel.ListLowPathName, true);
-        const auto [shortPlain, shortSelected] = drawn(f.panel.ListLowPathName);
+        f.panel.updata_playlist(true);
+        const auto [shortPlain, shortSelected] = drawn(widgetNamed<QListWidget>(f.panel, "ListLowPathName"));
         QCOMPARE(shortPlain, base);
         QCOMPARE(shortSelected, selected);
     }
@@ -422,18 +421,14 @@ private Q_SLOTS:
     void fullScreenOptionIsStored()
     {
         Fixture f;
-        int fullScreens = 0;
-        PlayListPanel::Hooks hooks;
-        hooks.enterFullScreen = [&fullScreens] { ++fullScreens; };
-        f.panel.setHooks(hooks);
         f.player.drivePlayState(MediaPlayer::Playing);
-        f.panel.CheckFullSelect->setChecked(true);
+        widgetNamed<QCheckBox>(f.panel, "CheckFullSelect")->setChecked(true);
         f.panel.CheckFullSelect_Click();
-        QCOMPARE(fullScreens, 1);
+        QCOMPARE(f.links.fullScreens, 1);
         Class1 ini;
         ini.SpecifyIni(f.folder.file(QStringLiteral("【CONTROL】.ini")));
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏")), QStringLiteral("1"));
-        f.panel.CheckFullSelect->setChecked(false);
+        widgetNamed<QCheckBox>(f.panel, "CheckFullSelect")->setChecked(false);
         f.panel.CheckFullSelect_Click();
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏")), QStringLiteral("0"));
     }
@@ -442,12 +437,12 @@ private Q_SLOTS:
     {
         Fixture f(fourEntries);
         QLabel title(QStringLiteral("正在播放：早操"));
-        f.panel.label2 = &title;
-        f.panel.Timer1->start();
+        f.panel.setTitleLabel(&title);
+        widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CommandStopKey_Click();
         QCOMPARE(f.player.playState(), int(MediaPlayer::Stopped));
-        QVERIFY(!f.panel.Timer1->isActive());
+        QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
         QCOMPARE(title.text(), QString());
     }
 };

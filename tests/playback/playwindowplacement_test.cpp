@@ -1,6 +1,7 @@
 #include "fakes/fakescreens.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "playback/framewindowsettings.h"
 #include "playback/logooption.h"
 #include "playback/playwindowcontrol.h"
@@ -58,10 +59,10 @@ struct Station {
     }
     void type(const QString &left, const QString &top, const QString &width, const QString &height)
     {
-        frame.txtPlayLeft()->setText(left);
-        frame.txtPlayTop()->setText(top);
-        frame.txtPlayWidth()->setText(width);
-        frame.txtPlayHeight()->setText(height);
+        widgetNamed<QLineEdit>(frame, "txtPlayLeft")->setText(left);
+        widgetNamed<QLineEdit>(frame, "txtPlayTop")->setText(top);
+        widgetNamed<QLineEdit>(frame, "txtPlayWidth")->setText(width);
+        widgetNamed<QLineEdit>(frame, "txtPlayHeight")->setText(height);
     }
 };
 } // namespace
@@ -73,8 +74,8 @@ private Q_SLOTS:
     {
         Station s;
         s.frame.OptSizeSet_MouseUp(3);
-        QCOMPARE(s.frame.txtPlayWidth()->text(), QStringLiteral("1920"));
-        QCOMPARE(s.frame.txtPlayHeight()->text(), QStringLiteral("1200"));
+        QCOMPARE(widgetNamed<QLineEdit>(s.frame, "txtPlayWidth")->text(), QStringLiteral("1920"));
+        QCOMPARE(widgetNamed<QLineEdit>(s.frame, "txtPlayHeight")->text(), QStringLiteral("1200"));
         QVERIFY(s.frame.unsavedMarked());
         QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
         QVERIFY(s.play.calls.isEmpty());
@@ -144,8 +145,8 @@ private Q_SLOTS:
         QCOMPARE(s.frame.boxesRect(), boxes);
         QCOMPARE(s.stored("PlayLeft"), QString::number(boxes.left()));
         QCOMPARE(s.stored("PlayWidth"), QString::number(boxes.width()));
-        QCOMPARE(s.frame.lblmain_size()->text(), QStringLiteral("1920*1080"));
-        QCOMPARE(s.frame.lbl_S_size()->text(), secondLabel);
+        QCOMPARE(widgetNamed<QLabel>(s.frame, "lblmain_size")->text(), QStringLiteral("1920*1080"));
+        QCOMPARE(widgetNamed<QLabel>(s.frame, "lbl_S_size")->text(), secondLabel);
         QCOMPARE(s.play.calls.last(), QStringLiteral("showAt"));
         QCOMPARE(s.play.shownAt, boxes);
         QCOMPARE(s.menu.mode(), 3);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         s.type(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("800"), QStringLiteral("600"));
         s.placement.cmdVideo_out2_Click();
         QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
-        QCOMPARE(s.frame.lbl_S_size()->text(), QStringLiteral("未找到"));
+        QCOMPARE(widgetNamed<QLabel>(s.frame, "lbl_S_size")->text(), QStringLiteral("未找到"));
         QCOMPARE(s.play.shownAt, QRect(0, 0, 800, 600));
         QCOMPARE(s.menu.mode(), 3);
     }
@@ -217,8 +218,8 @@ private Q_SLOTS:
         s.type(QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"));
         s.menu.checkVideoMenu(0);
         s.placement.main_size();
-        QCOMPARE(s.frame.lblmain_size()->text(), QStringLiteral("1280*1024"));
-        QCOMPARE(s.frame.lbl_S_size()->text(), QStringLiteral("1920*1080"));
+        QCOMPARE(widgetNamed<QLabel>(s.frame, "lblmain_size")->text(), QStringLiteral("1280*1024"));
+        QCOMPARE(widgetNamed<QLabel>(s.frame, "lbl_S_size")->text(), QStringLiteral("1920*1080"));
         QCOMPARE(s.frame.boxesRect(), QRect(5, 6, 7, 8));
         QCOMPARE(s.play.calls, QStringList{"hide"});
         QVERIFY(s.menu.chkLockViewer());
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO")), QStringLiteral("1"));
 
         // Switching off always works, even after the window was made smaller.
-        s.frame.txtPlayHeight()->setText(QStringLiteral("600"));
+        widgetNamed<QLineEdit>(s.frame, "txtPlayHeight")->setText(QStringLiteral("600"));
         option.chkLogo()->setChecked(false);
         option.chkLogo_MouseUp();
         QVERIFY(logo.isHidden());

@@ -1,4 +1,5 @@
 #include "fakes/fakeplayer.h"
+#include "fakes/widgetlookup.h"
 #include "fakes/xvfbdisplay.h"
 #include "platform/videosurface.h"
 #include "playback/frmfullmv.h"
@@ -14,40 +15,43 @@ namespace {
 const QString video = QStringLiteral("/media/a.mp4");
 
 // A preview on a fake main player; the mirror players it makes are fakes too.
-struct Rig {
+struct Rig : MirrorSources {
     FakePlayer main;
-    QLabel picture;
+    QLabel pictureArea;
     QLabel caption{QStringLiteral("欢迎光临")};
-    bool captionOn = false;
+    bool captionShown = false;
     QString item = video;
-    QList<FakePlayer *> made; // the preview's player first, then one per full-screen opening
+    mutable QList<FakePlayer *> made; // the preview's player first, then one per full-screen opening
     std::unique_ptr<PreviewMirror> preview;
 
     Rig()
     {
-        MirrorSources sources;
-        sources.main = &main;
-        sources.currentItem = [this] { return item; };
-        sources.picture = &picture;
-        sources.caption = &caption;
-        sources.captionOn = [this] { return captionOn; };
-        sources.makePlayer = [this](VideoSurface &) {
-            auto player = std::make_unique<FakePlayer>();
-            made.append(player.get());
-            return player;
-        };
-        preview = std::make_unique<PreviewMirror>(sources);
+        preview = std::make_unique<PreviewMirror>(*this);
         preview->resize(664, 430);
         preview->show();
         main.setUrl(video);
         main.drivePlayState(MediaPlayer::Playing);
     }
 
+    const MediaPlayer &mainPlayer() const override { return main; }
+    QString currentItem() const override { return item; }
+    bool pictureShown() const override { return !pictureArea.isHidden(); }
+    QPixmap picture() const override { return pictureArea.pixmap(); }
+    bool captionOn() const override { return captionShown; }
+    QString captionText() const override { return caption.text(); }
+    int captionLeft() const override { return caption.x(); }
+    std::unique_ptr<MediaPlayer> makePlayer(VideoSurface &) const override
+    {
+        auto player = std::make_unique<FakePlayer>();
+        made.append(player.get());
+        return player;
+    }
+
     FakePlayer &view() { return *made.first(); }
 
     frmFullMV *openFullScreen()
     {
-        preview->chkFullMV->setChecked(true);
+        widgetNamed<QCheckBox>(*preview, "chkFullMV")->setChecked(true);
         preview->chkFullMV_MouseUp();
         return preview->fullMirror();
     }
@@ -60,16 +64,16 @@ private Q_SLOTS:
     void tabChangeStartsAndStopsThePreview()
     {
         Rig rig;
-        rig.preview->chkFullMV->setChecked(true);
+        widgetNamed<QCheckBox>(*rig.preview, "chkFullMV")->setChecked(true);
         rig.preview->SSTab2_Click(1);
-        QVERIFY(!rig.preview->chkFullMV->isChecked());
-        QVERIFY(rig.preview->Timer2->isActive());
-        QCOMPARE(rig.preview->Timer2->interval(), 1500);
+        QVERIFY(!widgetNamed<QCheckBox>(*rig.preview, "chkFullMV")->isChecked());
+        QVERIFY(widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive());
+        QCOMPARE(widgetNamed<QTimer>(*rig.preview, "Timer2")->interval(), 1500);
         QCOMPARE(rig.view().calls, (QStringList{QStringLiteral("volume:0"), QStringLiteral("url:") + video}));
 
         rig.view().takeCalls();
         rig.preview->SSTab2_Click(0);
-        QVERIFY(!rig.preview->Timer2->isActive());
+        QVERIFY(!widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive());
         QCOMPARE(rig.view().calls, QStringList{QStringLiteral("stop")});
     }
 
@@ -79,20 +83,20 @@ private Q_SLOTS:
         rig.preview->SSTab2_Click(1);
         rig.view().drivePlayState(MediaPlayer::Playing);
         rig.preview->Timer2_Timer();
-        QVERIFY(rig.preview->wmpView->isVisible());
-        QVERIFY(!rig.preview->ImgBG->isVisible());
-        QVERIFY(!rig.preview->Label19->isVisible());
+        QVERIFY(widgetNamed<QWidget>(*rig.preview, "wmpView")->isVisible());
+        QVERIFY(!widgetNamed<QLabel>(*rig.preview, "ImgBG")->isVisible());
+        QVERIFY(!widgetNamed<QLabel>(*rig.preview, "Label19")->isVisible());
 
         rig.main.pause();
-        rig.captionOn = true;
+        rig.captionShown = true;
         rig.caption.move(123, 5);
         rig.preview->Timer2_Timer();
-        QVERIFY(!rig.preview->wmpView->isVisible());
-        QVERIFY(rig.preview->ImgBG->isVisible());
+        QVERIFY(!widgetNamed<QWidget>(*rig.preview, "wmpView")->isVisible());
+        QVERIFY(widgetNamed<QLabel>(*rig.preview, "ImgBG")->isVisible());
         QCOMPARE(rig.view().playState(), int(MediaPlayer::Paused));
-        QVERIFY(rig.preview->Label19->isVisible());
-        QCOMPARE(rig.preview->Label19->text(), rig.caption.text());
-        QCOMPARE(rig.preview->Label19->x(), 123);
+        QVERIFY(widgetNamed<QLabel>(*rig.preview, "Label19")->isVisible());
+        QCOMPARE(widgetNamed<QLabel>(*rig.preview, "Label19")->text(), rig.caption.text());
+        QCOMPARE(widgetNamed<QLabel>(*rig.preview, "Label19")->x(), 123);
     }
 
     void fullScreenMirrorOpensAndClosesOnEachOfItsEvents()
@@ -103,10 +107,10 @@ private Q_SLOTS:
         };
         const QList<Case> cases = {
             {"click", [](frmFullMV &w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(50, 50)); }},
-            {"click on the picture", [](frmFullMV &w) { QTest::mouseClick(w.imgFull, Qt::LeftButton); }},
+            {"click on the picture", [](frmFullMV &w) { QTest::mouseClick(widgetNamed<QLabel>(w, "imgFull"), Qt::LeftButton); }},
             {"character key", [](frmFullMV &w) { QTest::keyClick(&w, Qt::Key_A); }},
             {"another window active", [](frmFullMV &w) {
-                 w.tmrFormOnTop->stop(); // ticked by hand
+                 widgetNamed<QTimer>(w, "tmrFormOnTop")->stop(); // ticked by hand
                  w.activateWindow();
                  QVERIFY(QTest::qWaitForWindowActive(&w));
                  w.tmrFormOnTop_Timer();
@@ -122,17 +126,17 @@ private Q_SLOTS:
             rig.preview->SSTab2_Click(1);
             frmFullMV *mirror = rig.openFullScreen();
             QVERIFY2(mirror && mirror->isVisible(), c.name);
-            QVERIFY2(!rig.preview->Timer2->isActive(), c.name);
-            QVERIFY2(!rig.preview->wmpView->isVisible() && !rig.preview->ImgBG->isVisible(), c.name);
+            QVERIFY2(!widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive(), c.name);
+            QVERIFY2(!widgetNamed<QWidget>(*rig.preview, "wmpView")->isVisible() && !widgetNamed<QLabel>(*rig.preview, "ImgBG")->isVisible(), c.name);
             QCOMPARE(rig.view().calls.last(), QStringLiteral("stop"));
             QCOMPARE(rig.made.last()->volume(), 0);
-            QCOMPARE(mirror->tmrFullSynch->interval(), 1500);
+            QCOMPARE(widgetNamed<QTimer>(*mirror, "tmrFullSynch")->interval(), 1500);
 
             const QPointer<frmFullMV> watch(mirror);
             c.close(*mirror);
             QVERIFY2(!rig.preview->fullMirror(), c.name);
-            QVERIFY2(!rig.preview->chkFullMV->isChecked(), c.name);
-            QVERIFY2(rig.preview->Timer2->isActive(), c.name);
+            QVERIFY2(!widgetNamed<QCheckBox>(*rig.preview, "chkFullMV")->isChecked(), c.name);
+            QVERIFY2(widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive(), c.name);
             QTRY_VERIFY2(watch.isNull(), c.name);
         }
     }
@@ -141,7 +145,7 @@ private Q_SLOTS:
     {
         Rig rig;
         frmFullMV *mirror = rig.openFullScreen();
-        mirror->tmrFormOnTop->stop(); // ticked by hand
+        widgetNamed<QTimer>(*mirror, "tmrFormOnTop")->stop(); // ticked by hand
         QWidget other;
         other.show();
         other.activateWindow();
@@ -161,7 +165,7 @@ private Q_SLOTS:
         rig.openFullScreen();
         rig.preview->SSTab2_Click(0);
         QVERIFY(!rig.preview->fullMirror());
-        QVERIFY(!rig.preview->Timer2->isActive());
+        QVERIFY(!widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive());
     }
 
     void fullScreenMirrorKeepsItsItemWhileTheMainPlayerIsStopped()
@@ -171,7 +175,7 @@ private Q_SLOTS:
         auto &full = static_cast<FakePlayer &>(mirror->player());
         mirror->tmrFullSynch_Timer();
         QCOMPARE(full.url(), video);
-        QVERIFY(mirror->wmpFull->isVisible());
+        QVERIFY(widgetNamed<QWidget>(*mirror, "wmpFull")->isVisible());
 
         rig.main.stop();
         rig.main.setUrl(QStringLiteral("/media/b.mp4"));
@@ -179,7 +183,7 @@ private Q_SLOTS:
         mirror->tmrFullSynch_Timer();
         QCOMPARE(full.url(), video);
         QCOMPARE(full.playState(), int(MediaPlayer::Stopped));
-        QVERIFY(!mirror->wmpFull->isVisible() && !mirror->imgFull->isVisible());
+        QVERIFY(!widgetNamed<QWidget>(*mirror, "wmpFull")->isVisible() && !widgetNamed<QLabel>(*mirror, "imgFull")->isVisible());
     }
 };
 

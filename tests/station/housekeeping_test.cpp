@@ -1,6 +1,8 @@
+#include "common/musiclevel.h"
 #include "common/stationglobals.h"
 #include "fakes/dailytask.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeshutdown.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/fakespeechtargets.h"
@@ -10,12 +12,12 @@
 #include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
-#include "playback/frmpic.h"
+#include "platform/secondtimer.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
+#include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
-#include "platform/secondtimer.h"
 #include "speech/afterspeechcontrol.h"
 #include "station/housekeeping.h"
 #include "store/messagelog.h"
@@ -53,7 +55,9 @@ struct Console {
     MainForm1 form;
     OptionPage *options = new OptionPage(effects);
     FrmTopMost overlay;
-    PlaybackStation playback{&form, overlay};
+    MusicLevel level;
+    FakePlaybackLinks playbackLinks;
+    PlaybackStation playback{&form, overlay, level, playbackLinks};
     FakeSpeechParts voice;
     FakeSpeechTargets speechTargets;
     TTSAppMain speech{voice.take(), speechTargets.targets()};
@@ -264,30 +268,30 @@ private Q_SLOTS:
     {
         Console c;
         c.links.today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
-        c.playback.volume().tmrToMax_M_vol->start();
+        widgetNamed<QTimer>(c.playback.volume(), "tmrToMax_M_vol")->start();
         c.clock.set(at(4, 13, 59, 53));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(!c.playback.volume().tmrToMin_M_vol->isActive());
+        QVERIFY(!widgetNamed<QTimer>(c.playback.volume(), "tmrToMin_M_vol")->isActive());
         c.clock.set(at(4, 13, 59, 54));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(c.playback.volume().tmrToMin_M_vol->isActive());
-        QVERIFY(!c.playback.volume().tmrToMax_M_vol->isActive());
+        QVERIFY(widgetNamed<QTimer>(c.playback.volume(), "tmrToMin_M_vol")->isActive());
+        QVERIFY(!widgetNamed<QTimer>(c.playback.volume(), "tmrToMax_M_vol")->isActive());
     }
 
     void theSlidesStopFiveSecondsBeforeTheNextTask()
     {
         Console c;
         c.links.today = todayOf({dailyTask("午间新闻", "14:00:00", "14:30:00")});
-        frmPic &show = c.playback.pictureShow();
+        PictureShow &show = c.playback.pictureShow();
         show.setTaskPictures({c.folder.file(QStringLiteral("a.jpg")), c.folder.file(QStringLiteral("b.jpg"))});
         show.setPictureSwitchTime(QStringLiteral("5"));
         show.runSlideClock(true);
         c.clock.set(at(4, 13, 59, 54));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(show.tmrSwitching->isActive());
+        QVERIFY(widgetNamed<QTimer>(show, "tmrSwitching")->isActive());
         c.clock.set(at(4, 13, 59, 55));
         c.housekeeping.tmrNextTask_Timer();
-        QVERIFY(!show.tmrSwitching->isActive());
+        QVERIFY(!widgetNamed<QTimer>(show, "tmrSwitching")->isActive());
     }
 
     void aNewDateRenewsTheDayOnce()
@@ -320,12 +324,12 @@ private Q_SLOTS:
     {
         Console c;
         PlayListPanel &list = c.playback.playList();
-        list.ListManualPlayFile->addItem(QStringLiteral("/m/早操.mp3"));
+        widgetNamed<QListWidget>(list, "ListManualPlayFile")->addItem(QStringLiteral("/m/早操.mp3"));
         c.options->chkLowPathName->setChecked(true);
         c.tickAt(at(4, 8, 0, 1));
-        QVERIFY(!list.ListLowPathName->isHidden());
-        QVERIFY(list.ListManualPlayFile->isHidden());
-        QCOMPARE(list.ListLowPathName->count(), 1);
+        QVERIFY(!widgetNamed<QListWidget>(list, "ListLowPathName")->isHidden());
+        QVERIFY(widgetNamed<QListWidget>(list, "ListManualPlayFile")->isHidden());
+        QCOMPARE(widgetNamed<QListWidget>(list, "ListLowPathName")->count(), 1);
     }
 };
 

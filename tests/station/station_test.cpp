@@ -8,6 +8,7 @@
 #include "fakes/tempprogramfolder.h"
 #include "fakes/widgetlookup.h"
 #include "fakes/testmedia.h"
+#include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "platform/mpvplayer.h"
 #include "platform/singleinstance.h"
@@ -17,6 +18,7 @@
 #include "playback/frmpic.h"
 #include "playback/frmplay.h"
 #include "playback/mainvolume.h"
+#include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "playback/videowindowmenu.h"
@@ -126,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(station.mainFormLoaded());
 
         TaskClock &taskClock = station.tasks().clock();
-        QListWidget *list = station.playback().playList().ListManualPlayFile;
+        QListWidget *list = widgetNamed<QListWidget>(station.playback().playList(), "ListManualPlayFile");
         for (int s = 1; s <= 4; ++s) {
             clock.advanceMs(1000);
             taskClock.timCheck_Timer();
@@ -192,18 +194,18 @@ private Q_SLOTS:
 
         s.tickTaskStart();
         QCOMPARE(playback.player().volume(), 1);
-        QVERIFY(playback.volume().tmrToMax_M_vol->isActive());
+        QVERIFY(widgetNamed<QTimer>(playback.volume(), "tmrToMax_M_vol")->isActive());
         QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
         const frmPlay &window = playback.playWindow();
         QVERIFY(window.isVisible());
-        QVERIFY(window.Image1->isVisible());
+        QVERIFY(widgetNamed<QLabel>(window, "Image1")->isVisible());
         // Decoded off the user-interface thread, scaled to the picture area.
-        QTRY_COMPARE_WITH_TIMEOUT(window.Image1->pixmap().size(), window.Image1->size(), 5000);
-        QCOMPARE(window.Image1->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetNamed<QLabel>(window, "Image1")->pixmap().size(), widgetNamed<QLabel>(window, "Image1")->size(), 5000);
+        QCOMPARE(widgetNamed<QLabel>(window, "Image1")->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
         // The sound plays on under the picture.
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
-        QVERIFY(window.Image1->isVisible());
-        QVERIFY(!window.wmp1->isVisible());
+        QVERIFY(widgetNamed<QLabel>(window, "Image1")->isVisible());
+        QVERIFY(!widgetNamed<QWidget>(window, "wmp1")->isVisible());
     }
 
     void playNowFromTheGridMenuPlaysTheTaskWithItsPicturesAndTheAdvertButtonOpensTheShow()
@@ -221,20 +223,20 @@ private Q_SLOTS:
         taskEndTime = QStringLiteral("08:30:00"); // a timed task runs
         widgetNamed<QAction>(s.station.tasks().commands(), "mnuPlayOne")->trigger();
 
-        QCOMPARE(entries(playback.playList().ListManualPlayFile), QStringList{song});
+        QCOMPARE(entries(widgetNamed<QListWidget>(playback.playList(), "ListManualPlayFile")), QStringList{song});
         QCOMPARE(playback.player().url(), song);
         QCOMPARE(playback.pictureShow().show().pictures(), pictures);
-        QCOMPARE(playback.pictureShow().ListPic->count(), 0); // the advert's own list is untouched
-        QVERIFY(!playback.pictureShow().tmrSwitching->isActive()); // the list file gives no switch time
+        QCOMPARE(widgetNamed<QListWidget>(playback.advertWindow(), "ListPic")->count(), 0); // the advert's own list is untouched
+        QVERIFY(!widgetNamed<QTimer>(playback.pictureShow(), "tmrSwitching")->isActive()); // the list file gives no switch time
         QVERIFY(playback.playWindow().isVisible());
-        QVERIFY(!playback.playWindow().wmp1->isVisible());
+        QVERIFY(!widgetNamed<QWidget>(playback.playWindow(), "wmp1")->isVisible());
         QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
         QCOMPARE(taskEndTime, QStringLiteral("08:30:00"));
         taskEndTime.clear();
 
-        QVERIFY(!playback.pictureShow().isVisible());
+        QVERIFY(!playback.advertWindow().isVisible());
         s.station.mainForm().cmdOpenAdvertising->click();
-        QVERIFY(playback.pictureShow().isVisible());
+        QVERIFY(playback.advertWindow().isVisible());
     }
 
     void failureLineNamesTheRunningTaskAndTheStopClearsTheTitle()
@@ -248,7 +250,7 @@ private Q_SLOTS:
         frmPlay &window = playback.playWindow();
 
         s.tickTaskStart();
-        QTRY_VERIFY_WITH_TIMEOUT(window.tmrErr->isActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(widgetNamed<QTimer>(window, "tmrErr")->isActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Ready), 10000);
         window.tmrErr_Timer();
         QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken), qPrintable(s.log(folder)));

@@ -87,7 +87,6 @@ private Q_SLOTS:
                                      QStringLiteral("startPictureShow:pictures"),
                                      QStringLiteral("showPlayWindowAndOverlay"),
                                  }));
-        QVERIFY(advertMusicHandover);
         QCOMPARE(f.videoArea, 0); // audio under pictures: the video area is hidden
     }
 

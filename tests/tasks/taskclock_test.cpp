@@ -38,7 +38,6 @@ struct Station {
     {
         installMessageLog(nullptr);
         taskEndTime.clear();
-        advertMusicHandover = true;
     }
 
     void writeTasks(const QList<TaskLine> &lines) const
@@ -173,7 +172,6 @@ private Q_SLOTS:
         QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPlayer"), QStringLiteral("emptyPlayList"), filled,
                                              QStringLiteral("playFirstOrRandom")}));
         QCOMPARE(taskEndTime, QStringLiteral("08:10:00"));
-        QVERIFY(advertMusicHandover);
         QVERIFY(s.logged(QStringLiteral("定时任务开始：早操")));
         QVERIFY(s.logged(gone2));
 

@@ -52,8 +52,13 @@ void RecordingTaskTarget::setPictureShowSaveEnabled(bool enabled)
 
 void RecordingTaskTarget::startPictureShow()
 {
-    // The picture show leaves the play list alone while the handover is off.
-    record(QStringLiteral("startPictureShow"), advertMusicHandover ? QStringLiteral("music") : QStringLiteral("pictures"));
+    record(QStringLiteral("startPictureShow"), QStringLiteral("music"));
+}
+
+void RecordingTaskTarget::startTaskPictureShow()
+{
+    // The picture show leaves the play list alone.
+    record(QStringLiteral("startPictureShow"), QStringLiteral("pictures"));
 }
 
 DayGateSettings FakeTaskOptions::dayGateSettings() const

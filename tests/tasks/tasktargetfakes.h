@@ -48,6 +48,7 @@ public:
     void setPictureSwitchTime(const QString &seconds) override { record(QStringLiteral("setPictureSwitchTime"), seconds); }
     void stopPictureSlides() override { record(QStringLiteral("stopPictureSlides")); }
     void startPictureShow() override;
+    void startTaskPictureShow() override;
     void reloadPictureShow() override { record(QStringLiteral("reloadPictureShow")); }
     void appendPathErrorLog(const QStringList &lines) override
     {
