@@ -1,5 +1,6 @@
 #include "captions/captionstyle.h"
 
+#include "common/controlini.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
 
@@ -39,8 +40,8 @@ bool CaptionStyle::write(Class1 &ini) const
 std::optional<int> storedCaptionsSwitch()
 {
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    ini.SpecifyIni(ControlIni::controlIniPath());
     bool ok = false;
-    const int value = ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("滚动文字")).trimmed().toInt(&ok);
+    const int value = ini.ReadString(ControlIni::Boxes, ControlIni::ScrollText).trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "captions/captionconsole.h"
 #include "captions/captionoverlay.h"
 #include "captions/captionstyle.h"
+#include "common/controlini.h"
 #include "common/labelfont.h"
 #include "common/storedcolour.h"
 #include "common/storedfont.h"
@@ -46,7 +47,7 @@ void frmMoveFont::cmdCabelColor_Click()
     if (!dialogs().chooseFont(choice))
         return;
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    ini.SpecifyIni(ControlIni::controlIniPath());
     if (!StoredFont::write(ini, CaptionStyle::Section, choice))
         m_console.log(QStringLiteral("字幕字体未能写入【CONTROL】.ini"));
     applyLabelFont(lblDemo, choice);

@@ -6,6 +6,7 @@
 #include "captions/captionoverlay.h"
 #include "captions/captionrunner.h"
 #include "captions/captionstyle.h"
+#include "common/controlini.h"
 #include "common/labelfont.h"
 #include "common/storedcolour.h"
 #include "common/storedfont.h"
@@ -24,7 +25,7 @@
 namespace {
 QString controlFile()
 {
-    return programFile(QStringLiteral("【CONTROL】.ini"));
+    return ControlIni::controlIniPath();
 }
 
 QString scrollFile()

@@ -1,6 +1,7 @@
 #include "captions/frmtimeshow.h"
 
 #include "captions/clockfonttarget.h"
+#include "common/controlini.h"
 #include "common/labelfont.h"
 #include "common/storedfont.h"
 #include "common/windowplacement.h"
@@ -13,11 +14,11 @@
 #include <QShowEvent>
 
 namespace {
-const QString Section = QStringLiteral("时间字体");
+const QString Section = ControlIni::ClockFontSection;
 
 QString controlFile()
 {
-    return programFile(QStringLiteral("【CONTROL】.ini"));
+    return ControlIni::controlIniPath();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "playback/frmplay.h"
 
+#include "common/controlini.h"
 #include "common/stationglobals.h"
 #include "platform/mediaplayer.h"
 #include "platform/mediaurl.h"
@@ -52,12 +53,12 @@ frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &
 QRect frmPlay::storedRect()
 {
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    ini.SpecifyIni(ControlIni::controlIniPath());
     const QString section = QStringLiteral("播放窗口尺寸");
-    const int height = leadingInt(ini.ReadString(section, QStringLiteral("PlayHeight")));
-    const int width = leadingInt(ini.ReadString(section, QStringLiteral("PlayWidth")));
-    const int top = leadingInt(ini.ReadString(section, QStringLiteral("PlayTop")));
-    const int left = leadingInt(ini.ReadString(section, QStringLiteral("PlayLeft")));
+    const int height = leadingInt(ini.ReadString(section, ControlIni::PlayHeight));
+    const int width = leadingInt(ini.ReadString(section, ControlIni::PlayWidth));
+    const int top = leadingInt(ini.ReadString(section, ControlIni::PlayTop));
+    const int left = leadingInt(ini.ReadString(section, ControlIni::PlayLeft));
     return PlaySizeRules::rectInForce(QRect(left, top, width, height));
 }
 

@@ -1,5 +1,6 @@
 #include "playback/logooption.h"
 
+#include "common/controlini.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 #include "playback/framewindowsettings.h"
@@ -34,12 +35,12 @@ void LogoOption::chkLogo_MouseUp()
         return;
     }
     apply(on);
-    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
+    m_ini.SpecifyIni(ControlIni::controlIniPath());
     if (on) {
-        m_ini.WriteString(QStringLiteral("LOGO顶边"), QStringLiteral("LOGOTop"), m_top->text());
-        m_ini.WriteString(QStringLiteral("LOGO左边"), QStringLiteral("LOGOLeft"), m_left->text());
+        m_ini.WriteString(ControlIni::LogoTopSection, ControlIni::LogoTop, m_top->text());
+        m_ini.WriteString(ControlIni::LogoLeftSection, ControlIni::LogoLeft, m_left->text());
     }
-    m_ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    m_ini.WriteString(ControlIni::Boxes, ControlIni::Logo, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void LogoOption::applyLoaded()

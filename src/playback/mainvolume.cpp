@@ -1,5 +1,6 @@
 #include "playback/mainvolume.h"
 
+#include "common/controlini.h"
 #include "common/musiclevel.h"
 #include "platform/mediaplayer.h"
 #include "platform/programfolder.h"
@@ -110,15 +111,15 @@ void MainVolume::Optchannel_Click(int Index)
         return;
     m_player.setBalance(*balance);
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    ini.WriteString(QStringLiteral("选择声道"), QStringLiteral("Channel"), QString::number(Index));
+    ini.SpecifyIni(ControlIni::controlIniPath());
+    ini.WriteString(ControlIni::ChannelSection, ControlIni::Channel, QString::number(Index));
 }
 
 void MainVolume::loadChannel()
 {
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    Optchannel_Click(ini.ReadInt(QStringLiteral("选择声道"), QStringLiteral("Channel")));
+    ini.SpecifyIni(ControlIni::controlIniPath());
+    Optchannel_Click(ini.ReadInt(ControlIni::ChannelSection, ControlIni::Channel));
 }
 
 void MainVolume::Slider1_MouseUp()

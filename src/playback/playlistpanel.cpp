@@ -1,5 +1,6 @@
 #include "playback/playlistpanel.h"
 
+#include "common/controlini.h"
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
@@ -466,8 +467,8 @@ void PlayListPanel::CheckFullSelect_Click()
     if (CheckFullSelect->isChecked() && m_player.playState() == MediaPlayer::Playing)
         m_links.enterFullScreen();
     Class1 ini;
-    ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("是否播放时全屏"),
+    ini.SpecifyIni(ControlIni::controlIniPath());
+    ini.WriteString(ControlIni::Boxes, ControlIni::FullScreen,
                     CheckFullSelect->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

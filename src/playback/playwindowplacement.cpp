@@ -1,5 +1,6 @@
 #include "playback/playwindowplacement.h"
 
+#include "common/controlini.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 #include "platform/screenservice.h"
@@ -14,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const QString SizeSection = QStringLiteral("播放窗口尺寸");
+const QString SizeSection = ControlIni::PlayWindowSection;
 } // namespace
 
 PlayWindowPlacement::PlayWindowPlacement(FrameWindowSettings &frame, VideoWindowMenu &menu, PlayWindowControl &play,
@@ -44,11 +45,11 @@ bool PlayWindowPlacement::cmdSeveSize_Click()
         dialogs().showMessage(refused, QString());
         return false;
     }
-    m_ini.SpecifyIni(programFile(QStringLiteral("【CONTROL】.ini")));
-    const bool written = m_ini.WriteString(SizeSection, QStringLiteral("PlayHeight"), height)
-                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayWidth"), width)
-                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayTop"), top)
-                         && m_ini.WriteString(SizeSection, QStringLiteral("PlayLeft"), left);
+    m_ini.SpecifyIni(ControlIni::controlIniPath());
+    const bool written = m_ini.WriteString(SizeSection, ControlIni::PlayHeight, height)
+                         && m_ini.WriteString(SizeSection, ControlIni::PlayWidth, width)
+                         && m_ini.WriteString(SizeSection, ControlIni::PlayTop, top)
+                         && m_ini.WriteString(SizeSection, ControlIni::PlayLeft, left);
     if (!written) {
         dialogs().showMessage(refused, QString());
         return false;

@@ -1,11 +1,12 @@
 #include "speech/speechmodesettings.h"
 
+#include "common/controlini.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
 #include "store/leadingnumber.h"
 
 SpeechModeSettings::SpeechModeSettings(const SettingsLoadState &loadState)
-    : SpeechModeSettings(programFile(QStringLiteral("【CONTROL】.ini")), loadState)
+    : SpeechModeSettings(ControlIni::controlIniPath(), loadState)
 {
 }
 
@@ -17,22 +18,22 @@ SpeechModeSettings::SpeechModeSettings(QString controlIni, const SettingsLoadSta
 
 void SpeechModeSettings::OptPlayTTSmode_Click(int Index)
 {
-    write(QStringLiteral("PlayTTSmode"), QString::number(Index));
+    write(ControlIni::SpeechMode, QString::number(Index));
 }
 
 void SpeechModeSettings::cboPlayMusicNum_Click(const QString &text)
 {
-    write(QStringLiteral("MusicNumControl"), QString::number(leadingInt(text)));
+    write(ControlIni::MusicNumControl, QString::number(leadingInt(text)));
 }
 
 void SpeechModeSettings::cboTimeCountplayTTS_Click(const QString &text)
 {
-    write(QStringLiteral("intervalCountTTS"), QString::number(leadingInt(text)));
+    write(ControlIni::SpeechInterval, QString::number(leadingInt(text)));
 }
 
 void SpeechModeSettings::chkChangeSongToSpeak_Click(bool ticked)
 {
-    write(QStringLiteral("ChangeSongToSpeak"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    write(ControlIni::ChangeSongToSpeak, ticked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SpeechModeSettings::write(const QString &key, const QString &value)
