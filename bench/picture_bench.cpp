@@ -4,6 +4,7 @@
 // meanwhile (the largest gap between the ticks of a 1 ms timer). The first
 // slide has no picture decoded ahead; it is reported on its own.
 #include "common/musiclevel.h"
+#include "common/songssincespeech.h"
 #include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "playback/frmpic.h"
@@ -64,7 +65,8 @@ int main(int argc, char **argv)
     MusicLevel level;
     PlayListPanel playList(player, links);
     MainVolume volume(player, level, links, &console);
-    frmPlay playWindow(player, playList, links);
+    SongsSinceSpeech songs;
+    frmPlay playWindow(player, playList, links, songs);
     playWindow.setGeometry(0, 0, 1920, 1080);
     playWindow.windowSizeTwo();
     playWindow.show();

@@ -5,6 +5,7 @@
 // the time of the dispatcher's scan over a full waiting list, and the
 // ramp's time from the background volume up to the saved one.
 #include "common/musiclevel.h"
+#include "common/songssincespeech.h"
 #include "common/speechbusystate.h"
 #include "fakes/fakescheduletarget.h"
 #include "fakes/speechtaskfixtures.h"
@@ -91,7 +92,8 @@ int main()
     SpeechBusyState busy;
     MusicLevel level;
     level.restoreAfterSpeech(80);
-    AfterSpeechControl control(ramp, busy, level);
+    SongsSinceSpeech songs;
+    AfterSpeechControl control(ramp, busy, level, songs);
     control.setRepeatTotal(1);
     control.speechStarted();
     control.tmrMscControl_Timer();

@@ -1,7 +1,7 @@
 #include "playback/frmplay.h"
 
 #include "common/controlini.h"
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "platform/mediaplayer.h"
 #include "platform/mediaurl.h"
 #include "platform/programfolder.h"
@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QtMath>
 
-frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList), m_links(links)
+frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, SongsSinceSpeech &songs,
+                 QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList), m_links(links),
+      m_songs(songs)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowTitle(QStringLiteral("播放窗口"));
@@ -303,13 +305,10 @@ void frmPlay::wmp1_PlayStateChange()
             tmrErr->start();
         }
         break;
-    case MediaPlayer::Stopped: {
-        const int songs = m_links.songsBetweenSpeeches();
-        if (songs >= songsSinceSpeech)
-            ++songsSinceSpeech;
+    case MediaPlayer::Stopped:
+        m_songs.songFinished(m_links.songsBetweenSpeeches());
         m_playList.itemEnded(beginsWithMms(m_player.url()));
         break;
-    }
     case MediaPlayer::Playing: {
         Q_EMIT musicNameChanged(m_player.mediaName());
         if (isAudioItem(m_playList.currentEntry())) {

@@ -10,16 +10,19 @@ class PlayListPanel;
 class PlayWindowLinks;
 class QLabel;
 class QTimer;
+class SongsSinceSpeech;
 class VideoSurface;
 
 // The play window: the main player's video surface wmp1, the picture area
 // Image1, the failure timer and the mouse handling. It reads the console's
-// options through its links.
+// options through its links, and counts the songs finished since the last
+// speech.
 class frmPlay : public QWidget {
     Q_OBJECT
 public:
     // All given must outlive the window.
-    frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, QWidget *parent = nullptr);
+    frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, SongsSinceSpeech &songs,
+            QWidget *parent = nullptr);
 
     // The rectangle stored under [播放窗口尺寸] of 【CONTROL】.ini, in pixels;
     // 1024 × 768 at 0, 0 when the section is missing or gives no size.
@@ -85,6 +88,7 @@ private:
     MediaPlayer &m_player;
     PlayListPanel &m_playList;
     PlayWindowLinks &m_links;
+    SongsSinceSpeech &m_songs;
     QPixmap m_background;
     QPoint m_anchor;
     QPoint m_pressAt;

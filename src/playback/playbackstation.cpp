@@ -15,8 +15,8 @@
 #include "playback/seekbar.h"
 #include "playback/videowindowmenu.h"
 
-PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLevel &level, PlaybackLinks &links,
-                                 QObject *parent)
+PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLevel &level, SongsSinceSpeech &songs,
+                                 PlaybackLinks &links, QObject *parent)
     : QObject(parent),
       m_overlay(overlay),
       m_links(links),
@@ -25,7 +25,7 @@ PlaybackStation::PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLev
       m_playList(new PlayListPanel(*m_player, links, console)),
       m_volume(new MainVolume(*m_player, level, links, console)),
       m_seekBar(new SeekBar(*m_player, console)),
-      m_playWindow(std::make_unique<frmPlay>(*m_player, *m_playList, links)),
+      m_playWindow(std::make_unique<frmPlay>(*m_player, *m_playList, links, songs)),
       m_pictureShow(std::make_unique<PictureShow>(*m_playWindow, *m_playList, *m_volume, level, links)),
       m_advertWindow(std::make_unique<frmPic>(*m_pictureShow, *m_playList,
                                               [](WId window) { return std::make_unique<MpvPlayer>(window); })),

@@ -17,6 +17,7 @@ class PlayListPanel;
 class PlayWindowPlacement;
 class QWidget;
 class ScreenService;
+class SongsSinceSpeech;
 class SeekBar;
 class VideoWindowMenu;
 class frmPic;
@@ -31,9 +32,10 @@ class PlaybackStation : public QObject, public PlayWindowControl {
     Q_OBJECT
 public:
     // console: the window that holds the play list panel and the volume
-    // slider. The overlay, the music level and the links must outlive this object.
-    PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLevel &level, PlaybackLinks &links,
-                    QObject *parent = nullptr);
+    // slider. The overlay, the music level, the song count and the links must
+    // outlive this object.
+    PlaybackStation(QWidget *console, FrmTopMost &overlay, MusicLevel &level, SongsSinceSpeech &songs,
+                    PlaybackLinks &links, QObject *parent = nullptr);
     ~PlaybackStation() override;
 
     MpvPlayer &player() { return *m_player; }

@@ -2,11 +2,12 @@
 
 #include "common/speechbusystate.h"
 #include "common/musiclevel.h"
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "speech/afterspeechtarget.h"
 
-AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel)
-    : m_target(target), m_busy(busy), m_musicLevel(musicLevel)
+AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel,
+                                       SongsSinceSpeech &songs)
+    : m_target(target), m_busy(busy), m_musicLevel(musicLevel), m_songs(songs)
 {
 }
 
@@ -61,7 +62,7 @@ void AfterSpeechControl::speechOver()
 void AfterSpeechControl::restore()
 {
     if (m_target.changeSongAfterSpeech()) {
-        songsSinceSpeech = -1;
+        m_songs.moveOnFirst();
         m_target.stopMainPlayer();
     }
     m_repeatDone = 0;

@@ -2,6 +2,7 @@
 
 class AfterSpeechTarget;
 class MusicLevel;
+class SongsSinceSpeech;
 class SpeechBusyState;
 
 // The after-speech control as a state machine: it follows every speaking of
@@ -26,7 +27,8 @@ public:
         Ramp,     // the main volume rises back
     };
 
-    AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel);
+    AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel,
+                       SongsSinceSpeech &songs);
 
     State state() const { return m_state; }
     // The next speaking begins a cycle: the speak-now sequence mutes the main
@@ -70,6 +72,7 @@ private:
     AfterSpeechTarget &m_target;
     SpeechBusyState &m_busy;
     MusicLevel &m_musicLevel;
+    SongsSinceSpeech &m_songs;
     State m_state = State::Idle;
     int m_spoken = 0; // speakings of the current text done, after the first
     int m_level = 0;  // the ramp's last volume

@@ -102,7 +102,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *paren
             [this](int state) { m_busy.setBackgroundPlaying(state == MediaPlayer::Playing); });
 
     m_afterSpeechLinks = std::make_unique<AfterSpeechLinks>(*this, *wmpPlayBG, targets.lists, targets.music);
-    m_afterSpeech = std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy, targets.musicLevel);
+    m_afterSpeech = std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy, targets.musicLevel,
+                                                        targets.songs);
     connect(tmrVolumeRamp, &QTimer::timeout, this, &TTSAppMain::tmrVolumeRamp_Timer);
     connectModeSettings();
 

@@ -16,6 +16,7 @@ class AfterSpeechControl;
 class AfterSpeechLinks;
 class MediaPlayer;
 class MusicLevel;
+class SongsSinceSpeech;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,7 @@ public:
         SpeechListTarget &lists;
         SpeechMusicTarget &music;
         MusicLevel &musicLevel; // the main volume a speech's end returns to
+        SongsSinceSpeech &songs; // the songs since the last speech, moved on after one
         const SettingsLoadState &settingsLoad; // no speech-mode setting is written while on
     };
 

@@ -1,6 +1,6 @@
 #include "speechtasks/loopspeechscheduler.h"
 
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "platform/monotonicclock.h"
 #include "speechtasks/speechscheduletarget.h"
 #include "speechtasks/timedspeechscheduler.h"
@@ -12,8 +12,8 @@ constexpr qint64 TickMs = 1000;
 } // namespace
 
 LoopSpeechScheduler::LoopSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target,
-                                         MonotonicClock &clock)
-    : m_list(list), m_target(target), m_clock(clock)
+                                         MonotonicClock &clock, SongsSinceSpeech &songs)
+    : m_list(list), m_target(target), m_clock(clock), m_songs(songs)
 {
 }
 
@@ -46,19 +46,22 @@ void LoopSpeechScheduler::loopTTS(const QDateTime &now, const Controls &c)
         m_lastTickMs.reset();
     }
 
-    const int s = songsSinceSpeech;
-    if (c.changeSong && s == -1 && !c.busy) {
+    if (c.changeSong && m_songs.movingOnFirst() && !c.busy) {
         m_target.nextSong();
-        songsSinceSpeech = 0;
+        m_songs.restart();
         return;
     }
-    if (c.songs > s || c.busy) {
+    const bool songsReached = m_songs.count() >= c.songs;
+    if (!songsReached || c.busy) {
         // While a speech is busy a counter at or above N drops back to N - 1.
-        if (c.songs <= s)
-            songsSinceSpeech = s - 1;
+        if (songsReached)
+            m_songs.stepBack();
         return;
     }
-    songsSinceSpeech = c.changeSong ? -1 : 0;
+    if (c.changeSong)
+        m_songs.moveOnFirst();
+    else
+        m_songs.restart();
     speakStep(now);
 }
 

@@ -5,12 +5,13 @@
 #include <optional>
 
 class MonotonicClock;
+class SongsSinceSpeech;
 class SpeechScheduleTarget;
 class TodaySpeechList;
 
 // The loop modes of the speech scheduler and the speech clock tmrNow. In
 // music-loop mode a row is spoken after every N songs of the main play list
-// (songsSinceSpeech, which the play window counts); in delay-loop mode after
+// (the songs since the last speech, which the play window counts); in delay-loop mode after
 // every N seconds without a busy speech, measured on the monotonic clock
 // whatever the ticks do. Each loop speech takes the first waiting row whose
 // time is still ahead; rows passed on the way expire, and once the last row
@@ -30,7 +31,8 @@ public:
         bool busy = false;       // the station's speech-busy state
     };
 
-    LoopSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target, MonotonicClock &clock);
+    LoopSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target, MonotonicClock &clock,
+                        SongsSinceSpeech &songs);
 
     // The Timer event of tmrNow (every second): loopTTS, and at every 40th
     // tick status panel 3 names the next speech ahead.
@@ -53,6 +55,7 @@ private:
     const TodaySpeechList &m_list;
     SpeechScheduleTarget &m_target;
     MonotonicClock &m_clock;
+    SongsSinceSpeech &m_songs;
     qint64 m_idleMs = 0;
     std::optional<qint64> m_lastTickMs; // the previous delay-loop tick
     bool m_lastTickBusy = false;

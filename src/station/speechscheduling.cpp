@@ -12,10 +12,11 @@
 
 #include <QTimer>
 
-SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SpeechSchedulingTarget &station)
+SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SongsSinceSpeech &songs,
+                                   SpeechSchedulingTarget &station)
     : m_speech(speech), m_lists(lists), m_station(station), m_contents(programFolder()),
       m_timed(lists.store().today(), *this, [this](bool newDay) { m_station.rebuildSpeechDay(newDay); }),
-      m_loop(lists.store().today(), *this, m_clock)
+      m_loop(lists.store().today(), *this, m_clock, songs)
 {
     QObject::connect(speech.tmrTTScheck, &QTimer::timeout, &speech, [this] { tmrTTScheck_Timer(); });
     QObject::connect(speech.tmrDelay, &QTimer::timeout, &speech, [this] { tmrDelay_Timer(); });

@@ -6,6 +6,7 @@
 #include "speechtasks/speechscheduletarget.h"
 #include "speechtasks/timedspeechscheduler.h"
 
+class SongsSinceSpeech;
 class SpeechTaskLists;
 class TTSAppMain;
 
@@ -34,7 +35,8 @@ public:
 class SpeechScheduling final : public SpeechScheduleTarget {
 public:
     // All must outlive this object.
-    SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SpeechSchedulingTarget &station);
+    SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SongsSinceSpeech &songs,
+                     SpeechSchedulingTarget &station);
 
     // Call after every rebuild of today's list.
     void listRebuilt();

@@ -206,7 +206,7 @@ void Station::wirePlayback()
     });
     connect(&PlayerLog::station(), &PlayerLog::lineLogged, this, [](const QString &line) { logLine(line); });
     m_playbackLinks = std::make_unique<StationPlaybackLinks>(*this);
-    m_playback = std::make_unique<PlaybackStation>(form, overlay(), m_musicLevel, *m_playbackLinks);
+    m_playback = std::make_unique<PlaybackStation>(form, overlay(), m_musicLevel, m_songsSinceSpeech, *m_playbackLinks);
     PlaybackStation &playback = *m_playback;
     QLayout *playListPlace = form->playListPlace->layout();
     playListPlace->addWidget(&playback.playList());
@@ -334,7 +334,7 @@ void Station::wireSpeechLists(TTSAppMain &speech)
     const TTSAppMain::SpeechListViews views = speech.speechListViews();
     m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
-    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, *m_speechWindowLinks);
+    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, m_songsSinceSpeech, *m_speechWindowLinks);
 }
 
 void Station::loadSpeechDay(bool fromMidnight)

@@ -6,6 +6,7 @@
 #include "frame/startupsteps.h"
 #include "common/musiclevel.h"
 #include "common/settingsloadstate.h"
+#include "common/songssincespeech.h"
 #include "store/messagelog.h"
 
 #include <QDate>
@@ -182,6 +183,7 @@ private:
     MessageLog m_messageLog;
     SettingsLoadState m_settingsLoad; // on while the console puts the stored settings back
     MusicLevel m_musicLevel; // the main music's fade-in and after-speech levels, handed to their writers
+    SongsSinceSpeech m_songsSinceSpeech; // the songs the music-loop speeches wait for, handed to their users
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;
     LogoOption *m_logoOption = nullptr;

@@ -65,7 +65,8 @@ TTSAppMain &Station::speechWindow()
     if (!m_speech) {
         m_speechWindowLinks = std::make_unique<SpeechWindowLinks>(*this);
         SpeechWindowLinks &links = *m_speechWindowLinks;
-        m_speech = std::make_unique<TTSAppMain>(TTSAppMain::Targets{links, links, links, links, m_musicLevel, m_settingsLoad});
+        m_speech = std::make_unique<TTSAppMain>(TTSAppMain::Targets{links, links, links, links, m_musicLevel,
+                                                                      m_songsSinceSpeech, m_settingsLoad});
         wireSpeechLists(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_optionPage) {

@@ -2,6 +2,7 @@
 
 #include "common/musiclevel.h"
 #include "common/settingsloadstate.h"
+#include "common/songssincespeech.h"
 #include "speech/scriptlisttarget.h"
 #include "speech/speechlisttarget.h"
 #include "speech/speechmusictarget.h"
@@ -13,7 +14,8 @@
 
 // What the speech window reaches around it, as records: the station's
 // calls in `calls`, the main player's volumes in `volumes`, the slider in
-// `slider`, and the level a speech's end returns to in `musicLevel`.
+// `slider`, the level a speech's end returns to in `musicLevel`, and the
+// songs since the last speech in `songs`.
 struct FakeSpeechTargets : SpeechStationTarget, ScriptListTarget, SpeechListTarget, SpeechMusicTarget {
     void showPleaseWait() override { calls.append(QStringLiteral("show splash")); }
     void hidePleaseWait() override { calls.append(QStringLiteral("hide splash")); }
@@ -36,9 +38,10 @@ struct FakeSpeechTargets : SpeechStationTarget, ScriptListTarget, SpeechListTarg
     void stopMainPlayer() override { calls.append(QStringLiteral("stop main")); }
     void setSpeechPanel(const QString &text) override { speechPanel = text; }
 
-    TTSAppMain::Targets targets() { return {*this, *this, *this, *this, musicLevel, settingsLoad}; }
+    TTSAppMain::Targets targets() { return {*this, *this, *this, *this, musicLevel, songs, settingsLoad}; }
 
     MusicLevel musicLevel;
+    SongsSinceSpeech songs;
     SettingsLoadState settingsLoad;
     QStringList calls;
     QList<int> volumes;

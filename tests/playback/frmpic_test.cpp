@@ -1,4 +1,5 @@
 #include "common/musiclevel.h"
+#include "common/songssincespeech.h"
 #include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/scripteddialogs.h"
@@ -48,7 +49,8 @@ struct Fixture {
     MusicLevel level;
     PlayListPanel playList{player, links};
     MainVolume volume{player, level, links, &console};
-    frmPlay playWindow{player, playList, links};
+    SongsSinceSpeech songs;
+    frmPlay playWindow{player, playList, links, songs};
     PictureShow show{playWindow, playList, volume, level, links};
     int playersMade = 0;
     frmPic pic{show, playList, [this](WId) {

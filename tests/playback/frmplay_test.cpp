@@ -1,4 +1,4 @@
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "fakes/capturedlog.h"
 #include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
@@ -61,12 +61,12 @@ private Q_SLOTS:
         FakePlaybackLinks links;
         links.songs = 3;
         PlayListPanel panel(player, links);
-        frmPlay window(player, panel, links);
-        songsSinceSpeech = 0;
+        SongsSinceSpeech songs;
+        frmPlay window(player, panel, links, songs);
         QList<int> counts;
         for (int i = 0; i < 6; ++i) {
             player.drivePlayState(MediaPlayer::Stopped);
-            counts.append(songsSinceSpeech);
+            counts.append(songs.count());
         }
         QCOMPARE(counts, (QList<int>{1, 2, 3, 4, 4, 4}));
         QVERIFY(widgetNamed<QTimer>(panel, "Timer1")->isActive());
@@ -83,7 +83,8 @@ private Q_SLOTS:
         FakePlaybackLinks links;
         links.pictures = 2;
         PlayListPanel panel(player, links);
-        frmPlay window(player, panel, links);
+        SongsSinceSpeech songs;
+        frmPlay window(player, panel, links, songs);
         const auto slides = [&links] { return !links.slideClock.isEmpty() && links.slideClock.last(); };
         window.show();
         const QLabel *Image1 = widgetNamed<QLabel>(window, "Image1");
@@ -138,7 +139,8 @@ private Q_SLOTS:
             MpvPlayer player(0, silent);
             FakePlaybackLinks links;
             PlayListPanel panel(player, links);
-            frmPlay window(player, panel, links);
+            SongsSinceSpeech songs;
+            frmPlay window(player, panel, links, songs);
             const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
             CapturedLog log;
             QLabel title(QStringLiteral("正在播放：早操"));
@@ -166,7 +168,8 @@ private Q_SLOTS:
         FakePlayer player;
         FakePlaybackLinks links;
         PlayListPanel panel(player, links);
-        frmPlay window(player, panel, links);
+        SongsSinceSpeech songs;
+        frmPlay window(player, panel, links, songs);
         const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
         widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
         widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
@@ -186,7 +189,8 @@ private Q_SLOTS:
         FakePlayer player;
         FakePlaybackLinks links;
         PlayListPanel panel(player, links);
-        frmPlay window(player, panel, links);
+        SongsSinceSpeech songs;
+        frmPlay window(player, panel, links, songs);
         player.setUrl(folder.file(QStringLiteral("TONE.wav")));
         player.drivePlayState(MediaPlayer::Ready);
         player.takeCalls();

@@ -1,4 +1,5 @@
 #include "fakes/fakeidletime.h"
+#include "common/songssincespeech.h"
 #include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
 #include "fakes/widgetlookup.h"
@@ -18,7 +19,8 @@ struct Rig : IdleWatcherLinks {
     FakePlayer player;
     FakePlaybackLinks links;
     PlayListPanel list{player, links};
-    frmPlay window{player, list, links};
+    SongsSinceSpeech songs;
+    frmPlay window{player, list, links, songs};
     IdleWatcher watcher{idle, window, player, *this};
     QStringList done;
     bool autoBack = false;

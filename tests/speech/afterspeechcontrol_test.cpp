@@ -2,7 +2,7 @@
 
 #include "common/musiclevel.h"
 #include "common/speechbusystate.h"
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "speech/afterspeechtarget.h"
 
 #include <QStringList>
@@ -44,7 +44,8 @@ struct Cycle {
     {
         control.setRepeatTotal(repeats);
         level.restoreAfterSpeech(80);
-        songsSinceSpeech = 2;
+        songs.songFinished(3);
+        songs.songFinished(3);
         start();
     }
     void start()
@@ -66,7 +67,8 @@ struct Cycle {
     FakeTarget target;
     SpeechBusyState busy;
     MusicLevel level;
-    AfterSpeechControl control{target, busy, level};
+    SongsSinceSpeech songs;
+    AfterSpeechControl control{target, busy, level, songs};
 };
 } // namespace
 
@@ -102,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(c.control.state(), State::Idle);
         QVERIFY(!c.busy.busy());
         QCOMPARE(c.control.repeatDone(), 0);
-        QCOMPARE(songsSinceSpeech, 2);
+        QCOMPARE(c.songs.count(), 2);
     }
 
     void theRampEndsAtAVolumeParkedDuringIt_data()
@@ -182,7 +184,7 @@ private Q_SLOTS:
         c.target.dueRow = false;
         c.control.tmrMscControl_Timer();
         QVERIFY(c.target.calls.contains(QStringLiteral("stop main")));
-        QCOMPARE(songsSinceSpeech, -1);
+        QCOMPARE(c.songs.count(), -1);
     }
 
     void theSpeakButtonsReleaseEndsTheRepeats()

@@ -1,6 +1,6 @@
 #include "speechtasks/loopspeechscheduler.h"
 
-#include "common/stationglobals.h"
+#include "common/songssincespeech.h"
 #include "fakes/fakemonotonicclock.h"
 #include "fakes/fakescheduletarget.h"
 #include "fakes/speechtaskfixtures.h"
@@ -25,7 +25,13 @@ struct Loop {
             tasks.append(SpeechTaskFixtures::task(time, time, QStringLiteral("0"), time, int(tasks.size()) + 1));
         list = TodaySpeechList::build(tasks, SpeechTaskFixtures::saturdayAt(8 * 3600),
                                       [](const QString &) { return QStringLiteral("words"); });
-        songsSinceSpeech = 0;
+    }
+    // The play window has counted `count` songs since the last speech.
+    void songsFinished(int count)
+    {
+        songs.restart();
+        for (int i = 0; i < count; ++i)
+            songs.songFinished(count);
     }
     // Ticks once a second on both clocks for `seconds`.
     void run(QDateTime &now, int seconds, const Controls &c)
@@ -39,7 +45,8 @@ struct Loop {
     TodaySpeechList list;
     FakeScheduleTarget target{list};
     FakeMonotonicClock clock;
-    LoopSpeechScheduler scheduler{list, target, clock};
+    SongsSinceSpeech songs;
+    LoopSpeechScheduler scheduler{list, target, clock, songs};
 };
 
 Controls delayLoop(int seconds, bool busy = false)
@@ -98,21 +105,21 @@ private Q_SLOTS:
     {
         Loop l({QStringLiteral("10:00:00"), QStringLiteral("11:00:00")});
         const QDateTime now = at(QStringLiteral("09:00:00"));
-        songsSinceSpeech = 2;
+        l.songsFinished(2);
         l.scheduler.loopTTS(now, musicLoop(3, false));
         QVERIFY(l.target.spoken.isEmpty());
-        songsSinceSpeech = 3;
+        l.songsFinished(3);
         l.scheduler.loopTTS(now, musicLoop(3, false));
         QCOMPARE(l.target.spoken.size(), 1);
-        QCOMPARE(songsSinceSpeech, 0);
+        QCOMPARE(l.songs.count(), 0);
 
         // Songs finished while a speech is busy bring the counter back to N - 1.
-        songsSinceSpeech = 5;
+        l.songsFinished(5);
         l.scheduler.loopTTS(now, musicLoop(3, false, true));
         l.scheduler.loopTTS(now, musicLoop(3, false, true));
         l.scheduler.loopTTS(now, musicLoop(3, false, true));
         l.scheduler.loopTTS(now, musicLoop(3, false, true));
-        QCOMPARE(songsSinceSpeech, 2);
+        QCOMPARE(l.songs.count(), 2);
         QCOMPARE(l.target.spoken.size(), 1);
     }
 
@@ -120,14 +127,14 @@ private Q_SLOTS:
     {
         Loop l({QStringLiteral("10:00:00")});
         const QDateTime now = at(QStringLiteral("09:00:00"));
-        songsSinceSpeech = 3;
+        l.songsFinished(3);
         l.scheduler.loopTTS(now, musicLoop(3, true));
-        QCOMPARE(songsSinceSpeech, -1);
+        QCOMPARE(l.songs.count(), -1);
         l.scheduler.loopTTS(now, musicLoop(3, true, true));
         QCOMPARE(l.target.nextSongs, 0);
         l.scheduler.loopTTS(now, musicLoop(3, true));
         QCOMPARE(l.target.nextSongs, 1);
-        QCOMPARE(songsSinceSpeech, 0);
+        QCOMPARE(l.songs.count(), 0);
     }
 
     void speaksTheRowsStillAheadAndStartsOverAfterTheLast()
@@ -135,7 +142,7 @@ private Q_SLOTS:
         Loop l({QStringLiteral("09:00:00"), QStringLiteral("10:00:00"), QStringLiteral("11:00:00")});
         const QDateTime now = at(QStringLiteral("09:30:00"));
         for (int i = 0; i < 3; ++i) {
-            songsSinceSpeech = 3;
+            l.songsFinished(3);
             l.scheduler.loopTTS(now, musicLoop(3, false));
         }
         QCOMPARE(l.target.spoken, QStringList({QStringLiteral("10:00:00@10:00:00"), QStringLiteral("11:00:00@11:00:00"),
@@ -150,7 +157,7 @@ private Q_SLOTS:
     {
         Loop l({QStringLiteral("10:00:00"), QStringLiteral("11:00:00"), QStringLiteral("12:00:00")});
         l.target.answers.insert(QStringLiteral("10:00:00"), SpeechScheduleTarget::Start::Unspeakable);
-        songsSinceSpeech = 3;
+        l.songsFinished(3);
         l.scheduler.loopTTS(at(QStringLiteral("09:00:00")), musicLoop(3, false));
         QCOMPARE(l.target.stateOf(QStringLiteral("10:00:00"), QStringLiteral("10:00:00")), State::Expired);
         QCOMPARE(l.target.spoken, QStringList({QStringLiteral("11:00:00@11:00:00")}));
@@ -165,12 +172,12 @@ private Q_SLOTS:
         timed.mode = LoopSpeechScheduler::Timed;
         Controls off = delayLoop(10);
         off.speechOn = false;
-        songsSinceSpeech = 7;
+        l.songsFinished(7);
         l.run(now, 20, timed);
         l.run(now, 20, off);
         QVERIFY(l.target.spoken.isEmpty());
         QCOMPARE(l.scheduler.delayLoopSeconds(), 0);
-        QCOMPARE(songsSinceSpeech, 7);
+        QCOMPARE(l.songs.count(), 7);
     }
 
     void everyFortiethTickNamesTheNextSpeech()

@@ -1,4 +1,5 @@
 #include "common/musiclevel.h"
+#include "common/songssincespeech.h"
 #include "common/stationglobals.h"
 #include "fakes/dailytask.h"
 #include "fakes/fakeclock.h"
@@ -56,8 +57,9 @@ struct Console {
     OptionPage *options = new OptionPage(effects);
     FrmTopMost overlay;
     MusicLevel level;
+    SongsSinceSpeech songs;
     FakePlaybackLinks playbackLinks;
-    PlaybackStation playback{&form, overlay, level, playbackLinks};
+    PlaybackStation playback{&form, overlay, level, songs, playbackLinks};
     FakeSpeechParts voice;
     FakeSpeechTargets speechTargets;
     TTSAppMain speech{voice.take(), speechTargets.targets()};

@@ -4,6 +4,7 @@
 // timers that fire late and a window that now and then stands still.
 
 #include "common/musiclevel.h"
+#include "common/songssincespeech.h"
 #include "common/speechbusystate.h"
 #include "fakes/fakescheduletarget.h"
 #include "fakes/speechtaskfixtures.h"
@@ -158,7 +159,8 @@ struct SimulatedDay final : AfterSpeechTarget {
     FakeScheduleTarget target{list};
     SpeechBusyState busy;
     MusicLevel level;
-    AfterSpeechControl control{*this, busy, level};
+    SongsSinceSpeech songs;
+    AfterSpeechControl control{*this, busy, level, songs};
     std::vector<WaitingRow> finalRows; // the day's rows when the next day's list replaced them
     TimedSpeechScheduler timed{list, target, [this](bool) {
                                    finalRows = list.rows();

@@ -69,7 +69,7 @@ struct Station : FakeSpeechTargets, SpeechSchedulingTarget {
         folder.writeBytes(QStringLiteral("早读.ini"), TextCodec::encode(QStringLiteral("同学们早上好")));
         window.Form_Load({});
         slider = 60;
-        scheduling = std::make_unique<SpeechScheduling>(window, lists, *this);
+        scheduling = std::make_unique<SpeechScheduling>(window, lists, songs, *this);
         load();
     }
     ~Station() { installMessageLog(nullptr); }
