@@ -17,8 +17,3 @@ inline int savedMusicVolume = 50;
 
 // Songs finished since the last speech (counted by the play window).
 inline int songsSinceSpeech = 0;
-
-// True while a Yes/No box or file dialog is open, the exit question is open,
-// or a mouse button is down on the console; tray clicks open nothing then.
-inline bool modalBusy = false;
-
