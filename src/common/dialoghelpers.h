@@ -4,7 +4,8 @@
 
 // The station's Yes/No question: a box with Yes and No and no icon, asked
 // through dialogs(). Gives the button code as text, "6" for Yes and "7" for
-// No; callers go on only on "6". modalBusy is set while the box is open.
+// No; callers go on only on "6". The service is marked busy while the box
+// is open.
 QString msgYesNo(const QString &prompt, const QString &title);
 
 // The name test of the editors that turn a name into a file name. Shows the

@@ -10,8 +10,8 @@ class QPlainTextEdit;
 // Lets the operator pick one or several files in the open dialog titled
 // "打开多个文件", which opens on the second pair of the pipe filter (see
 // toQtFileFilter), and appends each chosen full path to the list, duplicates
-// included. Cancelling adds nothing. modalBusy is set while the dialog is
-// open. Gives the number of paths appended.
+// included. Cancelling adds nothing. The service is marked busy while the
+// dialog is open. Gives the number of paths appended.
 int openMultiFiles(QListWidget *list, const QString &pipeFilter);
 
 // Moves the current item: step 1 one place down, step -1 one place up, any

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "common/stationglobals.h"
+#include "platform/dialogservice.h"
 
-// Sets modalBusy for the lifetime of a modal box or dialog and clears it when
-// the scope ends, on every way out.
+// Marks a modal box or dialog busy for the lifetime of the scope and clears
+// it when the scope ends, on every way out. Without an argument it marks the
+// installed dialog service's state.
 class ModalBusyScope {
 public:
-    ModalBusyScope() { modalBusy = true; }
-    ~ModalBusyScope() { modalBusy = false; }
+    ModalBusyScope() : ModalBusyScope(dialogs().modalBusy()) {}
+    explicit ModalBusyScope(ModalBusy &busy) : m_busy(busy) { m_busy.setBusy(true); }
+    ~ModalBusyScope() { m_busy.setBusy(false); }
     ModalBusyScope(const ModalBusyScope &) = delete;
     ModalBusyScope &operator=(const ModalBusyScope &) = delete;
+
+private:
+    ModalBusy &m_busy;
 };

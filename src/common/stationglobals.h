@@ -9,13 +9,3 @@
 // by the task clock, cleared by manual play and by the day gate.
 inline QString taskEndTime;
 
-// Target of the main player's fade-in. Set by the task clock and the picture show.
-inline int fadeTargetVolume = 50;
-
-// Main volume to restore after a speech.
-inline int savedMusicVolume = 50;
-
-// True while a Yes/No box or file dialog is open, the exit question is open,
-// or a mouse button is down on the console; tray clicks open nothing then.
-inline bool modalBusy = false;
-

@@ -1,14 +1,15 @@
 #include "frame/exitquestion.h"
 
-#include "common/stationglobals.h"
+#include "common/modalbusyscope.h"
 #include "platform/dialogservice.h"
 
 bool ExitQuestion::ask(ExitActions &actions, DialogService &boxes)
 {
     actions.showConsole();
-    modalBusy = true;
-    const int answer = boxes.askYesNo(QStringLiteral("确定退出软件吗"), QStringLiteral("退出提示"));
-    modalBusy = false;
+    const int answer = [&boxes] {
+        const ModalBusyScope busy(boxes.modalBusy());
+        return boxes.askYesNo(QStringLiteral("确定退出软件吗"), QStringLiteral("退出提示"));
+    }();
     if (answer != DialogService::Yes)
         return false;
     endWithoutAsking(actions);

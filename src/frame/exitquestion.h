@@ -14,9 +14,10 @@ public:
 // The operator's exit and the exit the desktop or the system asks for.
 class ExitQuestion {
 public:
-    // Shows the console and asks "确定退出软件吗" (modalBusy set while the
-    // box is open). Yes removes the tray icon and ends the program at once;
-    // No leaves everything running. Gives true when the program ends.
+    // Shows the console and asks "确定退出软件吗" (the boxes' busy state
+    // set while the box is open). Yes removes the tray icon and ends the
+    // program at once; No leaves everything running. Gives true when the
+    // program ends.
     static bool ask(ExitActions &actions, DialogService &boxes);
 
     // The session ends or the system asks the process to stop: nobody is

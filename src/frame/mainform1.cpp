@@ -1,7 +1,6 @@
 #include "frame/mainform1.h"
 
 #include "common/framelessdrag.h"
-#include "common/stationglobals.h"
 #include "common/windowplacement.h"
 #include "frame/optionpage.h"
 #include "frame/borderline.h"
@@ -71,8 +70,9 @@ QToolButton *cornerPicture(const QString &name, const QPixmap &picture, QWidget 
 }
 } // namespace
 
-MainForm1::MainForm1(const SystemTray &tray, QWidget *parent)
+MainForm1::MainForm1(ModalBusy &busy, const SystemTray &tray, QWidget *parent)
     : QWidget(parent),
+      m_modalBusy(busy),
       m_systemTray(tray)
 {
     // Made in this order, which is the order of their tab focus.
@@ -256,7 +256,7 @@ void MainForm1::trayIconAdd()
     if (!m_tray) {
         m_tray = new QSystemTrayIcon(StationPictures::trayIcon(), this);
         m_tray->setToolTip(trayTipText(QStringLiteral(TOLLANIX_VERSION)));
-        // No context menu of the icon's own: the menu must obey modalBusy.
+        // No context menu of the icon's own: the menu must obey the busy state.
         connect(m_tray, &QSystemTrayIcon::activated, this, &MainForm1::trayIcon_Activated);
     }
     m_tray->show();
@@ -275,7 +275,7 @@ bool MainForm1::trayIconShown() const
 
 void MainForm1::trayIcon_Activated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (modalBusy)
+    if (m_modalBusy.busy())
         return;
     if (reason == QSystemTrayIcon::Context)
         mnuPop->popup(QCursor::pos());
@@ -428,12 +428,12 @@ void MainForm1::setBorderLine(int index, int side, int inset, QColor colour)
 // keeps the tray's clicks from opening anything.
 void MainForm1::mousePressEvent(QMouseEvent *)
 {
-    modalBusy = true;
+    m_modalBusy.setBusy(true);
 }
 
 void MainForm1::mouseReleaseEvent(QMouseEvent *)
 {
-    modalBusy = false;
+    m_modalBusy.setBusy(false);
 }
 
 void MainForm1::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "frame/optioneffects.h"
 #include "frame/systemtray.h"
+#include "platform/modalbusy.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,8 +34,9 @@ class QToolButton;
 class MainForm1 : public QWidget {
     Q_OBJECT
 public:
-    // tray must outlive the console.
-    explicit MainForm1(const SystemTray &tray = desktopTray(), QWidget *parent = nullptr);
+    // busy is set while a mouse button is down on the console, and tray clicks
+    // open nothing while it is set. busy and tray must outlive the console.
+    explicit MainForm1(ModalBusy &busy, const SystemTray &tray = desktopTray(), QWidget *parent = nullptr);
 
     // Puts the option page on the option tab.
     void attachOptionPage(OptionPage *page);
@@ -175,6 +177,7 @@ private:
     QAction *mnuPopShow = nullptr;
     QAction *mnuPopExit = nullptr;
 
+    ModalBusy &m_modalBusy;
     const SystemTray &m_systemTray;
     QSystemTrayIcon *m_tray = nullptr;
     QImage m_background;

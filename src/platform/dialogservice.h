@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/modalbusy.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,8 @@ struct FontChoice {
 };
 
 // Modal boxes and file dialogs. The station asks through this seam so tests
-// can script the answers.
+// can script the answers. The service also holds the busy state its askers
+// set around the boxes (ModalBusyScope), which the console reads.
 class DialogService {
 public:
     static constexpr int Yes = 6;
@@ -75,6 +78,11 @@ public:
         Q_UNUSED(title)
         return {};
     }
+
+    ModalBusy &modalBusy() { return m_modalBusy; }
+
+private:
+    ModalBusy m_modalBusy;
 };
 
 // The dialog service the station uses; install a real or a scripted one.

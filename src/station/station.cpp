@@ -133,7 +133,7 @@ void Station::loadMainForm()
 {
     // The object exists before its load, so a box opened by the load (whose
     // event loop lets the splash tick again) finds it and loads nothing twice.
-    m_mainForm = std::make_unique<MainForm1>();
+    m_mainForm = std::make_unique<MainForm1>(m_boxes->modalBusy());
     wireMainForm();
     migrateOldAutoRun(m_autoRun, dialogs(), &addMessage);
     StartupSequence::run(*this);

@@ -205,6 +205,7 @@ private:
     // What the splash, the dialogs and the network-time window ask of the station.
     std::unique_ptr<FrameLinks> m_frameLinks;
     // Every box opens with the splash aside; the boxes installed before come back at the end.
+    // They hold the busy state the console and its tray icon obey.
     DialogService &m_boxesBefore;
     std::unique_ptr<SplashAsideDialogs> m_boxes;
     std::unique_ptr<FrmTips> m_splash;

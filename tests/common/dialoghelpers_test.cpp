@@ -1,6 +1,5 @@
 #include "common/dialoghelpers.h"
 
-#include "common/stationglobals.h"
 #include "fakes/scripteddialogs.h"
 
 #include <QTest>
@@ -9,14 +8,14 @@ namespace {
 const QString charactersMessage = QStringLiteral("任务名称不允许输入半角特殊字符包括  \" \\ / : * ? < > |");
 const QString lengthMessage = QStringLiteral("任务名称不许超出100个半角字符");
 
-// Remembers whether modalBusy was set while the box was open.
+// Remembers whether it was marked busy while the box was open.
 class BusyWatchingDialogs final : public DialogService {
 public:
     BusyWatchingDialogs() { installDialogs(this); }
     ~BusyWatchingDialogs() override { installDialogs(nullptr); }
     int askYesNo(const QString &, const QString &) override
     {
-        busyWhileOpen = modalBusy;
+        busyWhileOpen = modalBusy().busy();
         return Yes;
     }
     void showMessage(const QString &, const QString &) override {}
@@ -46,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.asked.first().kind, QStringLiteral("yesno"));
         QCOMPARE(boxes.asked.first().text, QStringLiteral("确定要删除吗"));
         QCOMPARE(boxes.asked.first().title, QStringLiteral("曲目删除"));
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
     }
 
     void yesNoIsBusyOnlyWhileOpen()
@@ -54,7 +53,7 @@ private Q_SLOTS:
         BusyWatchingDialogs boxes;
         QCOMPARE(msgYesNo(QStringLiteral("q"), QStringLiteral("t")), QStringLiteral("6"));
         QVERIFY(boxes.busyWhileOpen);
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
     }
 
     void taskNameShowsItsRefusal_data()

@@ -1,6 +1,5 @@
 #include "common/listhelpers.h"
 
-#include "common/stationglobals.h"
 #include "fakes/scripteddialogs.h"
 
 #include <QDir>
@@ -19,7 +18,7 @@ QStringList texts(const QListWidget &list)
     return out;
 }
 
-// Remembers whether modalBusy was set while the dialog was open.
+// Remembers whether it was marked busy while the dialog was open.
 class BusyWatchingDialogs final : public DialogService {
 public:
     BusyWatchingDialogs() { installDialogs(this); }
@@ -28,7 +27,7 @@ public:
     void showMessage(const QString &, const QString &) override {}
     QStringList openFiles(const QString &, const QString &, const QString &) override
     {
-        busyWhileOpen = modalBusy;
+        busyWhileOpen = modalBusy().busy();
         return {QStringLiteral("/music/a.mp3")};
     }
     bool busyWhileOpen = false;
@@ -150,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.asked.first().title, QStringLiteral("打开多个文件"));
         QCOMPARE(boxes.lastFilter, QStringLiteral("All Files (*);;AV_Type Files (*.mp3 *.MP3 *.vob *.VOB)"));
         QCOMPARE(boxes.lastSelectedFilter, QStringLiteral("AV_Type Files (*.mp3 *.MP3 *.vob *.VOB)"));
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
     }
 
     void openMultiFilesIsBusyOnlyWhileOpen()
@@ -159,7 +158,7 @@ private Q_SLOTS:
         QListWidget list;
         openMultiFiles(&list, QStringLiteral("(*.bmp;*.jpg)|*.bmp;*.jpg"));
         QVERIFY(boxes.busyWhileOpen);
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
         QCOMPARE(list.count(), 1);
     }
 

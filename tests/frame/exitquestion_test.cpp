@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/scripteddialogs.h"
 #include "frame/exitquestion.h"
 
@@ -15,13 +14,13 @@ public:
     void endProgram() override { done.append(QStringLiteral("end")); }
 };
 
-// Answers like ScriptedDialogs, and notes whether modalBusy was set meanwhile.
+// Answers like ScriptedDialogs, and notes whether it was marked busy meanwhile.
 class BusyWatchingDialogs final : public DialogService {
 public:
     bool sawBusy = false;
     int askYesNo(const QString &, const QString &) override
     {
-        sawBusy = modalBusy;
+        sawBusy = modalBusy().busy();
         return Yes;
     }
     void showMessage(const QString &, const QString &) override {}
@@ -42,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.asked.size(), 1);
         QCOMPARE(boxes.asked[0].text, QStringLiteral("确定退出软件吗"));
         QCOMPARE(boxes.asked[0].title, QStringLiteral("退出提示"));
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
     }
 
     void yesRemovesTheTrayIconThenEnds()
@@ -60,7 +59,7 @@ private Q_SLOTS:
         RecordingExit exit;
         ExitQuestion::ask(exit, boxes);
         QVERIFY(boxes.sawBusy);
-        QVERIFY(!modalBusy);
+        QVERIFY(!boxes.modalBusy().busy());
     }
 
     void endWithoutAskingAsksNothing()

@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/tempprogramfolder.h"
 #include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
@@ -35,11 +34,11 @@ const Tray withoutTray(false);
 class MainForm1Test : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { modalBusy = false; }
+    void cleanup() { busy.setBusy(false); }
 
     void trayMenuHoldsItsItemsInOrder()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         QStringList captions;
         QStringList names;
         for (QAction *action : widgetNamed<QMenu>(form, "mnuPop")->actions()) {
@@ -57,7 +56,7 @@ private Q_SLOTS:
 
     void trayMenuItemsAskForTheirWindows()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         QSignalSpy states(&form, &MainForm1::windowStateCommand);
         QSignalSpy captions(&form, &MainForm1::captionWindowRequested);
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
@@ -83,7 +82,7 @@ private Q_SLOTS:
 
     void functionButtonsOpenTheSameWindowsAsTheMenu()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         QSignalSpy captions(&form, &MainForm1::captionWindowRequested);
         QSignalSpy pictures(&form, &MainForm1::pictureShowRequested);
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
@@ -99,7 +98,7 @@ private Q_SLOTS:
 
     void mnuPopShowShowsTheConsole()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         QSignalSpy shown(&form, &MainForm1::consoleShown);
         widgetNamed<QAction>(form, "mnuPopShow")->trigger();
         QVERIFY(form.isVisible());
@@ -109,7 +108,7 @@ private Q_SLOTS:
 
     void trayLeftButtonShowsTheConsoleAndRightButtonThePopMenu()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         QVERIFY(form.isVisible());
         form.trayIcon_Activated(QSystemTrayIcon::Context);
@@ -119,8 +118,8 @@ private Q_SLOTS:
 
     void modalBusyBlocksTrayClicks()
     {
-        MainForm1 form;
-        modalBusy = true;
+        MainForm1 form(busy);
+        busy.setBusy(true);
         form.trayIcon_Activated(QSystemTrayIcon::Trigger);
         form.trayIcon_Activated(QSystemTrayIcon::Context);
         QVERIFY(!form.isVisible());
@@ -129,21 +128,21 @@ private Q_SLOTS:
 
     void pressOnTheSurfaceSetsModalBusyUntilRelease()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint surface(3, 300); // the left margin, outside every control
         QTest::mousePress(&form, Qt::RightButton, {}, surface);
-        QVERIFY(modalBusy);
+        QVERIFY(busy.busy());
         form.trayIcon_Activated(QSystemTrayIcon::Context);
         QVERIFY(!widgetNamed<QMenu>(form, "mnuPop")->isVisible());
         QTest::mouseRelease(&form, Qt::RightButton, {}, surface);
-        QVERIFY(!modalBusy);
+        QVERIFY(!busy.busy());
     }
 
     void draggingTheSurfaceMovesTheWindow()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         form.move(100, 100);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -158,7 +157,7 @@ private Q_SLOTS:
 
     void closingAsksToExitAndKeepsTheWindow()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         form.show();
         QSignalSpy exits(&form, &MainForm1::exitRequested);
         QVERIFY(!form.close());
@@ -170,7 +169,7 @@ private Q_SLOTS:
 
     void minimisingHidesTheConsoleToTheTray()
     {
-        MainForm1 form(withTray);
+        MainForm1 form(busy, withTray);
         form.show();
         form.imgFrmMinHide_Click();
         QVERIFY(!form.isVisible());
@@ -179,7 +178,7 @@ private Q_SLOTS:
 
     void withoutATrayTheConsoleStaysMinimised()
     {
-        MainForm1 form(withoutTray);
+        MainForm1 form(busy, withoutTray);
         form.hideToTray();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
@@ -189,7 +188,7 @@ private Q_SLOTS:
 
     void hideToTrayAddsOneIcon()
     {
-        MainForm1 form(withTray);
+        MainForm1 form(busy, withTray);
         form.show();
         form.hideToTray();
         QVERIFY(!form.isVisible());
@@ -218,7 +217,7 @@ private Q_SLOTS:
     // What the station's other parts put on the console lands in its place.
     void panelsAndTextsGoToTheirPlaces()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         const QList<std::pair<MainForm1::Place, const char *>> places{
             {MainForm1::Place::PlayList, "playListPlace"},     {MainForm1::Place::PreviewList, "previewListPlace"},
             {MainForm1::Place::TaskGrid, "taskGridPlace"},     {MainForm1::Place::NowPlaying, "nowPlayingPlace"},
@@ -257,7 +256,7 @@ private Q_SLOTS:
 
     void resetPagesTurnsToTheFirstTabs()
     {
-        MainForm1 form;
+        MainForm1 form(busy);
         form.SSTab1->setCurrentIndex(1);
         form.SSTab2->setCurrentIndex(2);
         form.resetPages();
@@ -271,7 +270,7 @@ private Q_SLOTS:
         TempProgramFolder folder;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        MainForm1 form;
+        MainForm1 form(busy);
         QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdHelpDoc"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened.size(), 1);
@@ -284,12 +283,15 @@ private Q_SLOTS:
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(folder.file(QStringLiteral("bg800x600.jpg")), "JPG"));
-        MainForm1 form;
+        MainForm1 form(busy);
         form.resize(100, 100);
         form.paintBackgroundPicture();
         const QImage shot = form.grab().toImage();
         QVERIFY(qRed(shot.pixel(50, 90)) > 200);
     }
+
+private:
+    ModalBusy busy;
 };
 
 QTEST_MAIN(MainForm1Test)

@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(f.boxes.asked.first().title, title);
         QCOMPARE(f.entries(), after);
         QVERIFY(f.player.calls.isEmpty());
-        QVERIFY(!modalBusy);
+        QVERIFY(!f.boxes.modalBusy().busy());
     }
 
     void movesKeepTheEntrySelected()

@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/fakespeechparts.h"
 #include "fakes/fakespeechtargets.h"
 #include "fakes/scripteddialogs.h"
@@ -46,7 +45,7 @@ private Q_SLOTS:
         widgetNamed<QPushButton>(c.window, "cmdImportTXT")->click();
         QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("各位来宾"));
         QCOMPARE(c.boxes.asked.last().text, QStringLiteral("导入文本内容"));
-        QVERIFY(!modalBusy);
+        QVERIFY(!c.boxes.modalBusy().busy());
     }
 
     void openTextAndSpeakWaveFillTheBoxAndSpeakNothing()

@@ -1,6 +1,5 @@
 #include "common/musiclevel.h"
 #include "common/songssincespeech.h"
-#include "common/stationglobals.h"
 #include "fakes/dailytask.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakeplaybacklinks.h"
@@ -53,7 +52,7 @@ struct Console {
     ScriptedDialogs boxes;
     MessageLog log;
     RecordingOptionEffects effects;
-    MainForm1 form;
+    MainForm1 form{boxes.modalBusy()};
     OptionPage *options = new OptionPage(effects);
     FrmTopMost overlay;
     MusicLevel level;
@@ -158,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(c.boxes.asked.size(), 1);
         QCOMPARE(c.boxes.asked[0].text, QStringLiteral("“是”表示要关机，“否”表示不要关机"));
         QCOMPARE(c.boxes.asked[0].title, QStringLiteral("关机提示"));
-        QVERIFY(!modalBusy);
+        QVERIFY(!c.boxes.modalBusy().busy());
     }
 
     void noShutdownWhenTheOptionIsOff()
