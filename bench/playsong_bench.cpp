@@ -28,6 +28,8 @@ public:
     void restartIdleWatcher() override {}
     void enterFullScreen() override {}
     QString currentTaskName() const override { return {}; }
+    QString timedTaskEnd() const override { return {}; }
+    void cancelTimedTaskEnd() override {}
 };
 
 bool writeWav(const QString &path, double seconds)

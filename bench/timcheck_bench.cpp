@@ -2,7 +2,6 @@
 // today: builds the tick's context from the clock and the options, plans,
 // and carries the steps out on a target that does nothing. Prints the median.
 #include "common/speechbusysigns.h"
-#include "common/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/filebytes.h"
 #include "platform/textcodec.h"

@@ -14,4 +14,8 @@ public:
     virtual void enterFullScreen() = 0;
     // The name of the task in the task grid's current row.
     virtual QString currentTaskName() const = 0;
+    // End time ("HH:mm:ss") of the running timed task, "" when none.
+    virtual QString timedTaskEnd() const = 0;
+    // Manual play took the player: the running task's end no longer stops it.
+    virtual void cancelTimedTaskEnd() = 0;
 };

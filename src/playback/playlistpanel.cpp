@@ -4,7 +4,6 @@
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
-#include "common/stationglobals.h"
 #include "common/taskplayout.h"
 #include "platform/dialogservice.h"
 #include "platform/mediaplayer.h"
@@ -279,7 +278,7 @@ void PlayListPanel::CommandPlaykey_Click()
     } else if (state == MediaPlayer::Ready || state == MediaPlayer::Stopped
                || (state == MediaPlayer::Undefined && selected)) {
         PlaySong();
-        taskEndTime.clear();
+        m_links.cancelTimedTaskEnd();
     } else if (!selected) {
         if (askYesNo(QStringLiteral("列表为空，是否添加媒体文件"), QStringLiteral("无内容提示")) == DialogService::Yes)
             CommandAddFile_Click();
@@ -288,10 +287,11 @@ void PlayListPanel::CommandPlaykey_Click()
 
 void PlayListPanel::ListManualPlayFile_DblClick()
 {
-    if (!endQuestionDeclined && !taskEndTime.isEmpty()) {
-        const QString prompt = QStringLiteral("正在定时播放,结束时间在：") + taskEndTime + QStringLiteral("，要取消结束时间吗");
+    const QString taskEnd = m_links.timedTaskEnd();
+    if (!endQuestionDeclined && !taskEnd.isEmpty()) {
+        const QString prompt = QStringLiteral("正在定时播放,结束时间在：") + taskEnd + QStringLiteral("，要取消结束时间吗");
         if (askYesNo(prompt, QStringLiteral("结束提示")) == DialogService::Yes)
-            taskEndTime.clear();
+            m_links.cancelTimedTaskEnd();
         else
             endQuestionDeclined = true;
     }
@@ -425,7 +425,7 @@ void PlayListPanel::Command1_Click()
             item->setSelected(false);
         }
     }
-    taskEndTime.clear();
+    m_links.cancelTimedTaskEnd();
 }
 
 void PlayListPanel::cmdAddMusicAll_Click()

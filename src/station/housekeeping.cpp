@@ -1,7 +1,6 @@
 #include "station/housekeeping.h"
 
 #include "common/modalbusyscope.h"
-#include "common/stationglobals.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "platform/clock.h"

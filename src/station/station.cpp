@@ -5,7 +5,6 @@
 #include "captions/captionrunner.h"
 #include "captions/frmmovefont.h"
 #include "captions/frmtimeshow.h"
-#include "common/stationglobals.h"
 #include "frame/autorunmigration.h"
 #include "frame/filebackup.h"
 #include "frame/frame11.h"

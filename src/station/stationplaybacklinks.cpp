@@ -16,6 +16,7 @@
 #include "station/station.h"
 #include "station/stationtasks.h"
 #include "store/leadingnumber.h"
+#include "tasks/taskclock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,17 @@ void StationPlaybackLinks::enterFullScreen()
 QString StationPlaybackLinks::currentTaskName() const
 {
     return m_station.currentTaskName();
+}
+
+QString StationPlaybackLinks::timedTaskEnd() const
+{
+    return m_station.m_tasks ? m_station.m_tasks->clock().taskEndTime() : QString();
+}
+
+void StationPlaybackLinks::cancelTimedTaskEnd()
+{
+    if (m_station.m_tasks)
+        m_station.m_tasks->clock().cancelTaskEnd();
 }
 
 bool StationPlaybackLinks::screenSaverMode() const

@@ -18,6 +18,8 @@ public:
     void restartIdleWatcher() override;
     void enterFullScreen() override;
     QString currentTaskName() const override;
+    QString timedTaskEnd() const override;
+    void cancelTimedTaskEnd() override;
 
     // PlayWindowLinks (with IdleWatcherLinks' screenSaverMode and showOverlay)
     bool screenSaverMode() const override;

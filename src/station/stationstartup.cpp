@@ -1,7 +1,6 @@
 // The console's load, step by step (StartupSequence runs them in order).
 #include "station/station.h"
 
-#include "common/stationglobals.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
 #include "frame/resourcerelease.h"

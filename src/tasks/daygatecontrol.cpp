@@ -1,6 +1,5 @@
 #include "tasks/daygatecontrol.h"
 
-#include "common/stationglobals.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
@@ -103,7 +102,8 @@ void DayGateControl::tmrFreeTask_Timer()
     m_target.resetPlayWindowPlace();
     m_target.lockWindowMenu();
     m_player.showPlayWindowAndOverlay();
-    if (DayGate::pictureShowAfterStartDelay(appClock().now(), m_options.dayGateSettings(), !taskEndTime.isEmpty()))
+    const bool taskRunning = !m_clock.taskEndTime().isEmpty();
+    if (DayGate::pictureShowAfterStartDelay(appClock().now(), m_options.dayGateSettings(), taskRunning))
         playPic();
     tmrFreeTask.stop();
 }

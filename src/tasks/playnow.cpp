@@ -2,7 +2,6 @@
 
 #include "common/speechbusysigns.h"
 #include "common/musiclevel.h"
-#include "common/stationglobals.h"
 #include "platform/streamaddress.h"
 #include "store/leadingnumber.h"
 #include "tasks/mediatask.h"

@@ -2,7 +2,6 @@
 
 #include "common/musiclevel.h"
 #include "common/speechbusysigns.h"
-#include "common/stationglobals.h"
 #include "common/taskplayout.h"
 #include "platform/clock.h"
 #include "store/messagelog.h"
@@ -77,9 +76,9 @@ void TaskClock::stop()
 
 void TaskClock::forgetRunningTask()
 {
-    if (taskEndTime.isEmpty())
+    if (m_taskEndTime.isEmpty())
         return;
-    taskEndTime.clear();
+    m_taskEndTime.clear();
     if (m_marker)
         m_marker->clearPlayingRow();
     m_runningTask.clear();
@@ -100,7 +99,7 @@ void TaskClock::timCheck_Timer()
         c.state = m_state;
         c.today = &m_schedule.today();
         c.period = m_options.workingPeriod();
-        c.taskEndTime = taskEndTime;
+        c.taskEndTime = m_taskEndTime;
         c.pictureShowOn = m_options.pictureShowOn();
         c.speechBusy = speechBusy(m_speech);
         c.personalVolume = m_options.personalVolume();
@@ -156,7 +155,7 @@ void TaskClock::listRead(int serial, const TaskStartList &list)
     const PendingStart pending = *std::exchange(m_pending, std::nullopt);
     // Manual play or the day's stop took the player meanwhile: the task
     // does not take it back.
-    if (taskEndTime == pending.action.endTime)
+    if (m_taskEndTime == pending.action.endTime)
         finishStart(pending.action, pending.task, list);
     else
         logLine(QStringLiteral("定时任务「%1」的列表读完时已有别的播放，未开始").arg(pending.task.name));
@@ -169,7 +168,7 @@ void TaskClock::listRead(int serial, const TaskStartList &list)
 
 void TaskClock::restRead(int serial, const QString &endTime, const MediaTask &task, const TaskStartList &rest)
 {
-    if (serial != m_startSerial || taskEndTime != endTime)
+    if (serial != m_startSerial || m_taskEndTime != endTime)
         return;
     reportMissing(rest.missingMedia, task.name);
     m_target.appendToPlayList(rest.list.media);
@@ -218,7 +217,7 @@ std::optional<MediaTask> TaskClock::beginStart(const TaskClockAction &action)
 
     if (!m_target.playWindowVisible() && !m_options.pictureShowOn())
         m_target.showPlayWindowAndOverlay();
-    taskEndTime = action.endTime;
+    m_taskEndTime = action.endTime;
     m_target.stopPlayer();
     clearingText();
     if (m_marker)
@@ -258,7 +257,7 @@ void TaskClock::endSequence()
     ++m_startSerial; // what is still being checked of the task's list is no longer wanted
     if (m_marker)
         m_marker->clearPlayingRow();
-    taskEndTime.clear();
+    m_taskEndTime.clear();
     m_target.setVolume(MediaTask::DefaultVolume);
     clearingText();
     m_target.stopPlayer();

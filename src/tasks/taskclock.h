@@ -38,9 +38,9 @@ struct TaskStartList;
 // nothing, and once the start is done the seconds that passed are handled in
 // order, as after a late timer.
 //
-// Sets the program-wide taskEndTime as a task starts and ends, and the music
-// level's fade target (or, under a speech, its level after the speech) as a
-// task starts. Log lines go to the message log.
+// Holds the end time of the running task, set as it starts and cleared as it
+// ends, and sets the music level's fade target (or, under a speech, its level
+// after the speech) as a task starts. Log lines go to the message log.
 class TaskClock : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +77,10 @@ public:
     // The day was stopped under a running task: its end time and its
     // playing mark go, so its end cannot come back on another day.
     void forgetRunningTask();
+    // End time ("HH:mm:ss") of the running timed task, "" when none.
+    const QString &taskEndTime() const { return m_taskEndTime; }
+    // Manual play took the player: the running task's end no longer stops it.
+    void cancelTaskEnd() { m_taskEndTime.clear(); }
 
     // The tick; does nothing while the clock is off.
     void timCheck_Timer();
@@ -139,6 +143,7 @@ private:
     DayRenewal *m_renewal;
     TaskClockState m_state;
     QString m_runningTask;
+    QString m_taskEndTime;
     SecondTimer timCheck;
     std::optional<PendingStart> m_pending;
     int m_startSerial = 0;

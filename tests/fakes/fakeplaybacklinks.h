@@ -17,6 +17,7 @@ struct FakePlaybackLinks : PlaybackLinks {
     Qt::CheckState personal = Qt::Unchecked;
     bool speaking = false;
     QString taskName;
+    QString taskEnd; // the running timed task's end; "" when none
     // Hidden by hideToTray, when set.
     QWidget *trayHides = nullptr;
 
@@ -33,6 +34,8 @@ struct FakePlaybackLinks : PlaybackLinks {
     void restartIdleWatcher() override { ++idleRestarts; }
     void enterFullScreen() override { ++fullScreens; }
     QString currentTaskName() const override { return taskName; }
+    QString timedTaskEnd() const override { return taskEnd; }
+    void cancelTimedTaskEnd() override { taskEnd.clear(); }
 
     bool screenSaverMode() const override { return saver; }
     bool lockViewer() const override { return locked; }

@@ -1,4 +1,3 @@
-#include "common/stationglobals.h"
 #include "fakes/capturedlog.h"
 #include "fakes/fakeplaybacklinks.h"
 #include "fakes/fakeplayer.h"
@@ -36,7 +35,6 @@ struct Fixture {
     {
         widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems(entries);
         links.taskName = QStringLiteral("早操");
-        taskEndTime.clear();
     }
 
     QStringList entries() const
@@ -186,11 +184,11 @@ private Q_SLOTS:
     {
         Fixture f(fourEntries);
         widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
-        taskEndTime = QStringLiteral("09:00:00");
+        f.links.taskEnd = QStringLiteral("09:00:00");
         f.player.drivePlayState(MediaPlayer::Paused);
         widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.player.takeCalls(), QStringList{QStringLiteral("play")});
-        QCOMPARE(taskEndTime, QStringLiteral("09:00:00"));
+        QCOMPARE(f.links.taskEnd, QStringLiteral("09:00:00"));
 
         widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.player.takeCalls(), QStringList{QStringLiteral("pause")});
@@ -198,7 +196,7 @@ private Q_SLOTS:
         f.player.drivePlayState(MediaPlayer::Stopped);
         widgetNamed<QToolButton>(f.panel, "CommandPlaykey")->click();
         QCOMPARE(f.played(), QStringLiteral("/m/b.mp3"));
-        QCOMPARE(taskEndTime, QString());
+        QCOMPARE(f.links.taskEnd, QString());
     }
 
     void pausingAStreamStopsIt()
@@ -290,23 +288,23 @@ private Q_SLOTS:
     void doubleClickDuringATimedTaskAsksAboutTheEnd()
     {
         Fixture f(fourEntries);
-        taskEndTime = QStringLiteral("09:30:00");
+        f.links.taskEnd = QStringLiteral("09:30:00");
         widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(2);
         f.boxes.answerYesNo(DialogService::No);
         f.panel.ListManualPlayFile_DblClick();
         QCOMPARE(f.boxes.asked.first().text, QStringLiteral("正在定时播放,结束时间在：09:30:00，要取消结束时间吗"));
         QCOMPARE(f.boxes.asked.first().title, QStringLiteral("结束提示"));
-        QCOMPARE(taskEndTime, QStringLiteral("09:30:00"));
+        QCOMPARE(f.links.taskEnd, QStringLiteral("09:30:00"));
         QCOMPARE(f.played(), QStringLiteral("/m/c.mp4"));
         f.panel.ListManualPlayFile_DblClick();
         QCOMPARE(f.boxes.asked.size(), 1); // never asked again
 
         Fixture g(fourEntries);
-        taskEndTime = QStringLiteral("09:30:00");
+        g.links.taskEnd = QStringLiteral("09:30:00");
         widgetNamed<QListWidget>(g.panel, "ListManualPlayFile")->setCurrentRow(0);
         g.boxes.answerYesNo(DialogService::Yes);
         g.panel.ListManualPlayFile_DblClick();
-        QCOMPARE(taskEndTime, QString());
+        QCOMPARE(g.links.taskEnd, QString());
         QCOMPARE(g.played(), QStringLiteral("/m/a.mp3"));
     }
 
@@ -317,7 +315,7 @@ private Q_SLOTS:
                                        QStringLiteral("p3"), QStringLiteral("p4"), QStringLiteral("p5")});
         widgetNamed<QPushButton>(f.panel, "Command1")->click();
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral(" 未选中歌曲")});
-        taskEndTime = QStringLiteral("10:00:00");
+        f.links.taskEnd = QStringLiteral("10:00:00");
         widgetNamed<QListWidget>(f.panel, "ListLooking")->setCurrentRow(2);
         widgetNamed<QListWidget>(f.panel, "ListLooking")->item(5)->setSelected(true);
         widgetNamed<QCheckBox>(f.panel, "Check2")->setChecked(true);
@@ -325,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(f.entries(), (QStringList{QStringLiteral("/m/a.mp3"), QStringLiteral("p5"), QStringLiteral("p2")}));
         QVERIFY(widgetNamed<QListWidget>(f.panel, "ListLooking")->selectedItems().isEmpty());
         QVERIFY(!widgetNamed<QCheckBox>(f.panel, "Check2")->isChecked());
-        QCOMPARE(taskEndTime, QString());
+        QCOMPARE(f.links.taskEnd, QString());
         QVERIFY(f.player.urls.isEmpty());
     }
 
@@ -336,12 +334,12 @@ private Q_SLOTS:
         f.folder.writeBytes(QStringLiteral("有.mp3"), "x");
         const QString missing = f.folder.file(QStringLiteral("无.mp3"));
         widgetNamed<QListWidget>(f.panel, "ListLooking")->addItems({present, missing, QStringLiteral("mms://radio/live")});
-        taskEndTime = QStringLiteral("10:00:00");
+        f.links.taskEnd = QStringLiteral("10:00:00");
         widgetNamed<QPushButton>(f.panel, "cmdAddMusicAll")->click();
         QCOMPARE(f.entries(), (QStringList{present, QStringLiteral("mms://radio/live")}));
         QCOMPARE(f.selected(), 0);
         QCOMPARE(f.log.lines(), QStringList{QStringLiteral("早操定时任务的音乐路径错误！  ") + missing});
-        QCOMPARE(taskEndTime, QStringLiteral("10:00:00"));
+        QCOMPARE(f.links.taskEnd, QStringLiteral("10:00:00"));
         QVERIFY(f.player.urls.isEmpty());
     }
 

@@ -2,7 +2,6 @@
 // device), driven by a fake clock: a timed task written to the files starts
 // at its second and ends after its end time, with what the console and the
 // play window show of it.
-#include "common/stationglobals.h"
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
@@ -134,20 +133,20 @@ private Q_SLOTS:
             taskClock.timCheck_Timer();
         }
         QVERIFY(entries(list).isEmpty());
-        QCOMPARE(taskEndTime, QString());
+        QCOMPARE(taskClock.taskEndTime(), QString());
 
         // The tick falls late: second 5 is still handled.
         clock.advanceMs(1400);
         taskClock.timCheck_Timer();
         QTRY_VERIFY(!taskClock.startPending());
         QCOMPARE(entries(list), QStringList{song});
-        QCOMPARE(taskEndTime, QStringLiteral("08:00:20"));
+        QCOMPARE(taskClock.taskEndTime(), QStringLiteral("08:00:20"));
         QCOMPARE(station.playback().player().url(), song);
 
         clock.set(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 21)));
         taskClock.timCheck_Timer();
         QVERIFY(entries(list).isEmpty());
-        QCOMPARE(taskEndTime, QString());
+        QCOMPARE(taskClock.taskEndTime(), QString());
     }
 
     // Run under LeakSanitizer, this finds whatever a station leaves behind:
@@ -220,7 +219,7 @@ private Q_SLOTS:
         PlaybackStation &playback = s.station.playback();
         TaskGrid &grid = s.station.tasks().grid();
         grid.setCurrentIndex(grid.gridModel().index(0, TaskGridModel::Name)); // fills the preview list
-        taskEndTime = QStringLiteral("08:30:00"); // a timed task runs
+        s.tickTaskStart(); // a timed task runs
         widgetNamed<QAction>(s.station.tasks().commands(), "mnuPlayOne")->trigger();
 
         QCOMPARE(entries(widgetNamed<QListWidget>(playback.playList(), "ListManualPlayFile")), QStringList{song});
@@ -231,8 +230,7 @@ private Q_SLOTS:
         QVERIFY(playback.playWindow().isVisible());
         QVERIFY(!widgetNamed<QWidget>(playback.playWindow(), "wmp1")->isVisible());
         QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
-        QCOMPARE(taskEndTime, QStringLiteral("08:30:00"));
-        taskEndTime.clear();
+        QCOMPARE(s.station.tasks().clock().taskEndTime(), QStringLiteral("08:00:30"));
 
         QVERIFY(!playback.advertWindow().isVisible());
         s.station.mainForm().cmdOpenAdvertising->click();

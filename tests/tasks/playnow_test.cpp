@@ -1,6 +1,7 @@
 #include "tasktargetfakes.h"
 
-#include "common/stationglobals.h"
+#include "fakes/dailytask.h"
+#include "fakes/fakeclock.h"
 #include "fakes/tempprogramfolder.h"
 #include "store/messagelog.h"
 #include "tasks/mediatask.h"
@@ -20,7 +21,18 @@ struct Fixture : PlayNowTarget {
     ~Fixture() override
     {
         installMessageLog(nullptr);
-        taskEndTime.clear();
+    }
+    // A timed task from 08:00:01 to 09:00:00 runs; its start's calls are forgotten.
+    void runTimedTask()
+    {
+        QList<MediaTask> tasks{dailyTask(QStringLiteral("早操"), QStringLiteral("08:00:01"), QStringLiteral("09:00:00"))};
+        QVERIFY(schedule.file().rewriteSorted(tasks));
+        QVERIFY(schedule.load(false, now.now().date(), options.workingPeriod()));
+        clock.start();
+        now.advanceMs(1000);
+        clock.timCheck_Timer();
+        QCOMPARE(clock.taskEndTime(), QStringLiteral("09:00:00"));
+        target.calls.clear();
     }
     void appendPreviewList() override
     {
@@ -49,6 +61,7 @@ struct Fixture : PlayNowTarget {
         return folder.file(QStringLiteral("a.jpg"));
     }
 
+    FakeClock now; // 08:00:00
     TempProgramFolder folder;
     MessageLog messages;
     FakeTaskOptions options;
@@ -94,12 +107,12 @@ private Q_SLOTS:
     {
         Fixture f;
         f.speech.background = true;
-        taskEndTime = QStringLiteral("09:00:00");
+        f.runTimedTask();
         f.target.pictures = 3;
         f.playNow(f.task(QStringLiteral("65"), QStringLiteral("?")));
         QCOMPARE(f.target.music.afterSpeech(), 65);
         QCOMPARE(f.target.count(QStringLiteral("setVolume:65")), 0);
-        QCOMPARE(taskEndTime, QStringLiteral("09:00:00"));
+        QCOMPARE(f.clock.taskEndTime(), QStringLiteral("09:00:00"));
         QVERIFY(f.target.callsFrom(QStringLiteral("setPlayMode")).isEmpty()); // no mode of that caption
         QCOMPARE(f.target.count(QStringLiteral("playFirstOrRandom")), 0);      // nothing to play
         QVERIFY(f.target.callsFrom(QStringLiteral("startFadeIn")).isEmpty());

@@ -1,6 +1,5 @@
 #include "tasktargetfakes.h"
 
-#include "common/stationglobals.h"
 #include "common/taskplayout.h"
 #include "fakes/fakeclock.h"
 #include "fakes/tempprogramfolder.h"
@@ -37,7 +36,6 @@ struct Station {
     ~Station()
     {
         installMessageLog(nullptr);
-        taskEndTime.clear();
     }
 
     void writeTasks(const QList<TaskLine> &lines) const
@@ -171,7 +169,7 @@ private Q_SLOTS:
         // before the fade starts, is the task's volume.
         QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPlayer"), QStringLiteral("emptyPlayList"), filled,
                                              QStringLiteral("playFirstOrRandom")}));
-        QCOMPARE(taskEndTime, QStringLiteral("08:10:00"));
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("08:10:00"));
         QVERIFY(s.logged(QStringLiteral("定时任务开始：早操")));
         QVERIFY(s.logged(gone2));
 
@@ -337,7 +335,7 @@ private Q_SLOTS:
         s.tickAt(QTime(8, 0, 10));
         QCOMPARE(s.target.count(QStringLiteral("startFadeOut")), 1);
         QCOMPARE(s.target.count(QStringLiteral("stopPlayer")), 1); // the start's only
-        QCOMPARE(taskEndTime, QStringLiteral("08:00:10"));
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("08:00:10"));
 
         s.tickAt(QTime(8, 0, 11));
         const QStringList expected = QStringList{QStringLiteral("clearPlayingRow"),
@@ -355,7 +353,7 @@ private Q_SLOTS:
         if (pictureShow)
             QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPictureSlides"), QStringLiteral("reloadPictureShow"),
                                                  QStringLiteral("startPictureShow:music")}));
-        QVERIFY(taskEndTime.isEmpty());
+        QVERIFY(s.taskClock.taskEndTime().isEmpty());
         QVERIFY(s.logged(QStringLiteral("定时任务结束：早操")));
     }
 
@@ -371,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{QStringLiteral("setTitleText:正在播放：甲"), QStringLiteral("setTitleText:正在播放：乙")}));
         QCOMPARE(s.target.calls.filter(QStringLiteral("markPlayingRow")),
                  (QStringList{QStringLiteral("markPlayingRow:1"), QStringLiteral("markPlayingRow:2")}));
-        QCOMPARE(taskEndTime, QStringLiteral("08:03:00"));
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("08:03:00"));
         QCOMPARE(s.target.music.fadeTarget(), 60);
 
         for (int second = 1; second <= 320; ++second)
@@ -399,6 +397,12 @@ private Q_SLOTS:
         QFETCH(QString, logText);
         QFETCH(QStringList, shutdownCalls);
         Station s;
+        s.writeTasks({{QStringLiteral("早操"), QStringLiteral("07:59:59"), QStringLiteral("09:00:00")}});
+        s.load();
+        s.taskClock.start();
+        s.tickAt(QTime(7, 59, 59, 100)); // the task runs
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("09:00:00"));
+        s.target.calls.clear();
         s.options.gate.timedShutdown = true;
         s.options.gate.shutdownTime = QTime(21, 30);
         s.options.gate.shutdownOnStoppedDay = shutdownAtOnce;
@@ -408,8 +412,6 @@ private Q_SLOTS:
             s.options.gate.noPlayDates = {QStringLiteral("2026-05-03"), QStringLiteral("2026-05-04")};
         else
             s.options.period = {true, 6 * 3600, 7 * 3600};
-        s.taskClock.start();
-        taskEndTime = QStringLiteral("09:00:00");
 
         s.gate.noPlayTime();
         QStringList expected{QStringLiteral("hidePlayWindowAndOverlay"), QStringLiteral("emptyPlayList"),
@@ -425,7 +427,7 @@ private Q_SLOTS:
         // The countdown asks its question last, with the day already stopped.
         QCOMPARE(s.target.calls.last(), expected.last());
         QVERIFY(!s.taskClock.isRunning());
-        QVERIFY(taskEndTime.isEmpty());
+        QVERIFY(s.taskClock.taskEndTime().isEmpty());
         QVERIFY(s.logged(logText));
     }
 
@@ -469,7 +471,10 @@ private Q_SLOTS:
         QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music")}));
 
         // Never over a running task.
-        taskEndTime = QStringLiteral("09:30:00");
+        s.writeTasks({{QStringLiteral("课间"), QStringLiteral("09:00:01"), QStringLiteral("09:30:00")}});
+        s.load();
+        s.tickAt(QTime(9, 0, 1));
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("09:30:00"));
         s.target.calls.clear();
         s.gate.tmrFreeTask_Timer();
         QCOMPARE(s.target.calls.size(), 3);
@@ -509,7 +514,7 @@ private Q_SLOTS:
         // The day gate renews the day before the new day's first task starts.
         QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("startNextTaskTimer"), QStringLiteral("setTitleText:正在播放：零点")}));
         QCOMPARE(s.target.count(QStringLiteral("setTitleText:正在播放：零点")), 1);
-        QCOMPARE(taskEndTime, QStringLiteral("00:00:30"));
+        QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("00:00:30"));
     }
 
     void irregularTicksStartAndEndEachTaskOnce()
@@ -538,7 +543,7 @@ private Q_SLOTS:
         }
         QCOMPARE(s.target.count(QStringLiteral("startFadeOut")), 3);
         QCOMPARE(s.target.count(QStringLiteral("setVolume:50")), 3);
-        QVERIFY(taskEndTime.isEmpty());
+        QVERIFY(s.taskClock.taskEndTime().isEmpty());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "tasktargetfakes.h"
 
-#include "common/stationglobals.h"
 
 QStringList RecordingTaskTarget::callsFrom(const QString &prefix) const
 {
