@@ -72,8 +72,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TempProgramFolder folder;
     // 字幕任务 ticked ([复选控制] 滚动文字=1, in GB18030) and loop mode.
-    folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xb8\xb4\xd1\xa1\xbf\xd8\xd6\xc6]\r\n\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n"
-                                                       "[ZM_SET]\r\nManner=1\r\nMOVE=2\r\nJUMP=10\r\nY=900\r\n");
+    folder.writeBytes(QStringLiteral("【CONTROL】.ini"),
+                      "[\xb8\xb4\xd1\xa1\xbf\xd8\xd6\xc6]\r\n\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n"
+                      "[ZM_SET]\r\nManner=1\r\nMOVE=2\r\nJUMP=10\r\nY=900\r\n");
     folder.writeBytes(QStringLiteral("【SCROLL】.ini"),
                       "[Scroll1]\r\ncontent=Tollanix caption benchmark: one line of text that scrolls across "
                       "the whole overlay\r\nswicth=on\r\n");
@@ -126,10 +127,11 @@ int main(int argc, char *argv[])
             const auto percentile = [&](double p) {
                 return intervals.isEmpty() ? 0.0 : intervals[qsizetype(p * double(intervals.size() - 1))] / 1000.0;
             };
-            std::printf("caption_bench: %lld steps, CPU %.1f %% of one core (X server %.1f %%), step interval p50 %.1f ms, "
-                        "p95 %.1f ms (JUMP 10 ms, MOVE 2 px, 1920 px overlay)\n",
-                        static_cast<long long>(intervals.size()), 100.0 * cpu / span, 100.0 * server / span,
-                        percentile(0.5), percentile(0.95));
+            std::printf(
+                "caption_bench: %lld steps, CPU %.1f %% of one core (X server %.1f %%), step interval p50 %.1f ms, "
+                "p95 %.1f ms (JUMP 10 ms, MOVE 2 px, 1920 px overlay)\n",
+                static_cast<long long>(intervals.size()), 100.0 * cpu / span, 100.0 * server / span, percentile(0.5),
+                percentile(0.95));
             app.quit();
         });
     });

@@ -25,9 +25,7 @@ std::pair<qint64, qint64> timed(frmFileBak &window, QPushButton *button)
     qint64 longest = 0;
     QTimer tick;
     tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.restart());
-    });
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
     QEventLoop loop;
     QObject::connect(&window, &frmFileBak::operationFinished, &loop, &QEventLoop::quit);
     clock.start();
@@ -46,7 +44,8 @@ int main(int argc, char **argv)
     QTemporaryDir program, backup;
     qputenv("TOLLANIX_HOME", program.path().toUtf8());
     resetProgramFolder();
-    const QByteArray list("[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=/music/a.mp3\r\n[图片]\r\n");
+    const QByteArray list(
+        "[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=/music/a.mp3\r\n[图片]\r\n");
     for (int i = 0; i < 2000; ++i) {
         QFile file(program.filePath(QStringLiteral("任务%1.ini").arg(i)));
         file.open(QIODevice::WriteOnly);

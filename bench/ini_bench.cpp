@@ -13,15 +13,19 @@ int main()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("【SONG】.ini"));
-    const QStringList keys{QStringLiteral("Name"), QStringLiteral("Time"), QStringLiteral("Duration"),
-                           QStringLiteral("Type"), QStringLiteral("Device"), QStringLiteral("Recurrence"),
+    const QStringList keys{QStringLiteral("Name"),   QStringLiteral("Time"),   QStringLiteral("Duration"),
+                           QStringLiteral("Type"),   QStringLiteral("Device"), QStringLiteral("Recurrence"),
                            QStringLiteral("Remind"), QStringLiteral("Index")};
     QList<IniFields> tasks;
     for (int i = 1; i <= 2000; ++i)
-        tasks.append({{keys[0], QStringLiteral("上课铃%1").arg(i)}, {keys[1], QStringLiteral("08:00:00")},
-                      {keys[2], QStringLiteral("08:10:00")}, {keys[3], QStringLiteral("80")},
-                      {keys[4], QStringLiteral("一二三四五")}, {keys[5], QStringLiteral("顺序")},
-                      {keys[6], QStringLiteral("开")}, {keys[7], QString()}});
+        tasks.append({{keys[0], QStringLiteral("上课铃%1").arg(i)},
+                      {keys[1], QStringLiteral("08:00:00")},
+                      {keys[2], QStringLiteral("08:10:00")},
+                      {keys[3], QStringLiteral("80")},
+                      {keys[4], QStringLiteral("一二三四五")},
+                      {keys[5], QStringLiteral("顺序")},
+                      {keys[6], QStringLiteral("开")},
+                      {keys[7], QString()}});
     NumberedList(path, QStringLiteral("FileInfo"), QStringLiteral("Name")).rewrite(tasks);
 
     QList<double> runs;

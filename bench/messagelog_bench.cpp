@@ -40,7 +40,9 @@ double medianMs(const std::function<void(int)> &work)
 
 QString message(int i)
 {
-    return QStringLiteral("[2026-05-04 08:%1:00]正在播放:/home/station/媒体/早操音乐/第%2首.mp3").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i);
+    return QStringLiteral("[2026-05-04 08:%1:00]正在播放:/home/station/媒体/早操音乐/第%2首.mp3")
+        .arg(i % 60, 2, 10, QLatin1Char('0'))
+        .arg(i);
 }
 
 } // namespace

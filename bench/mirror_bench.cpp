@@ -27,7 +27,11 @@ namespace {
 // The mirrors follow the main player alone: no picture, no caption.
 class BenchSources : public MirrorSources {
 public:
-    BenchSources(const MediaPlayer &main, const QString &item) : m_main(main), m_item(item) {}
+    BenchSources(const MediaPlayer &main, const QString &item)
+        : m_main(main),
+          m_item(item)
+    {
+    }
     const MediaPlayer &mainPlayer() const override { return m_main; }
     QString currentItem() const override { return m_item; }
     bool pictureShown() const override { return false; }
@@ -140,7 +144,8 @@ int main(int argc, char *argv[])
                 static_cast<long long>(withPreview.dropped));
     std::printf("with preview and full screen: CPU %6.1f %% of one core, %lld dropped frames\n", withBoth.cpu,
                 static_cast<long long>(withBoth.dropped));
-    std::printf("full-screen mirror seeks: %d in %d s, %.1f a minute (goal: 0 dropped frames, at most 1 seek a minute)\n",
-                seeks, phase, seeks * 60.0 / phase);
+    std::printf(
+        "full-screen mirror seeks: %d in %d s, %.1f a minute (goal: 0 dropped frames, at most 1 seek a minute)\n",
+        seeks, phase, seeks * 60.0 / phase);
     return 0;
 }

@@ -82,9 +82,7 @@ int main(int argc, char **argv)
     qint64 longestStall = 0;
     QTimer watch;
     watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.restart());
-    });
+    QObject::connect(&watch, &QTimer::timeout, [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
 
     const int slides = 16;
     QList<double> latencies;

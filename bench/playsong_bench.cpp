@@ -37,16 +37,32 @@ bool writeWav(const QString &path, double seconds)
     const int rate = 44100;
     const quint32 samples = static_cast<quint32>(seconds * rate);
     QByteArray out("RIFF");
-    auto le32 = [&out](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto le16 = [&out](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    auto le32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto le16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     le32(36 + samples * 4);
     out.append("WAVEfmt ");
-    le32(16); le16(1); le16(2); le32(rate); le32(rate * 4); le16(4); le16(16);
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(rate);
+    le32(rate * 4);
+    le16(4);
+    le16(16);
     out.append("data");
     le32(samples * 4);
     for (quint32 i = 0; i < samples; ++i) {
-        const auto v = static_cast<quint16>(static_cast<qint16>(std::sin(2 * std::numbers::pi * 440.0 * i / rate) * 8000));
-        le16(v); le16(v);
+        const auto v =
+            static_cast<quint16>(static_cast<qint16>(std::sin(2 * std::numbers::pi * 440.0 * i / rate) * 8000));
+        le16(v);
+        le16(v);
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
@@ -54,7 +70,7 @@ bool writeWav(const QString &path, double seconds)
 
 double cpuSeconds()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -112,7 +128,8 @@ int main(int argc, char *argv[])
     }
     std::sort(startMs.begin(), startMs.end());
     std::printf("PlaySong to state 3: median %.1f ms, min %.1f ms, max %.1f ms (20 plays, ao=%s)\n",
-                (startMs.at(9) + startMs.at(10)) / 2, startMs.first(), startMs.last(), qPrintable(settings.audioOutput));
+                (startMs.at(9) + startMs.at(10)) / 2, startMs.first(), startMs.last(),
+                qPrintable(settings.audioOutput));
 
     player.stop();
     panel.PlaySong();

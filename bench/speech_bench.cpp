@@ -48,8 +48,8 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
         lastTick = now;
     });
     bool ended = false;
-    const auto started = QObject::connect(window.Voice, &SpeechVoice::StartStream,
-                                          [&] { run.firstSample = clock.elapsed(); });
+    const auto started =
+        QObject::connect(window.Voice, &SpeechVoice::StartStream, [&] { run.firstSample = clock.elapsed(); });
     const auto finished = QObject::connect(window.Voice, &SpeechVoice::EndStream, [&](int, qint64 bytes) {
         const qint64 heard = run.firstSample + bytes / 2 * 1000 / sampleRate;
         run.endLate = clock.elapsed() - heard;
@@ -59,7 +59,8 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
     clock.start();
     probe.start();
     window.SpeakBtn_Click(SpeakNow::Caller::Operator);
-    while (clock.elapsed() < 120000 && (toTheEnd ? !ended : run.firstSample < 0 || clock.elapsed() < run.firstSample + 1000))
+    while (clock.elapsed() < 120000 &&
+           (toTheEnd ? !ended : run.firstSample < 0 || clock.elapsed() < run.firstSample + 1000))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     probe.stop();
     QObject::disconnect(started);
@@ -73,7 +74,11 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
 // Answers the save dialog with one path and notes the boxes shown.
 class SaveDialogs final : public DialogService {
 public:
-    explicit SaveDialogs(QString path) : m_path(std::move(path)) { installDialogs(this); }
+    explicit SaveDialogs(QString path)
+        : m_path(std::move(path))
+    {
+        installDialogs(this);
+    }
     ~SaveDialogs() override { installDialogs(nullptr); }
     int askYesNo(const QString &, const QString &) override { return No; }
     void showMessage(const QString &text, const QString &) override { shown = text; }
@@ -91,10 +96,11 @@ qint64 afterTone(TTSAppMain &window, const QString &text)
     QElapsedTimer clock;
     qint64 toneEnd = -1;
     qint64 first = -1;
-    const auto ended = QObject::connect(widgetNamed<MediaPlayer>(window, "wmpPlayBG"), &MediaPlayer::playStateChanged, [&](int state) {
-        if (state == MediaPlayer::Stopped && first < 0) // the last stop before the speech
-            toneEnd = clock.elapsed();
-    });
+    const auto ended =
+        QObject::connect(widgetNamed<MediaPlayer>(window, "wmpPlayBG"), &MediaPlayer::playStateChanged, [&](int state) {
+            if (state == MediaPlayer::Stopped && first < 0) // the last stop before the speech
+                toneEnd = clock.elapsed();
+        });
     const auto started = QObject::connect(window.Voice, &SpeechVoice::StartStream, [&] { first = clock.elapsed(); });
     widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->setPlainText(text);
     widgetNamed<QCheckBox>(window, "chkMTone")->setChecked(true);
@@ -144,9 +150,11 @@ void print(const char *what, std::vector<Run> runs, bool withEnd)
     }
     std::printf("%s, %zu runs:\n", what, runs.size());
     std::printf("  click to first sample: min %lld ms, median %lld ms, max %lld ms (target under 300 ms)\n",
-                static_cast<long long>(runs.front().firstSample), static_cast<long long>(runs[runs.size() / 2].firstSample),
+                static_cast<long long>(runs.front().firstSample),
+                static_cast<long long>(runs[runs.size() / 2].firstSample),
                 static_cast<long long>(runs.back().firstSample));
-    std::printf("  longest stall of the window's thread: %lld ms (target under 50 ms)\n", static_cast<long long>(stall));
+    std::printf("  longest stall of the window's thread: %lld ms (target under 50 ms)\n",
+                static_cast<long long>(stall));
     if (withEnd)
         std::printf("  EndStream after the last sample: at most %lld ms (target at most 200 ms)\n",
                     static_cast<long long>(late));

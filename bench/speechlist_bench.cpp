@@ -23,8 +23,9 @@ QList<SpeechTask> tasks(const QString &folder)
     QList<SpeechTask> list;
     for (int i = 0; i < 300; ++i) {
         const int start = 6 * 3600 + i * 120 + i % 10;
-        const SpeechTask t = SpeechTaskFixtures::task(QStringLiteral("播音任务%1").arg(i), SpeechTask::timeText(start),
-                                                      QStringLiteral("10"), SpeechTask::timeText(start + 100 * 60), i + 1);
+        const SpeechTask t =
+            SpeechTaskFixtures::task(QStringLiteral("播音任务%1").arg(i), SpeechTask::timeText(start),
+                                     QStringLiteral("10"), SpeechTask::timeText(start + 100 * 60), i + 1);
         list.append(t);
         TextFile::writeLines(folder + QLatin1Char('/') + t.name() + QStringLiteral(".ini"),
                              {QStringLiteral("请同学们做好准备，第%1项播音").arg(i)});

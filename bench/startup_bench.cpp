@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     }
     std::sort(times.begin(), times.end());
     std::printf("start to console loaded and tray icon added, empty program folder, %d runs:\n", runs);
-    std::printf("  min %lld ms, median %lld ms, max %lld ms (target under 1000 ms)\n", static_cast<long long>(times.front()),
-                static_cast<long long>(times[times.size() / 2]), static_cast<long long>(times.back()));
+    std::printf("  min %lld ms, median %lld ms, max %lld ms (target under 1000 ms)\n",
+                static_cast<long long>(times.front()), static_cast<long long>(times[times.size() / 2]),
+                static_cast<long long>(times.back()));
     return 0;
 }

@@ -84,8 +84,7 @@ int main()
     std::sort(ticks.begin(), ticks.end());
     std::printf("task clock tick, 2,000 tasks today (%lld actions over %zu ticks): median %.4f ms, "
                 "99th percentile %.4f ms (target: median under 0.5 ms)\n",
-                static_cast<long long>(actions), ticks.size(), ticks[ticks.size() / 2],
-                ticks[ticks.size() * 99 / 100]);
+                static_cast<long long>(actions), ticks.size(), ticks[ticks.size() / 2], ticks[ticks.size() * 99 / 100]);
     nextTaskStatusTicks(day);
     return 0;
 }

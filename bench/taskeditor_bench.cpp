@@ -28,7 +28,11 @@
 namespace {
 // The console around the commands: only the grid's reload and the editor.
 struct CommandsTarget final : TaskCommandsTarget {
-    CommandsTarget(TaskGrid &g, FormAddTask &e) : grid(g), editor(e) {}
+    CommandsTarget(TaskGrid &g, FormAddTask &e)
+        : grid(g),
+          editor(e)
+    {
+    }
     bool reloadTaskList(bool sort) override { return grid.IntiLoad(sort); }
     void restoreConsole() override {}
     bool previewListTicked() const override { return false; }
@@ -81,8 +85,12 @@ int main(int argc, char **argv)
     UnattendedDialogService boxes;
     installDialogs(&boxes);
 
-    const QStringList rules{QStringLiteral("每天"), QStringLiteral("一三五"), QStringLiteral("二四"), QString(),
-                            QStringLiteral("指定 2026-05-20"), QStringLiteral("指定 2026-07-01")};
+    const QStringList rules{QStringLiteral("每天"),
+                            QStringLiteral("一三五"),
+                            QStringLiteral("二四"),
+                            QString(),
+                            QStringLiteral("指定 2026-05-20"),
+                            QStringLiteral("指定 2026-07-01")};
     QString song;
     for (int i = 1; i <= 500; ++i)
         song += QStringLiteral("[FileInfo%1]\r\nName=任务%1\r\nTime=08:00:00\r\nDuration=09:00:00\r\nType=50\r\n"
@@ -121,8 +129,7 @@ int main(int argc, char **argv)
     std::printf("task editor, 1,000 list entries: open %.1f ms, save %.1f ms, %lld entries kept (target: under "
                 "200 ms each)\n",
                 open, saves[saves.size() / 2], static_cast<long long>(kept));
-    std::printf("本月 view, 500 tasks: %.2f ms, %d rows (target: under 50 ms)\n", month,
-                grid.gridModel().rowCount());
+    std::printf("本月 view, 500 tasks: %.2f ms, %d rows (target: under 50 ms)\n", month, grid.gridModel().rowCount());
     installDialogs(nullptr);
     return 0;
 }

@@ -56,12 +56,14 @@ int main(int argc, char *argv[])
         list += QStringLiteral("[FileInfo%1]\r\nName=铃%1\r\nTime=%2\r\nDuration=%3\r\nType=80\r\nDevice=每天\r\n"
                                "Recurrence=顺序\r\nRemind=开\r\nIndex=%1\r\n")
                     .arg(i + 1)
-                    .arg(start.toString(QStringLiteral("HH:mm:ss")), start.addSecs(20).toString(QStringLiteral("HH:mm:ss")));
+                    .arg(start.toString(QStringLiteral("HH:mm:ss")),
+                         start.addSecs(20).toString(QStringLiteral("HH:mm:ss")));
         QFile media(home.filePath(QStringLiteral("铃%1.ini").arg(i + 1)));
         if (!media.open(QIODevice::WriteOnly))
             return 1;
-        media.write(TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=") + song
-                                      + QStringLiteral("\r\n")));
+        media.write(
+            TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=") +
+                              song + QStringLiteral("\r\n")));
     }
     QFile songs(home.filePath(QStringLiteral("【SONG】.ini")));
     if (!songs.open(QIODevice::WriteOnly))
@@ -93,8 +95,9 @@ int main(int argc, char *argv[])
         taskClock.timCheck_Timer();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("task start second to player playing: median %.1f ms, max %.1f ms over %d starts (target under 150 ms)\n",
-                ms[ms.size() / 2], ms.back(), runs);
+    std::printf(
+        "task start second to player playing: median %.1f ms, max %.1f ms over %d starts (target under 150 ms)\n",
+        ms[ms.size() / 2], ms.back(), runs);
     installClock(nullptr);
     return 0;
 }

@@ -41,8 +41,8 @@ double bell(double t, double frequency)
     const double attack = std::min(1.0, t / 0.006);
     const double decay = std::exp(-t * 2.4);
     const double w = 2.0 * std::numbers::pi * frequency * t;
-    const double tone = std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t * 3.0)
-        + 0.12 * std::sin(3.01 * w) * std::exp(-t * 5.0);
+    const double tone =
+        std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t * 3.0) + 0.12 * std::sin(3.01 * w) * std::exp(-t * 5.0);
     return attack * decay * tone;
 }
 } // namespace

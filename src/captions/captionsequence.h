@@ -22,7 +22,7 @@ public:
     // One minute of the switching timer.
     struct OrderStep {
         bool stopTimer = false;
-        int show = 0;            // item to start at once, 0 for none
+        int show = 0;             // item to start at once, 0 for none
         bool hideCaption = false; // once mode has shown every item
     };
     // Loop mode switches when the count reaches or passes the switch time,

@@ -147,7 +147,6 @@ frmMoveFont::frmMoveFont(CaptionRunner &runner, CaptionOverlay &overlay, Caption
     m_runner.readControlsFrom(*this);
 }
 
-
 void frmMoveFont::layOut()
 {
     auto *minimise = button(QStringLiteral("imgZMminfrm"), QStringLiteral("—"), this);

@@ -23,8 +23,8 @@ QString controlFile()
 } // namespace
 
 frmTimeShow::frmTimeShow(ClockFontTarget &clock, QWidget *parent)
-    : LongLivedWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                  Qt::WindowCloseButtonHint),
+    : LongLivedWindow(parent,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_clock(clock),
       cmdTimeFontSet(new QPushButton(QStringLiteral("时间字体设置"), this)),
       lblTimeDemo(new QLabel(QStringLiteral("12:00:00"), this))

@@ -9,9 +9,8 @@ QDateTime minuteOf(const QDateTime &time)
 }
 } // namespace
 
-QList<TimedCaptionCheck::Event> TimedCaptionCheck::check(const QDateTime &now,
-                                                          const QList<captionTimedRecord> &records, bool timedMode,
-                                                          bool captionsOn)
+QList<TimedCaptionCheck::Event> TimedCaptionCheck::check(const QDateTime &now, const QList<captionTimedRecord> &records,
+                                                         bool timedMode, bool captionsOn)
 {
     const QDateTime minute = minuteOf(now);
     QDateTime first = minute;

@@ -31,8 +31,7 @@ public:
     // 字幕任务 box is ticked, when switched "开" and their start "HH:mm" is
     // the minute's; the end of the caption started last follows the starts
     // of its minute, whatever the mode.
-    QList<Event> check(const QDateTime &now, const QList<captionTimedRecord> &records, bool timedMode,
-                       bool captionsOn);
+    QList<Event> check(const QDateTime &now, const QList<captionTimedRecord> &records, bool timedMode, bool captionsOn);
 
     // Forgets a pending end (loop or once mode took over).
     void clearPending();

@@ -50,20 +50,20 @@ QtFileFilter toQtFileFilter(const QString &pipeFilter, int selectedPair)
     QtFileFilter result;
     result.filter = entries.join(QStringLiteral(";;"));
     if (!entries.isEmpty())
-        result.selectedFilter = (selectedPair >= 1 && selectedPair <= entries.size()) ? entries.at(selectedPair - 1)
-                                                                                       : entries.first();
+        result.selectedFilter =
+            (selectedPair >= 1 && selectedPair <= entries.size()) ? entries.at(selectedPair - 1) : entries.first();
     return result;
 }
 
 QString mediaFileFilter()
 {
     return QStringLiteral(
-    "All Files (*.*)|*.*|AV_Type Files|*.mp3;*.rmvb;*.rm;*.swf;*.mp4;*.midi;*.VOB;*.mov;*.dvd;*.mpeg;*.asf;*.wma;*.dat;"
-    "*.wav;*.avi;*.mov;*.wmv;*.mid;*.rmi;*.ts;*.mkv;*.tp;*.cue;*.flac;*.ape|mp3 Files (*.mp3)|*.mp3|VOB Files "
-    "(*.VOB)|*.VOB|RMVB Files (*.rmvb)|*.rmvb|RM Files (*.rm)|*.rm|Mp4 Files (*.mp4)|*.mp4 |SWF Files (*.swf)|*.swf|"
-    "MIDI Files (*.midi)|*.midi|MOV Files (*.mov)|*.mov|DVD Files (*.dvd)|*.dvd|MPEG Files (*.mpeg)|*.mpeg|Asf Files "
-    "(*.asf)|*.asf|Wma Files (*.wma)|*.wma|Video Files (*.dat)|*.dat|WAVE Files (*.wav)|*.wav|AVI Files "
-    "(*.avi)|*.avi|Movie Files (*.mov)|*.mov|Media Files (*.wmv)|*.wmv|Mid Files (*.mid;*.rmi)|*.mid;*.rmi|ts Files "
-    "(*.ts )|*.ts|mkv Files (*.mkv )|*.mkv|tp Files (*.tp )|*.tp|cue Files (*.cue )|*.cue|flac Files (*.flac "
-    ")|*.flac|ape Files (*.ape )|*.ape");
+        "All Files (*.*)|*.*|AV_Type Files|*.mp3;*.rmvb;*.rm;*.swf;*.mp4;*.midi;*.VOB;*.mov;*.dvd;*.mpeg;*.asf;*.wma;*.dat;"
+        "*.wav;*.avi;*.mov;*.wmv;*.mid;*.rmi;*.ts;*.mkv;*.tp;*.cue;*.flac;*.ape|mp3 Files (*.mp3)|*.mp3|VOB Files "
+        "(*.VOB)|*.VOB|RMVB Files (*.rmvb)|*.rmvb|RM Files (*.rm)|*.rm|Mp4 Files (*.mp4)|*.mp4 |SWF Files (*.swf)|*.swf|"
+        "MIDI Files (*.midi)|*.midi|MOV Files (*.mov)|*.mov|DVD Files (*.dvd)|*.dvd|MPEG Files (*.mpeg)|*.mpeg|Asf Files "
+        "(*.asf)|*.asf|Wma Files (*.wma)|*.wma|Video Files (*.dat)|*.dat|WAVE Files (*.wav)|*.wav|AVI Files "
+        "(*.avi)|*.avi|Movie Files (*.mov)|*.mov|Media Files (*.wmv)|*.wmv|Mid Files (*.mid;*.rmi)|*.mid;*.rmi|ts Files "
+        "(*.ts )|*.ts|mkv Files (*.mkv )|*.mkv|tp Files (*.tp )|*.tp|cue Files (*.cue )|*.cue|flac Files (*.flac "
+        ")|*.flac|ape Files (*.ape )|*.ape");
 }

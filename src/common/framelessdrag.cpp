@@ -27,11 +27,8 @@ bool FramelessDrag::eventFilter(QObject *watched, QEvent *event)
         if (m_dragging)
             m_window->move(m_window->pos() - m_grip + static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: m_dragging = false; break;
+    default: break;
     }
     return false;
 }

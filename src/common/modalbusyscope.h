@@ -7,8 +7,15 @@
 // installed dialog service's state.
 class ModalBusyScope {
 public:
-    ModalBusyScope() : ModalBusyScope(dialogs().modalBusy()) {}
-    explicit ModalBusyScope(ModalBusy &busy) : m_busy(busy) { m_busy.setBusy(true); }
+    ModalBusyScope()
+        : ModalBusyScope(dialogs().modalBusy())
+    {
+    }
+    explicit ModalBusyScope(ModalBusy &busy)
+        : m_busy(busy)
+    {
+        m_busy.setBusy(true);
+    }
     ~ModalBusyScope() { m_busy.setBusy(false); }
     ModalBusyScope(const ModalBusyScope &) = delete;
     ModalBusyScope &operator=(const ModalBusyScope &) = delete;

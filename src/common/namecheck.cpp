@@ -13,10 +13,10 @@ namespace NameCheck {
 QStringList stationFileNames()
 {
     return {
-        QStringLiteral("【CONTROL】"), QStringLiteral("【TIMERSET】"), QStringLiteral("【SONG】"),
-        QStringLiteral("【DATE】"), QStringLiteral("【IMAGE】"), QStringLiteral("【SCROLL】"),
+        QStringLiteral("【CONTROL】"), QStringLiteral("【TIMERSET】"),     QStringLiteral("【SONG】"),
+        QStringLiteral("【DATE】"),    QStringLiteral("【IMAGE】"),        QStringLiteral("【SCROLL】"),
         QStringLiteral("【BGMUSIC】"), QStringLiteral("【PRESENTATION】"), QStringLiteral("【TTS】"),
-        QStringLiteral("【PLAYLOG】"), QStringLiteral("【FILEBAK】"), QStringLiteral("TONE"),
+        QStringLiteral("【PLAYLOG】"), QStringLiteral("【FILEBAK】"),      QStringLiteral("TONE"),
     };
 }
 

@@ -15,8 +15,8 @@ enum class Verdict {
     Empty,              // nothing left after trimming
     ForbiddenCharacter, // one of " \ / : * ? < > |
     ControlCharacter,
-    TooLong,            // MaxBytes or more code-page bytes
-    StationFileName,    // the name of one of the station's own files
+    TooLong,         // MaxBytes or more code-page bytes
+    StationFileName, // the name of one of the station's own files
 };
 
 // A name takes fewer code-page bytes than this: the longest value an INI

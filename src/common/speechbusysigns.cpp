@@ -2,5 +2,6 @@
 
 bool speechBusy(const SpeechBusySigns &signs)
 {
-    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying() || signs.speechWorkRunning();
+    return signs.stopEnabled() || signs.afterSpeechTimerActive() || signs.backgroundPlaying() ||
+           signs.speechWorkRunning();
 }

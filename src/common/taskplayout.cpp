@@ -55,7 +55,8 @@ QString missingMediaLine(const QString &taskName, const QString &path)
 
 QStringList removeMissingPictures(QStringList &pictures)
 {
-    return removeUnplayable(pictures, [](const QString &path) { return path + QStringLiteral("，路径错误，已自动删除！"); });
+    return removeUnplayable(pictures,
+                            [](const QString &path) { return path + QStringLiteral("，路径错误，已自动删除！"); });
 }
 
 } // namespace TaskPlayout

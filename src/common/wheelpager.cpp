@@ -8,7 +8,9 @@ namespace {
 constexpr int OneNotch = 120;
 }
 
-WheelPager::WheelPager(QAbstractScrollArea *view) : QObject(view), m_view(view)
+WheelPager::WheelPager(QAbstractScrollArea *view)
+    : QObject(view),
+      m_view(view)
 {
     view->viewport()->installEventFilter(this);
 }
@@ -19,8 +21,8 @@ bool WheelPager::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *wheel = static_cast<QWheelEvent *>(event);
     const QPoint delta = wheel->angleDelta();
-    if (delta.x() != 0 || (delta.y() != OneNotch && delta.y() != -OneNotch)
-        || wheel->modifiers() != Qt::NoModifier || wheel->buttons() != Qt::NoButton)
+    if (delta.x() != 0 || (delta.y() != OneNotch && delta.y() != -OneNotch) || wheel->modifiers() != Qt::NoModifier ||
+        wheel->buttons() != Qt::NoButton)
         return false;
     m_view->verticalScrollBar()->triggerAction(delta.y() < 0 ? QAbstractSlider::SliderPageStepAdd
                                                              : QAbstractSlider::SliderPageStepSub);

@@ -55,7 +55,9 @@ bool removeIfThere(const QString &path)
 } // namespace
 
 AutoRunEntry::AutoRunEntry(QString programPath, QString folder, QString programHome)
-    : m_programPath(std::move(programPath)), m_folder(std::move(folder)), m_programHome(std::move(programHome))
+    : m_programPath(std::move(programPath)),
+      m_folder(std::move(folder)),
+      m_programHome(std::move(programHome))
 {
 }
 

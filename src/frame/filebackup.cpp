@@ -102,18 +102,10 @@ CopyReport CopyFiles(const QStringList &files, const QString &from, const QStrin
         const QString name = fromDir.relativeFilePath(file);
         QString why;
         switch (copyOne(file, to, name, &why)) {
-        case Copied::Yes:
-            ++report.copied;
-            break;
-        case Copied::Existed:
-            report.existed.append(file);
-            break;
-        case Copied::Failed:
-            report.failed.append(file);
-            break;
-        case Copied::Skipped:
-            report.skipped.append(name + QStringLiteral("（") + why + QStringLiteral("）"));
-            break;
+        case Copied::Yes: ++report.copied; break;
+        case Copied::Existed: report.existed.append(file); break;
+        case Copied::Failed: report.failed.append(file); break;
+        case Copied::Skipped: report.skipped.append(name + QStringLiteral("（") + why + QStringLiteral("）")); break;
         }
         if (progress)
             progress(i + 1, int(files.size()));
@@ -180,15 +172,15 @@ QStringList recoverRestores(const QString &program)
     for (const RestoreTransaction::Recovered &one : RestoreTransaction::recover(program)) {
         const RestoreTransaction::Result &result = one.result;
         if (!result.whole)
-            lines.append(QStringLiteral("上次的还原数据中途停止，未能恢复软件目录：") + result.error
-                         + QStringLiteral("；文件保存在") + one.staging);
+            lines.append(QStringLiteral("上次的还原数据中途停止，未能恢复软件目录：") + result.error +
+                         QStringLiteral("；文件保存在") + one.staging);
         else if (one.decision == RestoreTransaction::Decision::Finish)
             lines.append(QStringLiteral("上次的还原数据中途停止，已完成还原：软件目录下为备份中的文件"));
         else if (one.finishError.isEmpty())
             lines.append(QStringLiteral("上次的还原数据中途停止，已撤销还原：软件目录下为还原前的文件"));
         else
-            lines.append(QStringLiteral("上次的还原数据中途停止，未能完成（") + one.finishError
-                         + QStringLiteral("），已撤销还原：软件目录下为还原前的文件"));
+            lines.append(QStringLiteral("上次的还原数据中途停止，未能完成（") + one.finishError +
+                         QStringLiteral("），已撤销还原：软件目录下为还原前的文件"));
         for (const QString &file : result.skipped)
             lines.append(QStringLiteral("还原数据时未还原：") + file);
     }

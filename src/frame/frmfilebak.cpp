@@ -188,8 +188,9 @@ void frmFileBak::cmdBak_Click()
 void frmFileBak::cmdImport_Click()
 {
     const int answer = dialogs().askYesNo(
-        QStringLiteral("该操作会删除软件根目录下所有（*.ini）和（*.txt）原文件内容并会退出软件，需要您手动运行软件才能生效，"
-                       "您真的要执行吗？"),
+        QStringLiteral(
+            "该操作会删除软件根目录下所有（*.ini）和（*.txt）原文件内容并会退出软件，需要您手动运行软件才能生效，"
+            "您真的要执行吗？"),
         QStringLiteral("警告"));
     if (answer != DialogService::Yes)
         return;
@@ -215,7 +216,8 @@ void frmFileBak::cmdImport_Click()
         [this](const Outcome &outcome) {
             if (!outcome.text.isEmpty()) {
                 FileBytes::holdWrites(false);
-                dialogs().showMessage(QStringLiteral("还原未完成，软件目录下的原文件已放回：") + outcome.text, QString());
+                dialogs().showMessage(QStringLiteral("还原未完成，软件目录下的原文件已放回：") + outcome.text,
+                                      QString());
                 return;
             }
             logIntoRestoredLog(outcome.logLines);
@@ -259,10 +261,11 @@ void frmFileBak::runOffThread(QPushButton *button, std::function<Outcome(const P
             if (percent == shown)
                 return;
             shown = percent;
-            QMetaObject::invokeMethod(this, [this, button, percent] { showProgress(button, percent); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, button, percent] { showProgress(button, percent); }, Qt::QueuedConnection);
         });
-        QMetaObject::invokeMethod(this, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
     });
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_thread->start();

@@ -68,10 +68,10 @@ QList<DaytimeServer> timeServers()
     if (anyKey)
         return servers;
     // NIST's servers answer the daytime protocol in the layout read here.
-    for (const char *host : {"time-a-g.nist.gov", "time-b-g.nist.gov", "time-c-g.nist.gov", "time-d-g.nist.gov",
-                             "time-e-g.nist.gov", "time-a-wwv.nist.gov", "time-b-wwv.nist.gov", "time-c-wwv.nist.gov",
-                             "time-d-wwv.nist.gov", "time-e-wwv.nist.gov", "time-a-b.nist.gov", "time-b-b.nist.gov",
-                             "time-c-b.nist.gov", "time-d-b.nist.gov"})
+    for (const char *host :
+         {"time-a-g.nist.gov", "time-b-g.nist.gov", "time-c-g.nist.gov", "time-d-g.nist.gov", "time-e-g.nist.gov",
+          "time-a-wwv.nist.gov", "time-b-wwv.nist.gov", "time-c-wwv.nist.gov", "time-d-wwv.nist.gov",
+          "time-e-wwv.nist.gov", "time-a-b.nist.gov", "time-b-b.nist.gov", "time-c-b.nist.gov", "time-d-b.nist.gov"})
         servers.append({QString::fromLatin1(host), 13});
     return servers;
 }

@@ -79,8 +79,9 @@ MainForm1::MainForm1(ModalBusy &busy, const SystemTray &tray, QWidget *parent)
     Label2 = new QLabel(this);
     imgFrmMinHide = cornerPicture(QStringLiteral("imgFrmMinHide"), StationPictures::minimisePicture(), this);
     imgExitFrmMain = cornerPicture(QStringLiteral("imgExitFrmMain"), StationPictures::closePicture(), this);
-    cmdOpenAdvertising = functionButton(QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
-                                        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this);
+    cmdOpenAdvertising = functionButton(
+        QStringLiteral("cmdOpenAdvertising"), QStringLiteral("媒体广告"),
+        QStringLiteral("适用于屏保模式播放多媒体广告，也适用于定时任务播放完后的定时播放多媒体广告"), this);
     cmdScrollOpen = functionButton(QStringLiteral("cmdScrollOpen"), QStringLiteral("字幕任务"),
                                    QStringLiteral("适用于带大电视播放视频和图片时滚动字幕的管理功能"), this);
     cmdOpenTTS = functionButton(QStringLiteral("cmdOpenTTS"), QStringLiteral("播音任务"),
@@ -138,7 +139,8 @@ MainForm1::MainForm1(ModalBusy &busy, const SystemTray &tray, QWidget *parent)
         label->setStyleSheet(QStringLiteral("color: white;"));
         return label;
     };
-    lblTimeNow = {whiteLabel(QStringLiteral("lblTimeNow_0"), QString()), whiteLabel(QStringLiteral("lblTimeNow_1"), QString())};
+    lblTimeNow = {whiteLabel(QStringLiteral("lblTimeNow_0"), QString()),
+                  whiteLabel(QStringLiteral("lblTimeNow_1"), QString())};
     lblMusicName = whiteLabel(QStringLiteral("lblMusicName"), QString());
     Label5 = whiteLabel(QStringLiteral("Label5"), QStringLiteral("00:00 /"));
     Label6 = whiteLabel(QStringLiteral("Label6"), QStringLiteral("00:00"));

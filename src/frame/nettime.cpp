@@ -174,9 +174,7 @@ void netTime::clockAnswered(int load, int outcome, const QString &detail)
     if (load != m_load || !m_loaded)
         return;
     switch (ClockSetter::Outcome(outcome)) {
-    case ClockSetter::Outcome::Set:
-        appendMessage(successText());
-        break;
+    case ClockSetter::Outcome::Set: appendMessage(successText()); break;
     case ClockSetter::Outcome::SynchronisedBySystem:
         appendMessage(comparedOnlyText());
         logLine(QStringLiteral("网络校时：系统已开启自动时间同步，只比较未改动本机时间"));

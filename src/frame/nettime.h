@@ -81,5 +81,5 @@ private:
     bool m_loaded = false;
     QList<qint64> m_unconfirmed;  // offsets (s) of this load's large steps, in arrival order
     QDateTime m_firstUnconfirmed; // the first of them, named when it is refused
-    int m_load = 0; // counts the loads, so an answer of an earlier load is dropped
+    int m_load = 0;               // counts the loads, so an answer of an earlier load is dropped
 };

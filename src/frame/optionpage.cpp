@@ -41,7 +41,9 @@ QTimeEdit *makePicker(QWidget *parent, const QString &name, const QString &tip, 
 }
 } // namespace
 
-OptionPage::OptionPage(OptionEffects &effects, QWidget *parent) : QWidget(parent), m_effects(effects)
+OptionPage::OptionPage(OptionEffects &effects, QWidget *parent)
+    : QWidget(parent),
+      m_effects(effects)
 {
     setObjectName(QStringLiteral("OptionPage"));
     buildControls();
@@ -52,12 +54,9 @@ OptionPage::OptionPage(OptionEffects &effects, QWidget *parent) : QWidget(parent
 int OptionPage::value(const QCheckBox *box)
 {
     switch (box->checkState()) {
-    case Qt::Checked:
-        return SettingsRules::Ticked;
-    case Qt::PartiallyChecked:
-        return SettingsRules::Grey;
-    default:
-        return SettingsRules::Unticked;
+    case Qt::Checked: return SettingsRules::Ticked;
+    case Qt::PartiallyChecked: return SettingsRules::Grey;
+    default: return SettingsRules::Unticked;
     }
 }
 
@@ -71,14 +70,16 @@ void OptionPage::setValue(QCheckBox *box, int state)
 
 void OptionPage::buildControls()
 {
-    chkPic = makeBox(this, QStringLiteral("chkPic"), QStringLiteral("媒体广告"),
-                     QStringLiteral("勾选表示：每次运行软件时和定时任务结束时自动播放视频格式及图片自动全屏显示"), true);
+    chkPic =
+        makeBox(this, QStringLiteral("chkPic"), QStringLiteral("媒体广告"),
+                QStringLiteral("勾选表示：每次运行软件时和定时任务结束时自动播放视频格式及图片自动全屏显示"), true);
     chkScrollOpen = makeBox(this, QStringLiteral("chkScrollOpen"), QStringLiteral("字幕任务"),
                             QStringLiteral("可添加广告语，通知信息等等一些提示信息在屏幕上显示"), true);
     chkTTS = makeBox(this, QStringLiteral("chkTTS"), QStringLiteral("播音任务"),
                      QStringLiteral("启用后语音播报功能则生效"), true);
-    checkVoiceValue = makeBox(this, QStringLiteral("checkVoiceValue"), QStringLiteral("个性音量"),
-                              QStringLiteral("“勾选”是指使用每个任务曲目单独设定的播放音量，不勾选是统一音量。"), false);
+    checkVoiceValue =
+        makeBox(this, QStringLiteral("checkVoiceValue"), QStringLiteral("个性音量"),
+                QStringLiteral("“勾选”是指使用每个任务曲目单独设定的播放音量，不勾选是统一音量。"), false);
     chkPingBao = makeBox(this, QStringLiteral("chkPingBao"), QStringLiteral("屏保模式"),
                          QStringLiteral("该功能可在触摸一体查询机上使用"), true);
     chkHideFormAll = makeBox(this, QStringLiteral("chkHideFormAll"), QStringLiteral("隐藏窗口"),
@@ -94,7 +95,8 @@ void OptionPage::buildControls()
                           QStringLiteral("在视窗上显示出数字时钟"), false);
     chkWorkTime = makeBox(this, QStringLiteral("chkWorkTime"), QStringLiteral("工作时段"),
                           QStringLiteral("不勾选则默认为全天播放，勾选则按时间段播放"), false);
-    DTPicStartTime = makePicker(this, QStringLiteral("DTPicStartTime"), QStringLiteral("播放的开始时间"), QTime(8, 0, 0));
+    DTPicStartTime =
+        makePicker(this, QStringLiteral("DTPicStartTime"), QStringLiteral("播放的开始时间"), QTime(8, 0, 0));
     DTPicEndTime = makePicker(this, QStringLiteral("DTPicEndTime"), QStringLiteral("播放的结束时间"), QTime(23, 59, 0));
     chkAlarmTell = makeBox(this, QStringLiteral("chkAlarmTell"), QStringLiteral("整点报时"),
                            QStringLiteral("仅选择工作时段和播音结束的三分钟内有效报时"), false);
@@ -106,8 +108,7 @@ void OptionPage::buildControls()
 
     cboDelayRun = new QComboBox(this);
     cboDelayRun->setObjectName(QStringLiteral("cboDelayRun"));
-    cboDelayRun->setToolTip(
-        QStringLiteral("解决开机时播放窗口能延后全屏显示,建议选择20秒以上，广告播放时才有效。"));
+    cboDelayRun->setToolTip(QStringLiteral("解决开机时播放窗口能延后全屏显示,建议选择20秒以上，广告播放时才有效。"));
     for (int seconds = 1; seconds <= 60; ++seconds)
         cboDelayRun->addItem(QString::number(seconds));
     cboDelayRun->setCurrentIndex(-1);
@@ -153,9 +154,9 @@ void OptionPage::buildControls()
 void OptionPage::layOut()
 {
     m_options = new QGridLayout;
-    const QList<QCheckBox *> boxes{chkPic,         chkScrollOpen, chkTTS,       checkVoiceValue, chkPingBao,
-                                   chkHideFormAll, chkLowPathName, chkViewList, chkListColor,    chkNetTime,
-                                   chkTimeShow};
+    const QList<QCheckBox *> boxes{chkPic,       chkScrollOpen,  chkTTS,         checkVoiceValue,
+                                   chkPingBao,   chkHideFormAll, chkLowPathName, chkViewList,
+                                   chkListColor, chkNetTime,     chkTimeShow};
     for (int i = 0; i < boxes.size(); ++i)
         m_options->addWidget(boxes[i], i / 3, i % 3);
 
@@ -166,7 +167,8 @@ void OptionPage::layOut()
         line->addStretch();
         return line;
     };
-    auto *period = row({chkWorkTime, DTPicStartTime, new QLabel(QStringLiteral("~"), this), DTPicEndTime, chkAlarmTell});
+    auto *period =
+        row({chkWorkTime, DTPicStartTime, new QLabel(QStringLiteral("~"), this), DTPicEndTime, chkAlarmTell});
     auto *shutdown = row({chkCloseComputer, DTPCloseTime, chkclsRetime});
     auto *delay = row({chkAutoRun, cboDelayRun, new QLabel(QStringLiteral("秒"), this)});
     auto *logo = row({chkLogo, txtLogoTop, txtLogoLeft});
@@ -230,10 +232,9 @@ void OptionPage::connectHandlers()
     onClickWrite(chkAutoBackList, AutoBackList);
     onClick(chkCloseComputer, &OptionPage::chkCloseComputer_Click);
     onClickWrite(chkclsRetime, NoPlayCloseComputer);
-    const QList<std::pair<QCheckBox *, QString>> weekdays{{chkMonday, Monday},       {ChkTuesday, Tuesday},
-                                                          {ChkWednesday, Wednesday}, {ChkThursday, Thursday},
-                                                          {ChkFriday, Friday},       {ChkSaturday, Saturday},
-                                                          {chkSund, Sunday}};
+    const QList<std::pair<QCheckBox *, QString>> weekdays{
+        {chkMonday, Monday}, {ChkTuesday, Tuesday},   {ChkWednesday, Wednesday}, {ChkThursday, Thursday},
+        {ChkFriday, Friday}, {ChkSaturday, Saturday}, {chkSund, Sunday}};
     for (const auto &[box, key] : weekdays) {
         connect(box, &QCheckBox::clicked, this, [this, box, key] {
             box->setTristate(false);
@@ -283,9 +284,9 @@ void OptionPage::cboDelayRun_Click(int index)
 {
     if (index < 0)
         return;
-    reportIfFailed(m_file.writeControl(ControlIni::StartDelaySection, ControlIni::StartDelay,
-                                       cboDelayRun->itemText(index)),
-                   ControlIni::FileName, ControlIni::StartDelay);
+    reportIfFailed(
+        m_file.writeControl(ControlIni::StartDelaySection, ControlIni::StartDelay, cboDelayRun->itemText(index)),
+        ControlIni::FileName, ControlIni::StartDelay);
 }
 
 void OptionPage::checkVoiceValue_Click()
@@ -329,9 +330,9 @@ void OptionPage::chkListColor_Click()
 
 void OptionPage::chkNetTime_Click()
 {
-    reportIfFailed(m_file.writeControl(ControlIni::NetTimeSection, ControlIni::NetTime,
-                                       QString::number(value(chkNetTime))),
-                   ControlIni::FileName, ControlIni::NetTime);
+    reportIfFailed(
+        m_file.writeControl(ControlIni::NetTimeSection, ControlIni::NetTime, QString::number(value(chkNetTime))),
+        ControlIni::FileName, ControlIni::NetTime);
     if (chkNetTime->isChecked())
         m_effects.showNetworkTimeWindow();
 }

@@ -55,20 +55,20 @@ public:
     bool resetRunMarked() const;
 
     // The live settings, read by what they mean.
-    bool pictureShowOn() const;        // 媒体广告
-    bool captionsOn() const;           // 字幕任务
-    bool speechOn() const;             // 播音任务
-    bool personalVolumeOn() const;     // 个性音量
+    bool pictureShowOn() const;    // 媒体广告
+    bool captionsOn() const;       // 字幕任务
+    bool speechOn() const;         // 播音任务
+    bool personalVolumeOn() const; // 个性音量
     Qt::CheckState personalVolumeState() const;
-    bool screenSaverOn() const;        // 屏保模式
-    bool hideWindowsOn() const;        // 隐藏窗口
-    bool fileNameOnlyOn() const;       // 显示名称
-    bool previewListOn() const;        // 预览列表
-    bool listColourOn() const;         // 列表填色
-    bool netTimeOn() const;            // 网络校时
-    bool clockOn() const;              // 显示时间
-    bool logoOn() const;               // 台标LOGO
-    bool autoBackListOn() const;       // 自动返回列表
+    bool screenSaverOn() const;  // 屏保模式
+    bool hideWindowsOn() const;  // 隐藏窗口
+    bool fileNameOnlyOn() const; // 显示名称
+    bool previewListOn() const;  // 预览列表
+    bool listColourOn() const;   // 列表填色
+    bool netTimeOn() const;      // 网络校时
+    bool clockOn() const;        // 显示时间
+    bool logoOn() const;         // 台标LOGO
+    bool autoBackListOn() const; // 自动返回列表
     bool alarmTellOn() const;
     // The working period and whether it is on.
     bool workTimeOn() const;

@@ -12,16 +12,31 @@
 QCheckBox *OptionPage::boxStoredAs(const QString &key) const
 {
     using namespace ControlIni;
-    const std::pair<const QString &, QCheckBox *> boxes[] = {
-        {AlarmTell, chkAlarmTell},       {FileNameShow, chkLowPathName},  {ListColor, chkListColor},
-        {HideForm, chkHideFormAll},      {LogTips, chkLogTips},           {AutoBackList, chkAutoBackList},
-        {Speech, chkTTS},                {ViewList, chkViewList},         {ScreenSaver, chkPingBao},
-        {TimeShow, chkTimeShow},         {Logo, chkLogo},                 {ShowPictures, chkPic},
-        {ScrollText, chkScrollOpen},     {PersonalVolume, checkVoiceValue}, {CloseComputer, chkCloseComputer},
-        {Sunday, chkSund},               {Monday, chkMonday},             {Tuesday, ChkTuesday},
-        {Wednesday, ChkWednesday},       {Thursday, ChkThursday},         {Friday, ChkFriday},
-        {Saturday, ChkSaturday},         {NoPlayCloseComputer, chkclsRetime}, {NetTime, chkNetTime},
-        {WorkingPeriodOn, chkWorkTime}};
+    const std::pair<const QString &, QCheckBox *> boxes[] = {{AlarmTell, chkAlarmTell},
+                                                             {FileNameShow, chkLowPathName},
+                                                             {ListColor, chkListColor},
+                                                             {HideForm, chkHideFormAll},
+                                                             {LogTips, chkLogTips},
+                                                             {AutoBackList, chkAutoBackList},
+                                                             {Speech, chkTTS},
+                                                             {ViewList, chkViewList},
+                                                             {ScreenSaver, chkPingBao},
+                                                             {TimeShow, chkTimeShow},
+                                                             {Logo, chkLogo},
+                                                             {ShowPictures, chkPic},
+                                                             {ScrollText, chkScrollOpen},
+                                                             {PersonalVolume, checkVoiceValue},
+                                                             {CloseComputer, chkCloseComputer},
+                                                             {Sunday, chkSund},
+                                                             {Monday, chkMonday},
+                                                             {Tuesday, ChkTuesday},
+                                                             {Wednesday, ChkWednesday},
+                                                             {Thursday, ChkThursday},
+                                                             {Friday, ChkFriday},
+                                                             {Saturday, ChkSaturday},
+                                                             {NoPlayCloseComputer, chkclsRetime},
+                                                             {NetTime, chkNetTime},
+                                                             {WorkingPeriodOn, chkWorkTime}};
     for (const auto &[stored, box] : boxes)
         if (stored == key)
             return box;

@@ -127,7 +127,8 @@ QString stagingPrefix()
 
 QString makeStaging(const QString &program)
 {
-    const QString staging = QDir(program).filePath(stagingPrefix() + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString staging =
+        QDir(program).filePath(stagingPrefix() + QUuid::createUuid().toString(QUuid::WithoutBraces));
     return QDir().mkpath(stagedFolder(staging)) ? staging : QString();
 }
 
@@ -143,8 +144,8 @@ bool writeMarker(const QString &staging, const QStringList &topLevelNames, QStri
         bytes += QFile::encodeName(name) + '\0';
     const QString marker = QDir(staging).filePath(Marker);
     QFile part(marker + QStringLiteral(".part"));
-    const bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size()
-                         && part.flush();
+    const bool written =
+        part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size() && part.flush();
     part.close();
     // The staged files and the marker reach the disk before the marker's name.
     syncFileSystem(staging);

@@ -42,7 +42,7 @@ enum class Decision { Finish, RollBack };
 Decision decide(const QString &staging);
 
 struct Result {
-    bool whole = false; // the program folder's top level is the backup's (finish) or its own (roll back)
+    bool whole = false;  // the program folder's top level is the backup's (finish) or its own (roll back)
     QStringList skipped; // sub-folder files not put in place, each with why
     QString error;       // why not whole
 };
@@ -60,7 +60,7 @@ Result rollBack(const QString &staging, const QString &program, const Step &step
 struct Recovered {
     QString staging;
     Decision decision = Decision::RollBack; // what was done in the end
-    QString finishError; // why a marked restore was rolled back instead
+    QString finishError;                    // why a marked restore was rolled back instead
     Result result;
 };
 

@@ -36,7 +36,11 @@ int pixels(const QString &stored)
 
 SettingsLoader::SettingsLoader(OptionPage &page, OptionEffects &effects, SpeechSettingsTarget &speech,
                                PlayWindowSettingsTarget &playWindow, SettingsLoadState &loadState)
-    : m_page(page), m_effects(effects), m_speech(speech), m_playWindow(playWindow), m_loadState(loadState)
+    : m_page(page),
+      m_effects(effects),
+      m_speech(speech),
+      m_playWindow(playWindow),
+      m_loadState(loadState)
 {
 }
 

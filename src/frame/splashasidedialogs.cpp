@@ -5,16 +5,18 @@
 #include <QPointer>
 
 SplashAsideDialogs::SplashAsideDialogs(DialogService &boxes, SplashHolder &splash)
-    : m_boxes(boxes), m_splash(splash)
+    : m_boxes(boxes),
+      m_splash(splash)
 {
 }
 
-template <typename Open>
+template<typename Open>
 auto SplashAsideDialogs::withSplashAside(Open open)
 {
     struct Aside {
         QPointer<FrmTips> splash;
-        explicit Aside(FrmTips *tips) : splash(tips)
+        explicit Aside(FrmTips *tips)
+            : splash(tips)
         {
             if (splash)
                 splash->stepAside();

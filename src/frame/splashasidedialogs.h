@@ -30,7 +30,7 @@ public:
     QString saveFile(const QString &title, const QString &filter, const QString &selectedFilter) override;
 
 private:
-    template <typename Open>
+    template<typename Open>
     auto withSplashAside(Open open);
 
     DialogService &m_boxes;

@@ -9,7 +9,8 @@ int nextCount(int count)
 
 QString text(int count, bool startDelayRunning)
 {
-    const QString words = startDelayRunning ? QStringLiteral("正在延时启动中,请稍后") : QStringLiteral("正在加载数据，请稍后");
+    const QString words =
+        startDelayRunning ? QStringLiteral("正在延时启动中,请稍后") : QStringLiteral("正在加载数据，请稍后");
     return words + QString(count, QLatin1Char('.'));
 }
 

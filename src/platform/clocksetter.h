@@ -11,9 +11,9 @@
 class ClockSetter {
 public:
     enum class Outcome {
-        Set,                    // the system clock now shows the instant
-        SynchronisedBySystem,   // the system's own time synchronisation is on; nothing was set
-        Refused,                // the clock could not be set; detail says why
+        Set,                  // the system clock now shows the instant
+        SynchronisedBySystem, // the system's own time synchronisation is on; nothing was set
+        Refused,              // the clock could not be set; detail says why
     };
     using Done = std::function<void(Outcome outcome, const QString &detail)>;
 
@@ -28,7 +28,10 @@ public:
 // status 0 means set.
 class ProgramClockSetter final : public ClockSetter {
 public:
-    explicit ProgramClockSetter(QString program) : m_program(std::move(program)) {}
+    explicit ProgramClockSetter(QString program)
+        : m_program(std::move(program))
+    {
+    }
 
     void setUtc(const QDateTime &utc, Done done) override;
 

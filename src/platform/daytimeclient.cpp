@@ -4,7 +4,10 @@
 
 #include <QTcpSocket>
 
-DaytimeClient::DaytimeClient(QObject *parent) : QObject(parent) {}
+DaytimeClient::DaytimeClient(QObject *parent)
+    : QObject(parent)
+{
+}
 
 DaytimeClient::~DaytimeClient()
 {

@@ -28,12 +28,8 @@ struct EspeakCallback {
         for (espeak_EVENT *event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
             EspeakEngine::Event out;
             switch (event->type) {
-            case espeakEVENT_WORD:
-                out.type = EspeakEngine::Event::Word;
-                break;
-            case espeakEVENT_SENTENCE:
-                out.type = EspeakEngine::Event::Sentence;
-                break;
+            case espeakEVENT_WORD: out.type = EspeakEngine::Event::Word; break;
+            case espeakEVENT_SENTENCE: out.type = EspeakEngine::Event::Sentence; break;
             case espeakEVENT_MARK:
                 out.type = EspeakEngine::Event::Mark;
                 out.name = QString::fromUtf8(event->id.name ? event->id.name : "");
@@ -42,11 +38,8 @@ struct EspeakCallback {
                 out.type = EspeakEngine::Event::Phoneme;
                 out.name = QString::fromLatin1(event->id.string, int(qstrnlen(event->id.string, 8)));
                 break;
-            case espeakEVENT_END:
-                out.type = EspeakEngine::Event::End;
-                break;
-            default:
-                continue;
+            case espeakEVENT_END: out.type = EspeakEngine::Event::End; break;
+            default: continue;
             }
             out.sample = qint64(event->audio_position) * synthesis->m_sampleRate / 1000;
             out.textPosition = event->text_position;

@@ -42,9 +42,9 @@ public:
         QByteArray utf8;
         bool ssml = false;
         bool punctuation = false;
-        QString voice;         // "cmn-latn-pinyin+f2"
+        QString voice; // "cmn-latn-pinyin+f2"
         int wordsPerMinute = 175;
-        bool events = true;    // false: the sound alone (a file)
+        bool events = true; // false: the sound alone (a file)
     };
 
     // One synthesis under way: the engine thread appends the PCM (16-bit

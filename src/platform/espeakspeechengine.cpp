@@ -6,7 +6,8 @@
 #include "platform/wavfile.h"
 
 EspeakSpeechEngine::EspeakSpeechEngine(QString voice, int wordsPerMinute)
-    : m_voice(std::move(voice)), m_rate(wordsPerMinute)
+    : m_voice(std::move(voice)),
+      m_rate(wordsPerMinute)
 {
 }
 

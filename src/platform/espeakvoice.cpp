@@ -54,7 +54,10 @@ std::unique_ptr<EspeakVoice> EspeakVoice::create(PlayerFactory players, QList<Au
 
 EspeakVoice::EspeakVoice(PlayerFactory players, QList<AudioOutput> outputs, int sampleRate, QStringList baseVoices,
                          QObject *parent)
-    : SpeechVoice(parent), m_players(std::move(players)), m_outputs(std::move(outputs)), m_sampleRate(sampleRate)
+    : SpeechVoice(parent),
+      m_players(std::move(players)),
+      m_outputs(std::move(outputs)),
+      m_sampleRate(sampleRate)
 {
     for (const CatalogueVoice &voice : VoiceCatalogue::installed(baseVoices)) {
         m_descriptions.append(voice.description);
@@ -225,8 +228,8 @@ QString writeWave(EspeakEngine::Synthesis &synthesis, int sampleRate, int volume
     if (!writeAll(converted))
         return file.errorString();
     written += converted.size();
-    if (!file.seek(0) || !writeAll(wavHeader(format.sampleRate, format.channels, format.bits, quint32(written)))
-        || !file.commit())
+    if (!file.seek(0) || !writeAll(wavHeader(format.sampleRate, format.channels, format.bits, quint32(written))) ||
+        !file.commit())
         return file.errorString();
     return QString();
 }
@@ -258,19 +261,19 @@ bool EspeakVoice::synthesizeWave(const QString &text, int flags, int formatCode,
     // The engine thread synthesises while the writer's thread converts and
     // writes what is made: this thread is never held up by a long text.
     m_waveSynthesis = EspeakEngine::instance().start(synth);
-    m_waveWriter.post([this, synthesis = m_waveSynthesis, rate = m_sampleRate, volume = m_volume, chosen = *format,
-                       path] {
-        const QString result = writeWave(*synthesis, rate, volume, chosen, path);
-        if (synthesis->cancelled())
-            return; // the voice is going away
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                m_waveSynthesis.reset();
-                Q_EMIT waveWritten(result);
-            },
-            Qt::QueuedConnection);
-    });
+    m_waveWriter.post(
+        [this, synthesis = m_waveSynthesis, rate = m_sampleRate, volume = m_volume, chosen = *format, path] {
+            const QString result = writeWave(*synthesis, rate, volume, chosen, path);
+            if (synthesis->cancelled())
+                return; // the voice is going away
+            QMetaObject::invokeMethod(
+                this,
+                [this, result] {
+                    m_waveSynthesis.reset();
+                    Q_EMIT waveWritten(result);
+                },
+                Qt::QueuedConnection);
+        });
     return true;
 }
 
@@ -282,8 +285,8 @@ void EspeakVoice::begin(const Request &request)
     stream.file = request.flags & IsFilename;
     stream.voice = m_voice >= 0 ? m_descriptions[m_voice] : QString();
     if (!stream.file) {
-        stream.input = SpeechInput::prepare(request.text, request.flags & IsXML,
-                                            SpeechInput::numeralsOf(m_engineNames[m_voice]));
+        stream.input =
+            SpeechInput::prepare(request.text, request.flags & IsXML, SpeechInput::numeralsOf(m_engineNames[m_voice]));
         EspeakEngine::Request synth;
         synth.utf8 = stream.input.utf8;
         synth.ssml = stream.input.ssml;
@@ -369,8 +372,8 @@ void EspeakVoice::startSound()
 void EspeakVoice::fireDueEvents(qint64 heardSample)
 {
     const int number = m_stream->request.number;
-    while (m_stream && m_stream->request.number == number && m_stream->nextEvent < m_stream->events.size()
-           && m_stream->events[m_stream->nextEvent].sample <= heardSample) {
+    while (m_stream && m_stream->request.number == number && m_stream->nextEvent < m_stream->events.size() &&
+           m_stream->events[m_stream->nextEvent].sample <= heardSample) {
         fireEvent(m_stream->nextEvent++);
     }
 }
@@ -405,9 +408,7 @@ void EspeakVoice::fireEvent(int index)
         Q_EMIT Sentence(number, position, range.start, range.length);
         break;
     }
-    case EspeakEngine::Event::Mark:
-        Q_EMIT Bookmark(number, position, event.name, event.name.toInt());
-        break;
+    case EspeakEngine::Event::Mark: Q_EMIT Bookmark(number, position, event.name, event.name.toInt()); break;
     case EspeakEngine::Event::Phoneme: {
         const int next = following(EspeakEngine::Event::Phoneme);
         const qint64 nextSample = next >= 0 ? stream.events[next].sample : stream.synthesis->pcm()->size() / 2;
@@ -423,8 +424,7 @@ void EspeakVoice::fireEvent(int index)
             Q_EMIT Viseme(number, position, duration, nextViseme, 0, visemeOf(level));
         break;
     }
-    case EspeakEngine::Event::End:
-        break;
+    case EspeakEngine::Event::End: break;
     }
 }
 

@@ -96,7 +96,7 @@ private:
     std::deque<Request> m_waiting;
     int m_lastStream = 0;
     int m_startTimeout = 10000;
-    QString m_lastVoice; // the voice of the last stream that sounded
+    QString m_lastVoice;                                      // the voice of the last stream that sounded
     std::shared_ptr<EspeakEngine::Synthesis> m_waveSynthesis; // the WAV file being written
     QTimer m_tick;
     QTimer m_endTimer;

@@ -89,12 +89,11 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
 
 QStringList removeLeftovers(const QString &folder)
 {
-    static const QRegularExpression leftover(QRegularExpression::escape(temporaryMark)
-                                             + QStringLiteral("[A-Za-z0-9]{6}$"));
+    static const QRegularExpression leftover(QRegularExpression::escape(temporaryMark) +
+                                             QStringLiteral("[A-Za-z0-9]{6}$"));
     QStringList removed;
-    const QStringList names = folderNamesWhere(folder, [](QStringView name) {
-        return name.contains(temporaryMark) && leftover.match(name).hasMatch();
-    });
+    const QStringList names = folderNamesWhere(
+        folder, [](QStringView name) { return name.contains(temporaryMark) && leftover.match(name).hasMatch(); });
     for (const QString &name : names) {
         const QFileInfo file(QDir(folder).filePath(name));
         if (!file.isDir() && QFile::remove(file.filePath()))

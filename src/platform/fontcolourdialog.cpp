@@ -26,7 +26,10 @@ QString sizeText(double size)
 } // namespace
 
 FontColourDialog::FontColourDialog(QWidget *parent)
-    : QDialog(parent), m_fonts(new QFontDialog(this)), m_size(new QComboBox(this)), m_colour(new QPushButton(this))
+    : QDialog(parent),
+      m_fonts(new QFontDialog(this)),
+      m_size(new QComboBox(this)),
+      m_colour(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("字体"));
     // Embedded as a plain widget: its own buttons give way to this dialog's.
@@ -130,7 +133,7 @@ bool FontColourDialog::choose(FontChoice &choice)
         return false;
     // What the operator left as the dialog showed it stays as it was given.
     const QFont chosen = m_fonts->currentFont();
-    const auto take = [&](auto &field, auto (QFont::*get)() const) {
+    const auto take = [&](auto &field, auto(QFont::*get)() const) {
         if ((chosen.*get)() != (m_shown.*get)())
             field = (chosen.*get)();
     };

@@ -10,8 +10,8 @@ bool isGlDriver(const char *path)
 {
     const char suffix[] = "_dri.so";
     const std::size_t length = std::strlen(path);
-    return std::strstr(path, "/dri/") && length >= sizeof suffix - 1
-           && std::strcmp(path + length - (sizeof suffix - 1), suffix) == 0;
+    return std::strstr(path, "/dri/") && length >= sizeof suffix - 1 &&
+           std::strcmp(path + length - (sizeof suffix - 1), suffix) == 0;
 }
 
 int collectDriver(dl_phdr_info *info, std::size_t, void *data)

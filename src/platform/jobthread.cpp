@@ -2,7 +2,10 @@
 
 #include <utility>
 
-JobThread::JobThread(std::function<void()> atEnd) : m_atEnd(std::move(atEnd)) {}
+JobThread::JobThread(std::function<void()> atEnd)
+    : m_atEnd(std::move(atEnd))
+{
+}
 
 JobThread::~JobThread()
 {

@@ -28,7 +28,10 @@ public:
     };
     enum class Balance { Both, LeftOnly, RightOnly };
 
-    explicit MediaPlayer(QObject *parent = nullptr) : QObject(parent) {}
+    explicit MediaPlayer(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~MediaPlayer() override = default;
 
     // A non-empty address starts playing at once; empty text closes the

@@ -21,7 +21,9 @@ std::atomic<int> livePlayers{0};
 } // namespace
 
 MpvPlayer::MpvPlayer(WId videoWindow, const MpvSettings &settings, QObject *parent)
-    : MediaPlayer(parent), m_settings(settings), m_videoWindow(videoWindow)
+    : MediaPlayer(parent),
+      m_settings(settings),
+      m_videoWindow(videoWindow)
 {
     ++livePlayers;
 }
@@ -165,8 +167,8 @@ void MpvPlayer::load(std::shared_ptr<PcmBuffer> pcm)
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
-            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
-                && result.u.list->values[i].format == MPV_FORMAT_INT64)
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+                result.u.list->values[i].format == MPV_FORMAT_INT64)
                 m_activeEntry = result.u.list->values[i].u.int64;
         }
     }

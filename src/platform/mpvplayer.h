@@ -167,7 +167,7 @@ private:
     mpv_handle *m_spare = nullptr;
     std::vector<std::thread> m_retiring;
     bool m_videoShown = false; // mpv's video output is up in the window
-    int m_generation = 0; // counts loads, so a refused address fails only its own load
+    int m_generation = 0;      // counts loads, so a refused address fails only its own load
     // The medium's failure is in the log: a play() that tries it again is the same medium.
     bool m_failureLogged = false;
 };

@@ -169,8 +169,7 @@ QByteArray MpvPlayer::balanceFilter(Balance balance)
         return QByteArrayLiteral("@balance:lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c0|c1=0*c1]");
     case Balance::RightOnly:
         return QByteArrayLiteral("@balance:lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=0*c0|c1=c1]");
-    case Balance::Both:
-        break;
+    case Balance::Both: break;
     }
     return QByteArray();
 }

@@ -21,7 +21,8 @@ void MpvPlayer::wakeup(void *context)
     auto *self = static_cast<MpvPlayer *>(context);
     if (self->m_drainQueued.exchange(true))
         return;
-    QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
 }
 
 void MpvPlayer::drainEvents()
@@ -50,9 +51,7 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         setOpenState(MediaOpen);
         setPlayState(m_pauseWanted ? Paused : Playing);
         break;
-    case MPV_EVENT_END_FILE:
-        handleEndOfFile(*static_cast<const mpv_event_end_file *>(event.data));
-        break;
+    case MPV_EVENT_END_FILE: handleEndOfFile(*static_cast<const mpv_event_end_file *>(event.data)); break;
     case MPV_EVENT_SHUTDOWN: {
         const bool waiting = m_activeEntry >= 0;
         endCore();
@@ -60,19 +59,14 @@ void MpvPlayer::handleEvent(const mpv_event &event)
             endActiveMedium(false);
         break;
     }
-    case MPV_EVENT_PROPERTY_CHANGE:
-        handlePropertyChange(event);
-        break;
+    case MPV_EVENT_PROPERTY_CHANGE: handlePropertyChange(event); break;
     case MPV_EVENT_SET_PROPERTY_REPLY:
         // The name is a literal (see setPropertyAsync), so its address is the reply's userdata.
         if (event.error < 0)
             MpvReports::settingRefused(reinterpret_cast<const char *>(event.reply_userdata), event.error);
         break;
-    case MPV_EVENT_LOG_MESSAGE:
-        MpvReports::logMessage(*static_cast<const mpv_event_log_message *>(event.data));
-        break;
-    default:
-        break;
+    case MPV_EVENT_LOG_MESSAGE: MpvReports::logMessage(*static_cast<const mpv_event_log_message *>(event.data)); break;
+    default: break;
     }
 }
 
@@ -128,8 +122,7 @@ void MpvPlayer::handlePropertyChange(const mpv_event &event)
         updateMediaName(property->format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<char **>(property->data))
                                                               : QString());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

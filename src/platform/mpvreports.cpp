@@ -18,12 +18,9 @@ QString errorText(int error)
 QString levelName(mpv_log_level level)
 {
     switch (level) {
-    case MPV_LOG_LEVEL_FATAL:
-        return QStringLiteral("严重错误");
-    case MPV_LOG_LEVEL_ERROR:
-        return QStringLiteral("错误");
-    default:
-        return QStringLiteral("警告");
+    case MPV_LOG_LEVEL_FATAL: return QStringLiteral("严重错误");
+    case MPV_LOG_LEVEL_ERROR: return QStringLiteral("错误");
+    default: return QStringLiteral("警告");
     }
 }
 
@@ -39,7 +36,8 @@ void MpvReports::settingRefused(const char *name, int error)
     if (refused.contains(name))
         return;
     refused.insert(name);
-    PlayerLog::station().write(QStringLiteral("播放器不接受设置 %1：%2").arg(QString::fromUtf8(name), errorText(error)));
+    PlayerLog::station().write(
+        QStringLiteral("播放器不接受设置 %1：%2").arg(QString::fromUtf8(name), errorText(error)));
 }
 
 void MpvReports::mediumFailed(const QString &address, int error)

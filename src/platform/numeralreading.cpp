@@ -30,7 +30,9 @@ QString clockPart(int n)
 
 QString timeReading(int hour, int minute, int second, bool withSeconds, bool traditional)
 {
-    QString spoken = hour == 0 ? QStringLiteral("零") : hour == 2 ? (traditional ? QStringLiteral("兩") : QStringLiteral("两")) : cardinal(hour);
+    QString spoken = hour == 0   ? QStringLiteral("零")
+                     : hour == 2 ? (traditional ? QStringLiteral("兩") : QStringLiteral("两"))
+                                 : cardinal(hour);
     spoken += traditional ? QStringLiteral("點") : QStringLiteral("点");
     if (minute == 0 && (!withSeconds || second == 0))
         return spoken;
@@ -45,7 +47,8 @@ QString dateReading(const QString &year, int month, int day)
     QString spoken;
     for (const QChar digit : year)
         spoken += digitNames.at(digit.digitValue());
-    return spoken + QStringLiteral("年") + cardinal(month) + QStringLiteral("月") + cardinal(day) + QStringLiteral("日");
+    return spoken + QStringLiteral("年") + cardinal(month) + QStringLiteral("月") + cardinal(day) +
+           QStringLiteral("日");
 }
 
 // The reading of one match, or empty when its numbers are no time or date.
@@ -69,12 +72,13 @@ QString reading(const QRegularExpressionMatch &match, bool traditional)
 }
 } // namespace
 
-NumeralReading::NumeralReading(const QString &original, bool traditional) : m_originalSize(original.size())
+NumeralReading::NumeralReading(const QString &original, bool traditional)
+    : m_originalSize(original.size())
 {
     // One per thread: the voice may read a text on its own thread meanwhile.
-    static thread_local const QRegularExpression pattern(QStringLiteral(
-        "(?<![0-9])(?:(?<year>[0-9]{4})-(?<month>[0-9]{1,2})-(?<day>[0-9]{1,2})"
-        "|(?<hour>[0-9]{1,2})[:：](?<minute>[0-9]{2})(?:[:：](?<second>[0-9]{2}))?)(?![0-9])"));
+    static thread_local const QRegularExpression pattern(
+        QStringLiteral("(?<![0-9])(?:(?<year>[0-9]{4})-(?<month>[0-9]{1,2})-(?<day>[0-9]{1,2})"
+                       "|(?<hour>[0-9]{1,2})[:：](?<minute>[0-9]{2})(?:[:：](?<second>[0-9]{2}))?)(?![0-9])"));
     m_text.reserve(original.size());
     qsizetype at = 0;
     auto matches = pattern.globalMatch(original);

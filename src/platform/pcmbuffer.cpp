@@ -34,7 +34,9 @@ void PcmBuffer::close()
 void PcmBuffer::wakeReaders()
 {
     // Taken and left, so a reader between its test and its wait is not missed.
-    { std::lock_guard lock(m_mutex); }
+    {
+        std::lock_guard lock(m_mutex);
+    }
     m_grown.notify_all();
 }
 

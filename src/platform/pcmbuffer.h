@@ -32,14 +32,14 @@ public:
     void close();
     void wakeReaders();
 
-    qint64 size() const;        // every byte made so far, let go of or not
-    bool finished() const;      // no more will be made
+    qint64 size() const;         // every byte made so far, let go of or not
+    bool finished() const;       // no more will be made
     qint64 finishedSize() const; // the whole size once finished, else -1
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_grown;
-    QByteArray m_data;   // the bytes from m_base on
+    QByteArray m_data; // the bytes from m_base on
     qint64 m_base = 0;
     bool m_finished = false;
     bool m_closed = false;

@@ -49,8 +49,8 @@ QString programFileAnyCase(const QString &name)
     if (QFileInfo::exists(exact))
         return exact;
     const QDir folder(programFolder());
-    const QStringList names =
-        folderNamesWhere(folder.path(), [&name](QStringView found) { return found.compare(name, Qt::CaseInsensitive) == 0; });
+    const QStringList names = folderNamesWhere(
+        folder.path(), [&name](QStringView found) { return found.compare(name, Qt::CaseInsensitive) == 0; });
     for (const QString &found : names)
         if (!QFileInfo(folder.filePath(found)).isDir())
             return folder.filePath(found);

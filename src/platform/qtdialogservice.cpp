@@ -31,7 +31,10 @@ void makeRoomForTitle(QMessageBox &box)
 }
 } // namespace
 
-QtDialogService::QtDialogService(QWidget *parent) : m_parent(parent) {}
+QtDialogService::QtDialogService(QWidget *parent)
+    : m_parent(parent)
+{
+}
 
 QtDialogService::~QtDialogService() = default;
 

@@ -12,7 +12,10 @@ namespace {
 // Texts of Qt's that its Chinese translation leaves English.
 class MissingQtTexts : public QTranslator {
 public:
-    explicit MissingQtTexts(QObject *parent) : QTranslator(parent) {}
+    explicit MissingQtTexts(QObject *parent)
+        : QTranslator(parent)
+    {
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
@@ -55,8 +58,8 @@ bool installQtTranslations()
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto *translator = new QTranslator(QCoreApplication::instance());
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const bool loaded = translator->load(QStringLiteral("qtbase_zh_CN"), folder) &&
-                        QCoreApplication::installTranslator(translator);
+    const bool loaded =
+        translator->load(QStringLiteral("qtbase_zh_CN"), folder) && QCoreApplication::installTranslator(translator);
     if (!loaded) {
         qWarning("Qt's Chinese translations (qtbase_zh_CN.qm) not found in %s", qPrintable(folder));
         delete translator;

@@ -2,7 +2,8 @@
 
 #include "platform/clock.h"
 
-SecondTimer::SecondTimer(const QString &name, QObject *parent) : QObject(parent)
+SecondTimer::SecondTimer(const QString &name, QObject *parent)
+    : QObject(parent)
 {
     setObjectName(name);
     m_shot.setSingleShot(true);

@@ -26,7 +26,10 @@ struct ShutdownCommand {
 // Runs the shutdown command detached, through an argument list (no shell).
 class ProcessShutdownService final : public ShutdownService {
 public:
-    explicit ProcessShutdownService(ShutdownCommand command = {}) : m_command(std::move(command)) {}
+    explicit ProcessShutdownService(ShutdownCommand command = {})
+        : m_command(std::move(command))
+    {
+    }
 
     bool scheduleShutdown() override;
     void cancelShutdown() override;

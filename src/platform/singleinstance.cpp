@@ -18,7 +18,9 @@ QString serverNameFor(const QString &folder)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), m_serverName(serverNameFor(folder)), m_lock(folder + QStringLiteral("/Tollanix.lock"))
+    : QObject(parent),
+      m_serverName(serverNameFor(folder)),
+      m_lock(folder + QStringLiteral("/Tollanix.lock"))
 {
     // Only a dead owner makes the lock stale, never its age: the station runs for weeks.
     m_lock.setStaleLockTime(0);

@@ -28,8 +28,8 @@ void routeAlsaError(const char *file, int line, const char *function, int error,
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     char text[1400];
-    std::snprintf(text, sizeof text, "ALSA lib %s:%i:(%s) %s%s%s\n", file, line, function, message,
-                  error ? ": " : "", error ? snd_strerror(error) : "");
+    std::snprintf(text, sizeof text, "ALSA lib %s:%i:(%s) %s%s%s\n", file, line, function, message, error ? ": " : "",
+                  error ? snd_strerror(error) : "");
     const std::lock_guard<std::mutex> lock(guard);
     if (device == Device::Present)
         std::fputs(text, stderr);

@@ -95,9 +95,9 @@ bool PcmConverter::open(int sampleRate, const SpeechAudioFormat &format, QString
     av_channel_layout_default(&in, 1);
     av_channel_layout_default(&out, format.channels);
     const AVSampleFormat outFormat = format.bits == 8 ? AV_SAMPLE_FMT_U8 : AV_SAMPLE_FMT_S16;
-    if (swr_alloc_set_opts2(&m_swr, &out, outFormat, format.sampleRate, &in, AV_SAMPLE_FMT_S16, sampleRate, 0, nullptr)
-            < 0
-        || swr_init(m_swr) < 0) {
+    if (swr_alloc_set_opts2(&m_swr, &out, outFormat, format.sampleRate, &in, AV_SAMPLE_FMT_S16, sampleRate, 0,
+                            nullptr) < 0 ||
+        swr_init(m_swr) < 0) {
         swr_free(&m_swr);
         if (error)
             *error = QStringLiteral("无法转换为 ") + format.name;

@@ -55,7 +55,8 @@ QString translateTag(const QString &tag, int &openProsody)
         const int middle = attribute(tag, QStringLiteral("absmiddle")).isEmpty()
                                ? attribute(tag, QStringLiteral("middle")).toInt()
                                : attribute(tag, QStringLiteral("absmiddle")).toInt();
-        prosody = QStringLiteral("pitch=\"%1%2%\"").arg(middle < 0 ? "-" : "+").arg(std::abs(qBound(-10, middle, 10)) * 10);
+        prosody =
+            QStringLiteral("pitch=\"%1%2%\"").arg(middle < 0 ? "-" : "+").arg(std::abs(qBound(-10, middle, 10)) * 10);
     }
     // An empty rate, volume or pitch tag holds to the end of the text.
     ++openProsody;

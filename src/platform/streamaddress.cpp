@@ -5,9 +5,8 @@
 bool isStreamAddress(const QString &text)
 {
     static constexpr std::array<QLatin1StringView, 7> schemes = {
-        QLatin1StringView("mms"), QLatin1StringView("mmsh"), QLatin1StringView("mmst"),
-        QLatin1StringView("http"), QLatin1StringView("https"), QLatin1StringView("rtsp"),
-        QLatin1StringView("rtmp"),
+        QLatin1StringView("mms"),   QLatin1StringView("mmsh"), QLatin1StringView("mmst"), QLatin1StringView("http"),
+        QLatin1StringView("https"), QLatin1StringView("rtsp"), QLatin1StringView("rtmp"),
     };
     const QString t = text.trimmed();
     const qsizetype sep = t.indexOf(QLatin1StringView("://"));
@@ -23,9 +22,8 @@ bool isStreamAddress(const QString &text)
 bool isAudioItem(const QString &text)
 {
     static constexpr std::array<QLatin1StringView, 7> endings = {
-        QLatin1StringView(".mid"), QLatin1StringView(".mp3"), QLatin1StringView(".wav"),
-        QLatin1StringView(".wma"), QLatin1StringView(".flac"), QLatin1StringView(".ape"),
-        QLatin1StringView(".cue"),
+        QLatin1StringView(".mid"),  QLatin1StringView(".mp3"), QLatin1StringView(".wav"), QLatin1StringView(".wma"),
+        QLatin1StringView(".flac"), QLatin1StringView(".ape"), QLatin1StringView(".cue"),
     };
     if (text.isEmpty() || text.startsWith(QLatin1StringView("mms:"), Qt::CaseInsensitive))
         return true;

@@ -11,7 +11,7 @@ const QString Service = QStringLiteral("org.freedesktop.timedate1");
 const QString Path = QStringLiteral("/org/freedesktop/timedate1");
 
 // Calls method on the bus and hands the reply to answer when it comes.
-template <typename Answer>
+template<typename Answer>
 void callAsync(const QDBusMessage &call, Answer answer)
 {
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 5 * 60 * 1000));
@@ -33,8 +33,8 @@ void TimedatedClockSetter::setUtc(const QDateTime &utc, Done done)
     ntp << Service << QStringLiteral("NTP");
     const qint64 microseconds = utc.toMSecsSinceEpoch() * 1000;
     callAsync(ntp, [done, microseconds](const QDBusMessage &reply) {
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-            && qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool()) {
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+            qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool()) {
             done(Outcome::SynchronisedBySystem, QString());
             return;
         }

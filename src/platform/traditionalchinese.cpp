@@ -12,7 +12,8 @@ namespace {
 // use; a converter is not safe for two threads at a time.
 class Converter {
 public:
-    Converter() : m_handle(opencc_open("s2t.json"))
+    Converter()
+        : m_handle(opencc_open("s2t.json"))
     {
         if (!isOpen())
             m_error = QString::fromUtf8(opencc_error());

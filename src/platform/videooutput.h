@@ -9,7 +9,7 @@
 // The list is always explicit: mpv's own probing tries DRM, which closes
 // descriptor 0 of the process and so breaks an X connection.
 struct VideoOutput {
-    QString output; // mpv's vo
+    QString output;           // mpv's vo
     QString hardwareDecoding; // mpv's hwdec
     bool usesGl = false;
 };

@@ -18,7 +18,8 @@ unsigned int devicePixels(int length, qreal ratio)
 }
 } // namespace
 
-VideoSurface::VideoSurface(QWidget *parent) : QWidget(parent)
+VideoSurface::VideoSurface(QWidget *parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_DontCreateNativeAncestors);

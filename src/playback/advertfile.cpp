@@ -54,7 +54,9 @@ AdvertFile AdvertFile::load(const QString &path, QStringList *log)
     }
     file.pictures = KeyedList::read(path, pictureLayout).values;
     file.music = KeyedList::read(path, musicLayout).values;
-    const auto number = [&doc](const QString &key) { return leadingInt(doc->value(settings, key).value_or(QString())); };
+    const auto number = [&doc](const QString &key) {
+        return leadingInt(doc->value(settings, key).value_or(QString()));
+    };
     file.pictureOrder = option(number(orderKey), 1);
     file.musicMode = option(number(musicModeKey), 2);
     file.volume = QString::number(number(volumeKey));

@@ -6,9 +6,11 @@
 #include "playback/mainvolume.h"
 #include "playback/playlistpanel.h"
 
-AdvertMusic::AdvertMusic(PlayListPanel &playList, MainVolume &volume, MusicLevel &level,
-                         const SpeechBusySigns &speech)
-    : m_playList(playList), m_volume(volume), m_level(level), m_speech(speech)
+AdvertMusic::AdvertMusic(PlayListPanel &playList, MainVolume &volume, MusicLevel &level, const SpeechBusySigns &speech)
+    : m_playList(playList),
+      m_volume(volume),
+      m_level(level),
+      m_speech(speech)
 {
 }
 

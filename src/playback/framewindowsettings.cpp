@@ -47,9 +47,8 @@ FrameWindowSettings::FrameWindowSettings(QWidget *parent)
     grid->addWidget(m_secondSize, 6, 1);
     grid->addWidget(new QLabel(QStringLiteral("扩展显示器"), this), 7, 1);
     const std::pair<QObject *, const char *> names[] = {
-        {m_left, "txtPlayLeft"},   {m_top, "txtPlayTop"},          {m_width, "txtPlayWidth"},
-        {m_height, "txtPlayHeight"}, {m_save, "cmdSeveSize"},      {m_toTv, "cmdVideo_out2"},
-        {m_mainSize, "lblmain_size"}, {m_secondSize, "lbl_S_size"}};
+        {m_left, "txtPlayLeft"}, {m_top, "txtPlayTop"},     {m_width, "txtPlayWidth"},    {m_height, "txtPlayHeight"},
+        {m_save, "cmdSeveSize"}, {m_toTv, "cmdVideo_out2"}, {m_mainSize, "lblmain_size"}, {m_secondSize, "lbl_S_size"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QString::fromLatin1(name));
     connect(m_save, &QPushButton::clicked, this, &FrameWindowSettings::cmdSeveSize_Clicked);

@@ -21,7 +21,8 @@ std::unique_ptr<MediaPlayer> MirrorSources::silentPlayer(VideoSurface &surface)
 }
 
 frmFullMV::frmFullMV(const MirrorSources &sources, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_sources(sources)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+      m_sources(sources)
 {
     setObjectName(QStringLiteral("frmFullMV"));
     setWindowTitle(QStringLiteral("全屏预览"));

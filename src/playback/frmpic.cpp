@@ -98,7 +98,8 @@ int checkedIndex(QRadioButton *const *buttons, int count, int fallback)
 
 frmPic::frmPic(PictureShow &show, PlayListPanel &playList, MusicPreview::PlayerFactory makePlayer, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
-      cmdStop(pictureButton(QStringLiteral("cmdStop"), QStringLiteral("暂停图片"), QStringLiteral("停止播放广告图片"), this)),
+      cmdStop(pictureButton(QStringLiteral("cmdStop"), QStringLiteral("暂停图片"), QStringLiteral("停止播放广告图片"),
+                            this)),
       cmdPlay(pictureButton(QStringLiteral("cmdPlay"), QStringLiteral("插播广告"),
                             QStringLiteral("是指立即插播广告中的图片和音乐"), this)),
       cmdSave(pictureButton(QStringLiteral("cmdSave"), QStringLiteral("保存"),
@@ -164,12 +165,20 @@ void frmPic::buildEditor()
     imgGGMinfrm->setText(QStringLiteral("—"));
     imgGGhidefrm->setObjectName(QStringLiteral("imgGGhidefrm"));
     imgGGhidefrm->setText(QStringLiteral("×"));
-    const std::pair<QWidget *, const char *> names[] = {
-        {FrameFreePictureSet, "FrameFreePictureSet"}, {FrameFreeAVset, "FrameFreeAVset"}, {Image2, "Image2"},
-        {cboSwithTime, "cboSwithTime"}, {OptPlayMode[0], "OptPlayMode0"}, {OptPlayMode[1], "OptPlayMode1"},
-        {ListPic, "ListPic"}, {wmpMasSurface, "wmpMasSurface"}, {cboPicVol, "cboPicVol"},
-        {OptMusicMode[0], "OptMusicMode0"}, {OptMusicMode[1], "OptMusicMode1"}, {OptMusicMode[2], "OptMusicMode2"},
-        {ListMusicMaster, "ListMusicMaster"}, {txtAddrErrorLog, "txtAddrErrorLog"}};
+    const std::pair<QWidget *, const char *> names[] = {{FrameFreePictureSet, "FrameFreePictureSet"},
+                                                        {FrameFreeAVset, "FrameFreeAVset"},
+                                                        {Image2, "Image2"},
+                                                        {cboSwithTime, "cboSwithTime"},
+                                                        {OptPlayMode[0], "OptPlayMode0"},
+                                                        {OptPlayMode[1], "OptPlayMode1"},
+                                                        {ListPic, "ListPic"},
+                                                        {wmpMasSurface, "wmpMasSurface"},
+                                                        {cboPicVol, "cboPicVol"},
+                                                        {OptMusicMode[0], "OptMusicMode0"},
+                                                        {OptMusicMode[1], "OptMusicMode1"},
+                                                        {OptMusicMode[2], "OptMusicMode2"},
+                                                        {ListMusicMaster, "ListMusicMaster"},
+                                                        {txtAddrErrorLog, "txtAddrErrorLog"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
     cmdGetMaster->hide();
@@ -218,7 +227,8 @@ void frmPic::buildEditor()
     music->addWidget(OptMusicMode[2], 2, 1);
     music->addWidget(OptMusicMode[0], 2, 2);
     column = 0;
-    for (QPushButton *b : {cmdMusicDownMove, cmdMusicUpMove, cmdFreeMusicMoveTop, cmdMusicClear, cmdMusicDel, cmdMusicAdd})
+    for (QPushButton *b :
+         {cmdMusicDownMove, cmdMusicUpMove, cmdFreeMusicMoveTop, cmdMusicClear, cmdMusicDel, cmdMusicAdd})
         music->addWidget(b, 3 + column / 3, column % 3), ++column;
     music->addWidget(ListMusicMaster, 5, 0, 1, 4);
 
@@ -408,8 +418,8 @@ void frmPic::appendPathErrorLog(const QStringList &lines)
     // One append for all: a list of hundreds of thousands of wrong paths is
     // laid out once, and only the lines the box keeps are added.
     if (!lines.isEmpty())
-        txtAddrErrorLog->appendPlainText(lines.sliced(std::max<qsizetype>(0, lines.size() - MaxPathErrorLines))
-                                             .join(QLatin1Char('\n')));
+        txtAddrErrorLog->appendPlainText(
+            lines.sliced(std::max<qsizetype>(0, lines.size() - MaxPathErrorLines)).join(QLatin1Char('\n')));
 }
 
 // The editor.
@@ -457,8 +467,7 @@ void frmPic::cmdSave_Click()
         cboPicVol->setEditText(QStringLiteral("50"));
         dialogs().showMessage(QStringLiteral("音量设置不正确！"), QString());
         return;
-    case AdvertFile::Check::Ok:
-        break;
+    case AdvertFile::Check::Ok: break;
     }
     m_preview.stop();
     QString error;
@@ -474,8 +483,8 @@ void frmPic::cmdSave_Click()
 
 void frmPic::cmdReEdit_Click()
 {
-    if (msgYesNo(QStringLiteral("该操作会停止正在播放的任务！是否要继续？"), QStringLiteral("读出媒体广告内容"))
-        != QStringLiteral("6"))
+    if (msgYesNo(QStringLiteral("该操作会停止正在播放的任务！是否要继续？"), QStringLiteral("读出媒体广告内容")) !=
+        QStringLiteral("6"))
         return;
     m_playList.CommandStopKey_Click();
     cmdGetMaster->setProperty("tag", QStringLiteral("OK"));

@@ -26,7 +26,10 @@
 
 frmPlay::frmPlay(MediaPlayer &player, PlayListPanel &playList, PlayWindowLinks &links, SongsSinceSpeech &songs,
                  QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_player(player), m_playList(playList), m_links(links),
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+      m_player(player),
+      m_playList(playList),
+      m_links(links),
       m_songs(songs)
 {
     setObjectName(QStringLiteral("frmPlay"));
@@ -275,17 +278,10 @@ bool frmPlay::eventFilter(QObject *watched, QEvent *event)
     if (watched != Image1)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        buttonDown(Source::Picture, static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::MouseMove:
-        pointerMove(static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        buttonUp(Source::Picture, static_cast<QMouseEvent *>(event));
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    case QEvent::MouseButtonPress: buttonDown(Source::Picture, static_cast<QMouseEvent *>(event)); return true;
+    case QEvent::MouseMove: pointerMove(static_cast<QMouseEvent *>(event)); return true;
+    case QEvent::MouseButtonRelease: buttonUp(Source::Picture, static_cast<QMouseEvent *>(event)); return true;
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 
@@ -323,8 +319,7 @@ void frmPlay::wmp1_PlayStateChange()
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

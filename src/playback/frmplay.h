@@ -61,7 +61,7 @@ public Q_SLOTS:
     void tmrErr_Timer();
 
 Q_SIGNALS:
-    void musicNameChanged(const QString &name); // MainForm1.lblMusicName
+    void musicNameChanged(const QString &name);    // MainForm1.lblMusicName
     void backgroundLoaded(const QPixmap &picture); // MainForm1.ImgBG
 
 protected:

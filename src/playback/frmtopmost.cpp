@@ -269,8 +269,8 @@ QString FrmTopMost::staticLook() const
     QString look = number(width()) + number(height()) + number(m_framePicture.cacheKey());
     for (const QLabel *label : {m_lblTime, m_imgLogo, m_lblBand}) {
         const QRect r = label->geometry();
-        look += number(label->isHidden()) + number(r.x()) + number(r.y()) + number(r.width()) +
-                number(r.height()) + number(label->pixmap().cacheKey()) + number(label->palette().cacheKey()) +
+        look += number(label->isHidden()) + number(r.x()) + number(r.y()) + number(r.width()) + number(r.height()) +
+                number(label->pixmap().cacheKey()) + number(label->palette().cacheKey()) +
                 number(label->autoFillBackground()) + label->font().key() + QLatin1Char(' ') + label->text() +
                 QLatin1Char('\n');
     }
@@ -322,11 +322,8 @@ bool FrmTopMost::event(QEvent *event)
         scheduleShape();
         placeCaption();
         break;
-    case QEvent::Move:
-        placeCaption();
-        break;
-    default:
-        break;
+    case QEvent::Move: placeCaption(); break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -338,11 +335,8 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
-        case QEvent::Hide:
-            followTarget();
-            break;
-        default:
-            break;
+        case QEvent::Hide: followTarget(); break;
+        default: break;
         }
         return false;
     }
@@ -358,8 +352,7 @@ bool FrmTopMost::eventFilter(QObject *watched, QEvent *event)
         if (!m_grabbing && staticLook() != m_staticLook)
             scheduleShape();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -10,8 +10,8 @@ IdleTickPlan plan(const IdleTickInput &input)
     result.act = true;
     result.taskTabBack = input.autoBackList;
     result.hideWindows = input.hideWindows;
-    result.returnPlayWindow = input.screenSaverMode && !input.playWindowVisible && input.hiddenBySaverClick
-        && !input.dayStopped;
+    result.returnPlayWindow =
+        input.screenSaverMode && !input.playWindowVisible && input.hiddenBySaverClick && !input.dayStopped;
     return result;
 }
 

@@ -18,8 +18,8 @@ struct IdleTickInput {
 // pointer.
 struct IdleTickPlan {
     bool act = false;
-    bool taskTabBack = false;   // the task tabs to 影音任务 (closing the mirrors)
-    bool hideWindows = false;   // the management windows already made
+    bool taskTabBack = false;      // the task tabs to 影音任务 (closing the mirrors)
+    bool hideWindows = false;      // the management windows already made
     bool returnPlayWindow = false; // the play window back at its saved place, playing on
 };
 

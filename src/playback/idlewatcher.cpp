@@ -10,7 +10,11 @@
 
 IdleWatcher::IdleWatcher(IdleTime &idle, frmPlay &playWindow, MediaPlayer &player, IdleWatcherLinks &links,
                          QObject *parent)
-    : QObject(parent), tmrList_10S(new QTimer(this)), m_idle(idle), m_playWindow(playWindow), m_player(player),
+    : QObject(parent),
+      tmrList_10S(new QTimer(this)),
+      m_idle(idle),
+      m_playWindow(playWindow),
+      m_player(player),
       m_links(links)
 {
     tmrList_10S->setObjectName(QStringLiteral("tmrList_10S"));

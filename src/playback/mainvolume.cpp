@@ -15,8 +15,13 @@
 
 MainVolume::MainVolume(MediaPlayer &player, MusicLevel &level, const PersonalVolumeSource &personalVolume,
                        QWidget *parent)
-    : QObject(parent), Slider1(new QSlider(Qt::Horizontal, parent)), tmrToMax_M_vol(new QTimer(this)),
-      tmrToMin_M_vol(new QTimer(this)), m_player(player), m_level(level), m_personalVolume(personalVolume)
+    : QObject(parent),
+      Slider1(new QSlider(Qt::Horizontal, parent)),
+      tmrToMax_M_vol(new QTimer(this)),
+      tmrToMin_M_vol(new QTimer(this)),
+      m_player(player),
+      m_level(level),
+      m_personalVolume(personalVolume)
 {
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(0, 100);
@@ -83,11 +88,8 @@ void MainVolume::tmrToMax_M_vol_Timer()
     const int target = settledVolume(m_level.fadeTarget());
     const VolumeRules::FadeTick tick = VolumeRules::fadeInTick(m_player.playState(), m_player.volume(), target);
     switch (tick.action) {
-    case VolumeRules::FadeAction::Wait:
-        break;
-    case VolumeRules::FadeAction::Step:
-        m_player.setVolume(tick.volume);
-        break;
+    case VolumeRules::FadeAction::Wait: break;
+    case VolumeRules::FadeAction::Step: m_player.setVolume(tick.volume); break;
     case VolumeRules::FadeAction::Finish:
         tmrToMax_M_vol->stop();
         VolSet(m_level.fadeTarget());

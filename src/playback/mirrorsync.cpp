@@ -11,14 +11,10 @@ QList<MirrorStep> stateSteps(int mainState, int mirrorState)
     if (mainState == mirrorState)
         return {};
     switch (mainState) {
-    case MediaPlayer::Stopped:
-        return {{MirrorStep::Stop, {}, 0}};
-    case MediaPlayer::Paused:
-        return {{MirrorStep::Pause, {}, 0}};
-    case MediaPlayer::Playing:
-        return {{MirrorStep::Play, {}, 0}};
-    default:
-        return {};
+    case MediaPlayer::Stopped: return {{MirrorStep::Stop, {}, 0}};
+    case MediaPlayer::Paused: return {{MirrorStep::Pause, {}, 0}};
+    case MediaPlayer::Playing: return {{MirrorStep::Play, {}, 0}};
+    default: return {};
     }
 }
 
@@ -83,18 +79,10 @@ int apply(MediaPlayer &mirror, const QList<MirrorStep> &steps)
     int seeks = 0;
     for (const MirrorStep &step : steps) {
         switch (step.kind) {
-        case MirrorStep::Load:
-            mirror.setUrl(step.url);
-            break;
-        case MirrorStep::Play:
-            mirror.play();
-            break;
-        case MirrorStep::Pause:
-            mirror.pause();
-            break;
-        case MirrorStep::Stop:
-            mirror.stop();
-            break;
+        case MirrorStep::Load: mirror.setUrl(step.url); break;
+        case MirrorStep::Play: mirror.play(); break;
+        case MirrorStep::Pause: mirror.pause(); break;
+        case MirrorStep::Stop: mirror.stop(); break;
         case MirrorStep::Seek:
             mirror.setCurrentPosition(step.seconds);
             ++seeks;

@@ -2,7 +2,8 @@
 
 #include "platform/mediaplayer.h"
 
-MusicPreview::MusicPreview(PlayerFactory makePlayer) : m_makePlayer(std::move(makePlayer))
+MusicPreview::MusicPreview(PlayerFactory makePlayer)
+    : m_makePlayer(std::move(makePlayer))
 {
 }
 

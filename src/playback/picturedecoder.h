@@ -39,7 +39,7 @@ private:
     void start(const Job &job, bool ahead);
     void finished(const Job &job, bool ahead, quint64 ticket, const QImage &picture, const QImage &preview);
 
-    quint64 m_latest = 0;  // ticket of the latest request
+    quint64 m_latest = 0;   // ticket of the latest request
     bool m_waiting = false; // the latest request is not answered yet
     Job m_wanted;           // what it asked for
     Job m_ahead;            // decoding ahead now, or kept

@@ -30,7 +30,6 @@ using PlayListRules::PlayMode;
 
 namespace {
 
-
 QPushButton *button(const QString &caption, const QString &tip, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -49,8 +48,7 @@ QToolButton *pictureButton(QStyle::StandardPixmap picture, const QString &tip, Q
 }
 } // namespace
 
-PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget *parent,
-                             std::function<double()> random)
+PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget *parent, std::function<double()> random)
     : QWidget(parent),
       m_player(player),
       m_links(links),
@@ -98,23 +96,36 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget 
     txtPlayingName->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    const std::pair<QObject *, const char *> names[] = {
-        {ListManualPlayFile, "ListManualPlayFile"}, {ListLowPathName, "ListLowPathName"},
-        {ListLooking, "ListLooking"}, {OptMainPlayMode[0], "OptMainPlayMode0"},
-        {OptMainPlayMode[1], "OptMainPlayMode1"}, {OptMainPlayMode[2], "OptMainPlayMode2"},
-        {cmdPlayMode, "cmdPlayMode"}, {CommandAddFile, "CommandAddFile"}, {CommandDelete, "CommandDelete"},
-        {cmdClear, "cmdClear"}, {cmdPlayListDown, "cmdPlayListDown"}, {cmdPlayListUp, "cmdPlayListUp"},
-        {cmdToTop, "cmdToTop"}, {CommandPlaykey, "CommandPlaykey"}, {cmdUpTask, "cmdUpTask"},
-        {cmdDownTask, "cmdDownTask"}, {CommandStopKey, "CommandStopKey"}, {Command1, "Command1"},
-        {cmdAddMusicAll, "cmdAddMusicAll"}, {Check2, "Check2"}, {CheckFullSelect, "CheckFullSelect"},
-        {txtPlayingName, "txtPlayingName"}, {Timer1, "Timer1"}};
+    const std::pair<QObject *, const char *> names[] = {{ListManualPlayFile, "ListManualPlayFile"},
+                                                        {ListLowPathName, "ListLowPathName"},
+                                                        {ListLooking, "ListLooking"},
+                                                        {OptMainPlayMode[0], "OptMainPlayMode0"},
+                                                        {OptMainPlayMode[1], "OptMainPlayMode1"},
+                                                        {OptMainPlayMode[2], "OptMainPlayMode2"},
+                                                        {cmdPlayMode, "cmdPlayMode"},
+                                                        {CommandAddFile, "CommandAddFile"},
+                                                        {CommandDelete, "CommandDelete"},
+                                                        {cmdClear, "cmdClear"},
+                                                        {cmdPlayListDown, "cmdPlayListDown"},
+                                                        {cmdPlayListUp, "cmdPlayListUp"},
+                                                        {cmdToTop, "cmdToTop"},
+                                                        {CommandPlaykey, "CommandPlaykey"},
+                                                        {cmdUpTask, "cmdUpTask"},
+                                                        {cmdDownTask, "cmdDownTask"},
+                                                        {CommandStopKey, "CommandStopKey"},
+                                                        {Command1, "Command1"},
+                                                        {cmdAddMusicAll, "cmdAddMusicAll"},
+                                                        {Check2, "Check2"},
+                                                        {CheckFullSelect, "CheckFullSelect"},
+                                                        {txtPlayingName, "txtPlayingName"},
+                                                        {Timer1, "Timer1"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QString::fromLatin1(name));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);
     grid->addWidget(ListLowPathName, 1, 0, 1, 7);
-    const QList<QWidget *> row = {CommandAddFile, CommandDelete, cmdClear, cmdPlayMode,
+    const QList<QWidget *> row = {CommandAddFile,  CommandDelete, cmdClear, cmdPlayMode,
                                   cmdPlayListDown, cmdPlayListUp, cmdToTop};
     for (int i = 0; i < row.size(); ++i)
         grid->addWidget(row.at(i), 2, i);
@@ -275,8 +286,8 @@ void PlayListPanel::CommandPlaykey_Click()
         m_player.play();
     } else if (state == MediaPlayer::Playing) {
         wmpPause();
-    } else if (state == MediaPlayer::Ready || state == MediaPlayer::Stopped
-               || (state == MediaPlayer::Undefined && selected)) {
+    } else if (state == MediaPlayer::Ready || state == MediaPlayer::Stopped ||
+               (state == MediaPlayer::Undefined && selected)) {
         PlaySong();
         m_links.cancelTimedTaskEnd();
     } else if (!selected) {
@@ -289,7 +300,8 @@ void PlayListPanel::ListManualPlayFile_DblClick()
 {
     const QString taskEnd = m_links.timedTaskEnd();
     if (!endQuestionDeclined && !taskEnd.isEmpty()) {
-        const QString prompt = QStringLiteral("正在定时播放,结束时间在：") + taskEnd + QStringLiteral("，要取消结束时间吗");
+        const QString prompt =
+            QStringLiteral("正在定时播放,结束时间在：") + taskEnd + QStringLiteral("，要取消结束时间吗");
         if (askYesNo(prompt, QStringLiteral("结束提示")) == DialogService::Yes)
             m_links.cancelTimedTaskEnd();
         else
@@ -391,13 +403,9 @@ void PlayListPanel::Timer1_Timer()
     const PlayListRules::ItemStep step = PlayListRules::nextItemStep(
         m_player.playState(), playMode(), ListManualPlayFile->currentRow(), ListManualPlayFile->count());
     switch (step.action) {
-    case PlayListRules::ItemStep::Wait:
-        return;
-    case PlayListRules::ItemStep::PlayRandom:
-        randoMode();
-        return;
-    case PlayListRules::ItemStep::Nothing:
-        break;
+    case PlayListRules::ItemStep::Wait: return;
+    case PlayListRules::ItemStep::PlayRandom: randoMode(); return;
+    case PlayListRules::ItemStep::Nothing: break;
     case PlayListRules::ItemStep::StopList:
         m_player.stop();
         showPlayPicture();
@@ -544,54 +552,4 @@ void PlayListPanel::setFullScreenBox(Qt::CheckState state)
         return;
     CheckFullSelect->setCheckState(state);
     CheckFullSelect_Click();
-}
-
-void PlayListPanel::updata_playlist(bool blnshowlist2)
-{
-    QListWidget *soucelist = ListManualPlayFile;
-    QListWidget *referencelist = ListLowPathName;
-    referencelist->setVisible(blnshowlist2);
-    soucelist->setVisible(!blnshowlist2);
-    if (!blnshowlist2)
-        return;
-    QStringList full;
-    for (int i = 0; i < soucelist->count(); ++i)
-        full.append(soucelist->item(i)->text());
-    QStringList shown;
-    for (int i = 0; i < referencelist->count(); ++i)
-        shown.append(referencelist->item(i)->text());
-    if (!PlayListRules::shortListInStep(full, shown)) {
-        referencelist->clear();
-        referencelist->addItems(PlayListRules::shortNames(full));
-    }
-    // Both lists share one cell of the layout, which gives them one height
-    // (the hidden full list's own height means nothing).
-    m_updateCalls = m_updateCalls >= 10000 ? 0 : m_updateCalls + 1;
-    if (referencelist->count() > 0 && m_updateCalls > 3) {
-        m_updateCalls = 0;
-        referencelist->setCurrentRow(soucelist->currentRow());
-    }
-    referencelist->setPalette(soucelist->palette());
-}
-
-void PlayListPanel::main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay)
-{
-    const QPalette standard = QApplication::palette();
-    QPalette palette = standard;
-    if (chkListColor) {
-        // On a list in the highlight colour the selection turns the colours
-        // round, so the playing entry still stands out.
-        const QColor highlight = standard.color(QPalette::Active, QPalette::Highlight);
-        const QColor highlightedText = standard.color(QPalette::Active, QPalette::HighlightedText);
-        palette.setColor(QPalette::Base, highlight);
-        palette.setColor(QPalette::Text, highlightedText);
-        palette.setColor(QPalette::Highlight, highlightedText);
-        palette.setColor(QPalette::HighlightedText, highlight);
-    } else {
-        palette.setColor(QPalette::Base, Qt::white);
-    }
-    for (QWidget *list : {static_cast<QWidget *>(ListManualPlayFile), ListDateNoPlay}) {
-        if (list)
-            list->setPalette(palette);
-    }
 }

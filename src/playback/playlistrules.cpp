@@ -11,12 +11,9 @@ namespace PlayListRules {
 QString playModeCaption(PlayMode mode)
 {
     switch (mode) {
-    case PlayMode::Sequential:
-        return QStringLiteral("顺序");
-    case PlayMode::Loop:
-        return QStringLiteral("循环");
-    case PlayMode::Random:
-        break;
+    case PlayMode::Sequential: return QStringLiteral("顺序");
+    case PlayMode::Loop: return QStringLiteral("循环");
+    case PlayMode::Random: break;
     }
     return QStringLiteral("随机");
 }
@@ -24,12 +21,9 @@ QString playModeCaption(PlayMode mode)
 PlayMode nextPlayMode(PlayMode mode)
 {
     switch (mode) {
-    case PlayMode::Loop:
-        return PlayMode::Random;
-    case PlayMode::Random:
-        return PlayMode::Sequential;
-    case PlayMode::Sequential:
-        break;
+    case PlayMode::Loop: return PlayMode::Random;
+    case PlayMode::Random: return PlayMode::Sequential;
+    case PlayMode::Sequential: break;
     }
     return PlayMode::Loop;
 }

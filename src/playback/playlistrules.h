@@ -43,5 +43,4 @@ QStringList shortNames(const QStringList &entries);
 // The short list shows exactly the file names of the full list.
 bool shortListInStep(const QStringList &full, const QStringList &shortList);
 
-
 } // namespace PlayListRules

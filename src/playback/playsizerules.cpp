@@ -41,18 +41,12 @@ bool onScreen(const QRect &rect, const QList<QRect> &screens)
 std::optional<std::pair<QString, QString>> presetSize(int preset)
 {
     switch (preset) {
-    case 1:
-        return std::pair{QStringLiteral("1024"), QStringLiteral("768")};
-    case 2:
-        return std::pair{QStringLiteral("1440"), QStringLiteral("900")};
-    case 3:
-        return std::pair{QStringLiteral("1920"), QStringLiteral("1200")};
-    case 4:
-        return std::pair{QStringLiteral("4096"), QStringLiteral("2160")};
-    case 5:
-        return std::pair{QStringLiteral("2560"), QStringLiteral("1440")};
-    default:
-        return std::nullopt;
+    case 1: return std::pair{QStringLiteral("1024"), QStringLiteral("768")};
+    case 2: return std::pair{QStringLiteral("1440"), QStringLiteral("900")};
+    case 3: return std::pair{QStringLiteral("1920"), QStringLiteral("1200")};
+    case 4: return std::pair{QStringLiteral("4096"), QStringLiteral("2160")};
+    case 5: return std::pair{QStringLiteral("2560"), QStringLiteral("1440")};
+    default: return std::nullopt;
     }
 }
 
@@ -70,8 +64,9 @@ int presetFor(const QString &width, const QString &height, int current)
 
 bool logoPositionValid(const QString &logoTop, const QString &logoLeft, const QString &height, const QString &width)
 {
-    return isNumberText(logoTop) && isNumberText(logoLeft) && leadingInt(logoTop.trimmed()) <= leadingInt(height.trimmed())
-           && leadingInt(logoLeft.trimmed()) <= leadingInt(width.trimmed());
+    return isNumberText(logoTop) && isNumberText(logoLeft) &&
+           leadingInt(logoTop.trimmed()) <= leadingInt(height.trimmed()) &&
+           leadingInt(logoLeft.trimmed()) <= leadingInt(width.trimmed());
 }
 
 } // namespace PlaySizeRules

@@ -20,7 +20,11 @@ const QString SizeSection = ControlIni::PlayWindowSection;
 
 PlayWindowPlacement::PlayWindowPlacement(FrameWindowSettings &frame, VideoWindowMenu &menu, PlayWindowControl &play,
                                          const ScreenService &screens, QObject *parent)
-    : QObject(parent), m_frame(frame), m_menu(menu), m_play(play), m_screens(screens)
+    : QObject(parent),
+      m_frame(frame),
+      m_menu(menu),
+      m_play(play),
+      m_screens(screens)
 {
     connect(&m_frame, &FrameWindowSettings::cmdSeveSize_Clicked, this, &PlayWindowPlacement::cmdSeveSize_Click);
     connect(&m_frame, &FrameWindowSettings::cmdVideo_out2_Clicked, this, &PlayWindowPlacement::cmdVideo_out2_Click);
@@ -46,10 +50,10 @@ bool PlayWindowPlacement::cmdSeveSize_Click()
         return false;
     }
     m_ini.SpecifyIni(ControlIni::controlIniPath());
-    const bool written = m_ini.WriteString(SizeSection, ControlIni::PlayHeight, height)
-                         && m_ini.WriteString(SizeSection, ControlIni::PlayWidth, width)
-                         && m_ini.WriteString(SizeSection, ControlIni::PlayTop, top)
-                         && m_ini.WriteString(SizeSection, ControlIni::PlayLeft, left);
+    const bool written = m_ini.WriteString(SizeSection, ControlIni::PlayHeight, height) &&
+                         m_ini.WriteString(SizeSection, ControlIni::PlayWidth, width) &&
+                         m_ini.WriteString(SizeSection, ControlIni::PlayTop, top) &&
+                         m_ini.WriteString(SizeSection, ControlIni::PlayLeft, left);
     if (!written) {
         dialogs().showMessage(refused, QString());
         return false;
@@ -126,16 +130,9 @@ void PlayWindowPlacement::menuItemChosen(int mode)
         else
             showAtDefault();
         break;
-    case 1:
-        m_play.hideWindows();
-        break;
-    case 2:
-        Q_EMIT returnToConsoleRequested();
-        break;
-    case 3:
-        restoreToBoxes();
-        break;
-    default:
-        break;
+    case 1: m_play.hideWindows(); break;
+    case 2: Q_EMIT returnToConsoleRequested(); break;
+    case 3: restoreToBoxes(); break;
+    default: break;
     }
 }

@@ -17,10 +17,12 @@
 namespace {
 // 9960 x 6015 twips.
 const QSize viewSize(664, 401);
-}
+} // namespace
 
 PreviewMirror::PreviewMirror(const MirrorSources &sources, QWidget *parent)
-    : QWidget(parent), m_sources(sources), m_area(new QWidget(this))
+    : QWidget(parent),
+      m_sources(sources),
+      m_area(new QWidget(this))
 {
     setObjectName(QStringLiteral("PreviewMirror"));
     m_area->setObjectName(QStringLiteral("previewArea"));
@@ -92,8 +94,8 @@ bool PreviewMirror::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     // The three views share the area's whole rectangle.
     const QRect place(QPoint(0, 0), m_area->size());
-    for (QWidget *view : {static_cast<QWidget *>(ImgBG), static_cast<QWidget *>(ImgView),
-                          static_cast<QWidget *>(wmpView)})
+    for (QWidget *view :
+         {static_cast<QWidget *>(ImgBG), static_cast<QWidget *>(ImgView), static_cast<QWidget *>(wmpView)})
         view->setGeometry(place);
     Label19->setGeometry(Label19->x(), place.height() - 30, place.width(), 24);
     return false;
@@ -129,7 +131,8 @@ void PreviewMirror::Timer2_Timer()
 {
     SwhMinView();
     MediaPlayer &view = player();
-    MirrorSync::apply(view, MirrorSync::previewSteps(MirrorSync::snapshot(m_sources.mainPlayer()), MirrorSync::snapshot(view)));
+    MirrorSync::apply(
+        view, MirrorSync::previewSteps(MirrorSync::snapshot(m_sources.mainPlayer()), MirrorSync::snapshot(view)));
     if (m_sources.captionOn()) {
         Label19->setText(m_sources.captionText());
         Label19->move(m_sources.captionLeft(), Label19->y());

@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SeekBar::SeekBar(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_player(player)
+SeekBar::SeekBar(MediaPlayer &player, QWidget *parent)
+    : QWidget(parent),
+      m_player(player)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(twips(4755), twips(115));

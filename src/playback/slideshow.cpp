@@ -33,7 +33,8 @@ int SlideShow::intervalOf(const QString &seconds)
     return int(std::min(s * 1000, longestIntervalMs));
 }
 
-SlideShow::SlideShow(std::function<int(int)> random) : m_random(std::move(random))
+SlideShow::SlideShow(std::function<int(int)> random)
+    : m_random(std::move(random))
 {
     if (!m_random)
         m_random = [](int n) { return int(QRandomGenerator::global()->bounded(n)); };

@@ -4,7 +4,9 @@
 #include <QCursor>
 #include <QMenu>
 
-VideoWindowMenu::VideoWindowMenu(QObject *parent) : QObject(parent), m_menu(new QMenu(QStringLiteral("视窗管理")))
+VideoWindowMenu::VideoWindowMenu(QObject *parent)
+    : QObject(parent),
+      m_menu(new QMenu(QStringLiteral("视窗管理")))
 {
     const QString captions[] = {QStringLiteral("显示视窗"), QStringLiteral("隐藏视窗"), QStringLiteral("返回视窗"),
                                 QStringLiteral("原始视窗"), QStringLiteral("锁定视窗")};

@@ -7,12 +7,9 @@ namespace VolumeRules {
 std::optional<int> volSetVolume(Qt::CheckState personalVolume, int requested)
 {
     switch (personalVolume) {
-    case Qt::Checked:
-        return qBound(0, requested, 100);
-    case Qt::Unchecked:
-        return CommonVolume;
-    case Qt::PartiallyChecked:
-        break;
+    case Qt::Checked: return qBound(0, requested, 100);
+    case Qt::Unchecked: return CommonVolume;
+    case Qt::PartiallyChecked: break;
     }
     return std::nullopt;
 }
@@ -41,14 +38,10 @@ FadeTick fadeOutTick(int volume)
 std::optional<MediaPlayer::Balance> channelBalance(int channel)
 {
     switch (channel) {
-    case 0:
-        return MediaPlayer::Balance::Both;
-    case 1:
-        return MediaPlayer::Balance::LeftOnly;
-    case 2:
-        return MediaPlayer::Balance::RightOnly;
-    default:
-        return std::nullopt;
+    case 0: return MediaPlayer::Balance::Both;
+    case 1: return MediaPlayer::Balance::LeftOnly;
+    case 2: return MediaPlayer::Balance::RightOnly;
+    default: return std::nullopt;
     }
 }
 

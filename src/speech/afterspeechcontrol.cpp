@@ -7,7 +7,10 @@
 
 AfterSpeechControl::AfterSpeechControl(AfterSpeechTarget &target, SpeechBusyState &busy, MusicLevel &musicLevel,
                                        SongsSinceSpeech &songs)
-    : m_target(target), m_busy(busy), m_musicLevel(musicLevel), m_songs(songs)
+    : m_target(target),
+      m_busy(busy),
+      m_musicLevel(musicLevel),
+      m_songs(songs)
 {
 }
 
@@ -41,8 +44,7 @@ void AfterSpeechControl::tmrMscControl_Timer()
             restore();
         return;
     case State::Idle:
-    case State::Ramp:
-        return;
+    case State::Ramp: return;
     }
 }
 

@@ -13,7 +13,10 @@ class TTSAppMain;
 class AfterSpeechLinks final : public AfterSpeechTarget {
 public:
     AfterSpeechLinks(TTSAppMain &window, MediaPlayer &background, SpeechListTarget &lists, SpeechMusicTarget &music)
-        : m_window(window), m_background(background), m_lists(lists), m_music(music)
+        : m_window(window),
+          m_background(background),
+          m_lists(lists),
+          m_music(music)
     {
     }
 

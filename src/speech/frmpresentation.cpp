@@ -53,7 +53,8 @@ frmPresentation::frmPresentation(ScriptEditorTarget &target, QWidget *parent)
     setFixedSize(twips(9000), twips(4410));
     auto *label1 = new QLabel(QStringLiteral("文稿主题："), this);
     label1->setGeometry(twips(120), twips(240), twips(960), twips(255));
-    auto *label3 = new QLabel(QStringLiteral("文稿内容：（输入内容 %Date代表日期，%Week代表星期，%Time代表时间）"), this);
+    auto *label3 =
+        new QLabel(QStringLiteral("文稿内容：（输入内容 %Date代表日期，%Week代表星期，%Time代表时间）"), this);
     label3->setGeometry(twips(120), twips(700), twips(6600), twips(255));
     txtP_topics->setObjectName(QStringLiteral("txtP_topics"));
     txtP_topics->setGeometry(twips(1080), twips(120), twips(7815), twips(375));
@@ -130,14 +131,9 @@ void frmPresentation::cmdPnSave_Click()
         }
     } else {
         switch (ScriptLibrary::edit(txtTopicsTemp, topic, text)) {
-        case ScriptLibrary::EditResult::Saved:
-            break;
-        case ScriptLibrary::EditResult::Gone:
-            message(QStringLiteral("要保存的文稿已不在文稿列表中"));
-            return;
-        case ScriptLibrary::EditResult::Failed:
-            message(QStringLiteral("文稿保存失败"));
-            return;
+        case ScriptLibrary::EditResult::Saved: break;
+        case ScriptLibrary::EditResult::Gone: message(QStringLiteral("要保存的文稿已不在文稿列表中")); return;
+        case ScriptLibrary::EditResult::Failed: message(QStringLiteral("文稿保存失败")); return;
         }
     }
     m_target.refreshScripts();

@@ -86,10 +86,8 @@ QVariant ScriptGridModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::BackgroundRole:
         return m_listColour && Columns.at(column).bgr ? fromBgr(Columns.at(column).bgr) : QColor(Qt::white);
-    case Qt::ForegroundRole:
-        return QColor(Qt::black);
-    default:
-        return {};
+    case Qt::ForegroundRole: return QColor(Qt::black);
+    default: return {};
     }
 }
 

@@ -24,7 +24,10 @@ void message(const QString &text)
 } // namespace
 
 ScriptListTab::ScriptListTab(const Widgets &widgets, ScriptListTarget &target, QObject *parent)
-    : QObject(parent), m_w(widgets), m_target(target), m_model(new ScriptGridModel(this))
+    : QObject(parent),
+      m_w(widgets),
+      m_target(target),
+      m_model(new ScriptGridModel(this))
 {
     m_w.grid->setModel(m_model);
     m_w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,12 +90,8 @@ void ScriptListTab::cmdPresentation_Click(int index)
             HFPnColsColor();
         }
         break;
-    case 4:
-        get_Pstn();
-        break;
-    case 5:
-        m_w.mainText->setPlainText(txtPresentationContent);
-        break;
+    case 4: get_Pstn(); break;
+    case 5: m_w.mainText->setPlainText(txtPresentationContent); break;
     }
 }
 

@@ -20,8 +20,13 @@ const QString cantoneseVoice = QStringLiteral("ScanSoft Sin-Ji_Full_22kHz");
 
 SpeakNow::SpeakNow(TTSAppMain &window, SpeechVoice &voice, MediaPlayer &background, AfterSpeechControl &afterSpeech,
                    SpeechMusicTarget &music, MusicLevel &musicLevel, QObject *parent)
-    : QObject(parent), m_window(window), m_voice(voice), m_background(background), m_afterSpeech(afterSpeech),
-      m_music(music), m_musicLevel(musicLevel)
+    : QObject(parent),
+      m_window(window),
+      m_voice(voice),
+      m_background(background),
+      m_afterSpeech(afterSpeech),
+      m_music(music),
+      m_musicLevel(musicLevel)
 {
     setClock(m_steadyClock);
     connect(&background, &MediaPlayer::playStateChanged, this, &SpeakNow::backgroundStateChanged);
@@ -145,8 +150,8 @@ void SpeakNow::backgroundStateChanged(int state)
         // The file could not be played: it stays stopped, and never loops.
         m_backgroundFailed = true;
         m_background.stop();
-    } else if (state == MediaPlayer::Stopped && !m_backgroundFailed && m_window.stopEnabled()
-               && !m_toneWait->isWaiting()) {
+    } else if (state == MediaPlayer::Stopped && !m_backgroundFailed && m_window.stopEnabled() &&
+               !m_toneWait->isWaiting()) {
         m_background.play();
     }
 }

@@ -14,8 +14,8 @@ namespace SpeakText {
 QString Dt_Check(QString text, const QDateTime &now);
 
 struct Compose {
-    QString text;   // the box's text afterwards
-    bool isFile;    // the text names a .wav file the voice plays
+    QString text; // the box's text afterwards
+    bool isFile;  // the text names a .wav file the voice plays
 };
 // A text holding ".wav" (any letter case) loses its line breaks and its
 // outer blanks; it names a file when it then ends in ".wav". Any other text

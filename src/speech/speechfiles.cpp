@@ -16,7 +16,9 @@ const QString importFilter = QStringLiteral("txt Files (*.txt *.TXT)");
 constexpr int defaultFormat = 19; // SAFT16kHz16BitStereo
 } // namespace
 
-SpeechFiles::SpeechFiles(TTSAppMain &window, QObject *parent) : QObject(parent), m_window(window)
+SpeechFiles::SpeechFiles(TTSAppMain &window, QObject *parent)
+    : QObject(parent),
+      m_window(window)
 {
     if (window.Voice)
         connect(window.Voice, &SpeechVoice::waveWritten, this, &SpeechFiles::waveWritten);
@@ -73,8 +75,7 @@ void SpeechFiles::menuFileSaveToWave_Click()
     const int format = speechAudioFormat(chosen) ? chosen : defaultFormat;
     m_window.addDebugText(QStringLiteral("Save to .wav file"), QString());
     QString error;
-    if (!m_window.Voice->synthesizeWave(m_window.speechText(), m_window.speakFlags(), format, path,
-                                        &error)) {
+    if (!m_window.Voice->synthesizeWave(m_window.speechText(), m_window.speakFlags(), format, path, &error)) {
         saveFailed(error);
         return;
     }

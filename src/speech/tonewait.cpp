@@ -4,7 +4,9 @@
 #include "platform/monotonicclock.h"
 
 ToneWait::ToneWait(MediaPlayer &player, MonotonicClock &clock, QObject *parent)
-    : QObject(parent), m_player(player), m_clock(clock)
+    : QObject(parent),
+      m_player(player),
+      m_clock(clock)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

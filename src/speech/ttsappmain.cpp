@@ -56,7 +56,10 @@ TTSAppMain::SpeechParts TTSAppMain::systemSpeechParts()
     return parts;
 }
 
-TTSAppMain::TTSAppMain(const Targets &targets, QWidget *parent) : TTSAppMain(systemSpeechParts(), targets, parent) {}
+TTSAppMain::TTSAppMain(const Targets &targets, QWidget *parent)
+    : TTSAppMain(systemSpeechParts(), targets, parent)
+{
+}
 
 TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *parent)
     : LongLivedWindow(parent),
@@ -102,8 +105,8 @@ TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *paren
             [this](int state) { m_busy.setBackgroundPlaying(state == MediaPlayer::Playing); });
 
     m_afterSpeechLinks = std::make_unique<AfterSpeechLinks>(*this, *wmpPlayBG, targets.lists, targets.music);
-    m_afterSpeech = std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy, targets.musicLevel,
-                                                        targets.songs);
+    m_afterSpeech =
+        std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy, targets.musicLevel, targets.songs);
     connect(tmrVolumeRamp, &QTimer::timeout, this, &TTSAppMain::tmrVolumeRamp_Timer);
     connectModeSettings();
 
@@ -233,8 +236,8 @@ void TTSAppMain::Form_Load(const LoadContext &context)
 
 void TTSAppMain::initialisationFailed(const QString &description)
 {
-    dialogs().showMessage(QStringLiteral("Error in initialization: \n\n") + description
-                              + QStringLiteral("\n\nShutting down."),
+    dialogs().showMessage(QStringLiteral("Error in initialization: \n\n") + description +
+                              QStringLiteral("\n\nShutting down."),
                           QStringLiteral("TTSApp"));
     delete m_speakNow;
     m_speakNow = nullptr;
@@ -360,7 +363,8 @@ void TTSAppMain::menuFileExit_Click()
 
 void TTSAppMain::menuAbout_Click()
 {
-    dialogs().showMessage(QStringLiteral("TTSApp\n\n澜岱多媒体定时播放系统的语音控制台"), QStringLiteral("About TTSApp"));
+    dialogs().showMessage(QStringLiteral("TTSApp\n\n澜岱多媒体定时播放系统的语音控制台"),
+                          QStringLiteral("About TTSApp"));
 }
 
 void TTSAppMain::HFGD_MColsColor()

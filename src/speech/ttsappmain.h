@@ -73,8 +73,8 @@ public:
         ScriptListTarget &scripts;
         SpeechListTarget &lists;
         SpeechMusicTarget &music;
-        MusicLevel &musicLevel; // the main volume a speech's end returns to
-        SongsSinceSpeech &songs; // the songs since the last speech, moved on after one
+        MusicLevel &musicLevel;                // the main volume a speech's end returns to
+        SongsSinceSpeech &songs;               // the songs since the last speech, moved on after one
         const SettingsLoadState &settingsLoad; // no speech-mode setting is written while on
     };
 
@@ -224,11 +224,11 @@ public:
     // commands draw into and disable: the task grid, today's waiting list,
     // Label15 above it, the row limit's tip and the task tab's 删除.
     struct SpeechListViews {
-        QTableView *taskGrid;     // TTS_HFGD_M
-        QTableView *waitingList;  // HF_WaitList
-        QLabel *waitingStatus;    // Label15
-        QLabel *maxRowsTip;       // lblMaxRowsTips
-        QPushButton *deleteTask;  // cmdTTSTask(1)
+        QTableView *taskGrid;    // TTS_HFGD_M
+        QTableView *waitingList; // HF_WaitList
+        QLabel *waitingStatus;   // Label15
+        QLabel *maxRowsTip;      // lblMaxRowsTips
+        QPushButton *deleteTask; // cmdTTSTask(1)
     };
     SpeechListViews speechListViews() const;
     // The hidden name search's text, which also guards the last task's delete.

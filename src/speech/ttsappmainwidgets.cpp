@@ -24,7 +24,8 @@
 #include <QTableView>
 
 namespace {
-template <typename W> W *named(W *widget, const char *name)
+template<typename W>
+W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -227,9 +228,12 @@ void TTSAppMain::buildTabs()
     const QStringList taskButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
                                   QStringLiteral("查看"), QStringLiteral("开关"), QStringLiteral("全部"),
                                   QStringLiteral("开播")};
-    const QStringList taskTips{QStringLiteral("建立一个新的播音任务"),       QStringLiteral("删除当前选中的播音任务"),
-                               QStringLiteral("编辑当前选中的播音任务"),     QStringLiteral("查看当前选中的播音任务内容"),
-                               QStringLiteral("开启或关闭当前选中的播音任务"), QStringLiteral("查看全部的播音任务列表内容"),
+    const QStringList taskTips{QStringLiteral("建立一个新的播音任务"),
+                               QStringLiteral("删除当前选中的播音任务"),
+                               QStringLiteral("编辑当前选中的播音任务"),
+                               QStringLiteral("查看当前选中的播音任务内容"),
+                               QStringLiteral("开启或关闭当前选中的播音任务"),
+                               QStringLiteral("查看全部的播音任务列表内容"),
                                QStringLiteral("开启播音任务")};
     for (int i = 0; i < 7; ++i) {
         cmdTTSTask[i] = new QPushButton(taskButtons[i], tasks);
@@ -268,8 +272,8 @@ void TTSAppMain::buildTabs()
     new WheelPager(HFGd_Presentation);
     const QStringList scriptButtons{QStringLiteral("新建"), QStringLiteral("删除"), QStringLiteral("编辑"),
                                     QStringLiteral("查看"), QStringLiteral("全部"), QStringLiteral("试听")};
-    const QStringList scriptTips{QStringLiteral("建立一份新文稿"),     QStringLiteral("删除当前选中的文稿"),
-                                 QStringLiteral("编辑当前选中的文稿"), QStringLiteral("查看当前选中的文稿"),
+    const QStringList scriptTips{QStringLiteral("建立一份新文稿"),         QStringLiteral("删除当前选中的文稿"),
+                                 QStringLiteral("编辑当前选中的文稿"),     QStringLiteral("查看当前选中的文稿"),
                                  QStringLiteral("查看全部的文稿列表内容"), QStringLiteral("试听当前选中的文稿")};
     for (int i = 0; i < 6; ++i) {
         cmdPresentation[i] = new QPushButton(scriptButtons[i], scripts);
@@ -316,8 +320,10 @@ void TTSAppMain::buildHiddenPart()
     chkShowEvents = box("chkShowEvents", QStringLiteral("Show Events"), 796, 34);
     chkSpFlagAync->setChecked(true);
     chkSpFlagPurgeBeforeSpeak->setChecked(true);
-    const std::pair<QCheckBox *, int> flagBoxes[] = {{chkSpFlagAync, 1}, {chkSpFlagPurgeBeforeSpeak, 2},
-                                                     {chkSpFlagIsFilename, 4}, {chkSpFlagPersistXML, 32},
+    const std::pair<QCheckBox *, int> flagBoxes[] = {{chkSpFlagAync, 1},
+                                                     {chkSpFlagPurgeBeforeSpeak, 2},
+                                                     {chkSpFlagIsFilename, 4},
+                                                     {chkSpFlagPersistXML, 32},
                                                      {chkSpFlagNLPSpeakPunc, 64}};
     for (const auto &[flagBox, bit] : flagBoxes)
         connect(flagBox, &QCheckBox::toggled, this, [this, b = flagBox, bit] { flagBox_Click(b, bit); });

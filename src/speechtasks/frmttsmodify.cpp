@@ -19,7 +19,8 @@
 #include <QTimeEdit>
 
 namespace {
-template <typename W> W *named(W *widget, const char *name)
+template<typename W>
+W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -41,7 +42,9 @@ QStringList numbers(int first, int last)
 }
 } // namespace
 
-frmTTSModify::frmTTSModify(SpeechTaskEditorTarget &target, QWidget *parent) : LongLivedWindow(parent), m_target(target)
+frmTTSModify::frmTTSModify(SpeechTaskEditorTarget &target, QWidget *parent)
+    : LongLivedWindow(parent),
+      m_target(target)
 {
     setObjectName(QStringLiteral("frmTTSModify"));
     setWindowTitle(QStringLiteral("编辑播音任务"));
@@ -141,8 +144,9 @@ void frmTTSModify::build()
     chkSTone->setGeometry(200, 0, 70, 20);
     chkSTone->move(480, 0);
 
-    auto *music = named(new QGroupBox(QStringLiteral("设置背景音乐音量，如不添加背景音乐，则使用播放列表的音乐作为背景音乐"), this),
-                        "fraMusic");
+    auto *music = named(
+        new QGroupBox(QStringLiteral("设置背景音乐音量，如不添加背景音乐，则使用播放列表的音乐作为背景音乐"), this),
+        "fraMusic");
     music->setGeometry(8, 388, 544, 56);
     label(QStringLiteral("音量"), music, 8, 22, 30);
     cboSMscVlm = named(new QComboBox(music), "cboSMscVlm");

@@ -13,15 +13,18 @@ class QTableView;
 // for them.
 struct GridColumn {
     const char16_t *title;
-    int twips;          // 0 hides the column
-    quint32 bgr;        // stored BGR back colour with list colouring; 0: stays white
-    bool leftTop;       // left, top alignment
-    bool centred;       // centred alignment (neither: the view's default)
+    int twips;    // 0 hides the column
+    quint32 bgr;  // stored BGR back colour with list colouring; 0: stays white
+    bool leftTop; // left, top alignment
+    bool centred; // centred alignment (neither: the view's default)
 };
 
 class GridColumnLayout {
 public:
-    explicit constexpr GridColumnLayout(std::span<const GridColumn> columns) : m_columns(columns) {}
+    explicit constexpr GridColumnLayout(std::span<const GridColumn> columns)
+        : m_columns(columns)
+    {
+    }
 
     int count() const { return int(m_columns.size()); }
     QString title(int column) const;

@@ -13,7 +13,10 @@ constexpr qint64 TickMs = 1000;
 
 LoopSpeechScheduler::LoopSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target,
                                          MonotonicClock &clock, SongsSinceSpeech &songs)
-    : m_list(list), m_target(target), m_clock(clock), m_songs(songs)
+    : m_list(list),
+      m_target(target),
+      m_clock(clock),
+      m_songs(songs)
 {
 }
 

@@ -6,7 +6,10 @@
 
 #include <QDir>
 
-SpeechContentFiles::SpeechContentFiles(QString folder) : m_folder(std::move(folder)) {}
+SpeechContentFiles::SpeechContentFiles(QString folder)
+    : m_folder(std::move(folder))
+{
+}
 
 SpeechContentFiles SpeechContentFiles::station()
 {

@@ -6,9 +6,9 @@
 
 namespace {
 constexpr std::array<const char16_t *, SpeechTask::KeyCount> keyNames{
-    u"TTS_Name",      u"TTS_TimeStart", u"TTS_TimeEnd", u"TTS_DateStart", u"TTS_DateEnd", u"TTS_Week",
-    u"TTS_Interval",  u"TTS_Frequency", u"TTS_BGVolume", u"TTS_Tone",     u"TTS_Speaker", u"TTS_Rate",
-    u"TTS_txtVolume", u"TTS_BG_Music",  u"TTS_Index",   u"TTS_Delay",    u"TTS_Switch",
+    u"TTS_Name",      u"TTS_TimeStart", u"TTS_TimeEnd",  u"TTS_DateStart", u"TTS_DateEnd", u"TTS_Week",
+    u"TTS_Interval",  u"TTS_Frequency", u"TTS_BGVolume", u"TTS_Tone",      u"TTS_Speaker", u"TTS_Rate",
+    u"TTS_txtVolume", u"TTS_BG_Music",  u"TTS_Index",    u"TTS_Delay",     u"TTS_Switch",
 };
 
 std::optional<QDate> readDate(const QString &text)
@@ -28,15 +28,15 @@ QString SpeechTask::keyName(Key key)
 
 const SpeechTask::KeyOrder &SpeechTask::rewriteOrder()
 {
-    static const KeyOrder order{Name,     TimeStart, TimeEnd,   DateStart, DateEnd, Week,  Interval, Frequency, BGVolume,
-                                Tone,     Speaker,   Rate,      TxtVolume, BGMusic, Index, Delay,    Switch};
+    static const KeyOrder order{Name, TimeStart, TimeEnd, DateStart, DateEnd, Week,  Interval, Frequency, BGVolume,
+                                Tone, Speaker,   Rate,    TxtVolume, BGMusic, Index, Delay,    Switch};
     return order;
 }
 
 const SpeechTask::KeyOrder &SpeechTask::editorOrder()
 {
-    static const KeyOrder order{Name,     TimeStart, TimeEnd,   DateStart, DateEnd, Week,  Interval, Switch,   BGVolume,
-                                Tone,     Speaker,   Rate,      TxtVolume, BGMusic, Index, Delay,    Frequency};
+    static const KeyOrder order{Name, TimeStart, TimeEnd, DateStart, DateEnd, Week,  Interval, Switch,   BGVolume,
+                                Tone, Speaker,   Rate,    TxtVolume, BGMusic, Index, Delay,    Frequency};
     return order;
 }
 

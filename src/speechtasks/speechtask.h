@@ -13,8 +13,24 @@
 // grid's columns 1 to 17, which is also the order of a whole-file rewrite.
 struct SpeechTask {
     enum Key {
-        Name, TimeStart, TimeEnd, DateStart, DateEnd, Week, Interval, Frequency, BGVolume,
-        Tone, Speaker, Rate, TxtVolume, BGMusic, Index, Delay, Switch, KeyCount
+        Name,
+        TimeStart,
+        TimeEnd,
+        DateStart,
+        DateEnd,
+        Week,
+        Interval,
+        Frequency,
+        BGVolume,
+        Tone,
+        Speaker,
+        Rate,
+        TxtVolume,
+        BGMusic,
+        Index,
+        Delay,
+        Switch,
+        KeyCount
     };
     using KeyOrder = std::array<Key, KeyCount>;
 

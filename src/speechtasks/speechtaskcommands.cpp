@@ -12,7 +12,11 @@
 
 SpeechTaskCommands::SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton,
                                        frmTTSModify &editor, SpeechTaskListTarget &target)
-    : m_lists(lists), m_grid(grid), m_deleteButton(deleteButton), m_editor(editor), m_target(target)
+    : m_lists(lists),
+      m_grid(grid),
+      m_deleteButton(deleteButton),
+      m_editor(editor),
+      m_target(target)
 {
 }
 
@@ -53,28 +57,23 @@ void SpeechTaskCommands::cmdTTSTask_Click(int Index)
     if (!task)
         return;
     switch (Index) {
-    case Delete:
-        remove(*task);
-        break;
+    case Delete: remove(*task); break;
     case Edit:
     case View:
         m_editor.setWindowTitle(Index == Edit ? QStringLiteral("编辑播音任务") : QStringLiteral("查看播音任务"));
         faleToEdit(task->value(SpeechTask::Name), task->section);
         m_editor.encmd_tts_paly(Index == View, Index == Edit);
         break;
-    case Switch:
-        switchTask(*task);
-        break;
-    default:
-        break;
+    case Switch: switchTask(*task); break;
+    default: break;
     }
 }
 
 void SpeechTaskCommands::remove(const SpeechTask &task)
 {
     const QString name = task.value(SpeechTask::Name);
-    if (msgYesNo(QStringLiteral("确定要删除“") + name + QStringLiteral("”这个任务吗 "), QStringLiteral("删除提示"))
-        != QString::number(DialogService::Yes))
+    if (msgYesNo(QStringLiteral("确定要删除“") + name + QStringLiteral("”这个任务吗 "), QStringLiteral("删除提示")) !=
+        QString::number(DialogService::Yes))
         return;
     const QString find = m_target.searchText();
     if (m_lists.taskGrid().tasks().size() < 2 && (find.isEmpty() || !name.contains(find))) {
@@ -95,10 +94,10 @@ void SpeechTaskCommands::remove(const SpeechTask &task)
 void SpeechTaskCommands::switchTask(const SpeechTask &task)
 {
     const bool on = task.value(SpeechTask::Switch) == u"开";
-    const bool yes = on ? msgYesNo(QStringLiteral("确定要关闭该任务吗"), QStringLiteral("关闭提示"))
-                              == QString::number(DialogService::Yes)
-                        : msgYesNo(QStringLiteral("确定要开启该任务吗"), QStringLiteral("开启提示"))
-                              == QString::number(DialogService::Yes);
+    const bool yes = on ? msgYesNo(QStringLiteral("确定要关闭该任务吗"), QStringLiteral("关闭提示")) ==
+                              QString::number(DialogService::Yes)
+                        : msgYesNo(QStringLiteral("确定要开启该任务吗"), QStringLiteral("开启提示")) ==
+                              QString::number(DialogService::Yes);
     if (yes)
         SpeechTaskWriter::station().setSwitch(task.section, on ? QStringLiteral("关") : QStringLiteral("开"));
     m_target.reloadSpeechLists();

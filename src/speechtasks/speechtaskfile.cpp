@@ -21,7 +21,10 @@ struct BackFill {
 constexpr std::array<BackFill, 2> backFills{{{SpeechTask::Frequency, u"1"}, {SpeechTask::Delay, u"0"}}};
 } // namespace
 
-SpeechTaskFile::SpeechTaskFile(QString path) : m_path(std::move(path)) {}
+SpeechTaskFile::SpeechTaskFile(QString path)
+    : m_path(std::move(path))
+{
+}
 
 SpeechTaskFile SpeechTaskFile::station()
 {

@@ -67,10 +67,8 @@ QVariant SpeechTaskGridModel::data(const QModelIndex &index, int role) const
         if (column == 0)
             return QString::number(row + 1);
         return m_tasks.at(row).value(SpeechTask::Key(column - 1));
-    case Qt::ForegroundRole:
-        return QBrush(Qt::black);
-    default:
-        return columnLayout.cellData(column, role, m_listColour);
+    case Qt::ForegroundRole: return QBrush(Qt::black);
+    default: return columnLayout.cellData(column, role, m_listColour);
     }
 }
 

@@ -3,9 +3,16 @@
 #include <QLabel>
 #include <QTableView>
 
-SpeechTaskLists::SpeechTaskLists() : SpeechTaskLists(SpeechTaskStore()) {}
+SpeechTaskLists::SpeechTaskLists()
+    : SpeechTaskLists(SpeechTaskStore())
+{
+}
 
-SpeechTaskLists::SpeechTaskLists(SpeechTaskStore store) : m_store(std::move(store)), m_waitingList(m_store.today()) {}
+SpeechTaskLists::SpeechTaskLists(SpeechTaskStore store)
+    : m_store(std::move(store)),
+      m_waitingList(m_store.today())
+{
+}
 
 void SpeechTaskLists::bind(QTableView *TTS_HFGD_M, QTableView *HF_WaitList, QLabel *Label15, QLabel *lblMaxRowsTips)
 {

@@ -4,10 +4,14 @@
 #include "speechtasks/speechcontentfiles.h"
 #include "store/messagelog.h"
 
-SpeechTaskStore::SpeechTaskStore() : SpeechTaskStore(SpeechTaskFile::station(), programFolder()) {}
+SpeechTaskStore::SpeechTaskStore()
+    : SpeechTaskStore(SpeechTaskFile::station(), programFolder())
+{
+}
 
 SpeechTaskStore::SpeechTaskStore(SpeechTaskFile file, QString contentFolder)
-    : m_file(std::move(file)), m_contentFolder(std::move(contentFolder))
+    : m_file(std::move(file)),
+      m_contentFolder(std::move(contentFolder))
 {
 }
 
@@ -34,7 +38,8 @@ void SpeechTaskStore::loadOnce(const SpeechDay &day)
         rewrite();
     }
     SpeechContentFiles contents(m_contentFolder);
-    m_today = TodaySpeechList::build(m_tasks, day, [&contents](const QString &name) { return contents.readINIcnt(name); });
+    m_today =
+        TodaySpeechList::build(m_tasks, day, [&contents](const QString &name) { return contents.readINIcnt(name); });
     for (const QString &line : m_today.log())
         write(line);
 }

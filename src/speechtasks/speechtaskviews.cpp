@@ -13,7 +13,10 @@
 
 SpeechTaskViews::SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor,
                                  SpeechTaskListTarget &target)
-    : m_lists(lists), m_commands(commands), m_editor(editor), m_target(target)
+    : m_lists(lists),
+      m_commands(commands),
+      m_editor(editor),
+      m_target(target)
 {
 }
 
@@ -66,8 +69,8 @@ void SpeechTaskViews::cmdFindTTSTask_Click(const QString &find)
 
 void SpeechTaskViews::TTS_listTimeOrder()
 {
-    if (msgYesNo(QStringLiteral("是否按开始时间排序及保存列表"), QStringLiteral("提示"))
-        != QString::number(DialogService::Yes))
+    if (msgYesNo(QStringLiteral("是否按开始时间排序及保存列表"), QStringLiteral("提示")) !=
+        QString::number(DialogService::Yes))
         return;
     // Runs to its end without yielding; the store's rewrite sorts by start time.
     const bool saved = m_lists.store().SaveTTS_List();

@@ -12,14 +12,14 @@ class SpeechContentFiles;
 // content file. The texts are kept as stored for the controls to apply;
 // a value a control cannot take leaves that control as it was.
 struct SpeechTaskVoice {
-    int rate = 0;              // RateSldr
-    int textVolume = 0;        // VolumeSldr
-    QString speaker;           // VoiceCB
-    QString backgroundMusic;   // txtBG_path
-    QString backgroundVolume;  // cboM_mscVlm
-    int tone = 0;              // chkMTone: the number at the start of TTS_Tone
-    int frequency = 0;         // the repeat total: the number at the start of TTS_Frequency
-    QString text;              // MainTxtBox
+    int rate = 0;             // RateSldr
+    int textVolume = 0;       // VolumeSldr
+    QString speaker;          // VoiceCB
+    QString backgroundMusic;  // txtBG_path
+    QString backgroundVolume; // cboM_mscVlm
+    int tone = 0;             // chkMTone: the number at the start of TTS_Tone
+    int frequency = 0;        // the repeat total: the number at the start of TTS_Frequency
+    QString text;             // MainTxtBox
 
     // Reads the task numbered strindex of the content file strTTS_TaskName.
     // Failed when TTS_Rate or TTS_txtVolume is missing or no number (a

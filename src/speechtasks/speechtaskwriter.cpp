@@ -16,7 +16,9 @@ bool sameName(const QString &a, const QString &b)
 } // namespace
 
 SpeechTaskWriter::SpeechTaskWriter(SpeechTaskFile file, QString contentFolder, QString mediaTaskFile)
-    : m_file(std::move(file)), m_contentFolder(std::move(contentFolder)), m_mediaTaskFile(std::move(mediaTaskFile))
+    : m_file(std::move(file)),
+      m_contentFolder(std::move(contentFolder)),
+      m_mediaTaskFile(std::move(mediaTaskFile))
 {
 }
 
@@ -38,7 +40,8 @@ bool SpeechTaskWriter::chkSameName(const QString &name, int ownSection) const
     for (const SpeechTask &task : m_file.read().tasks)
         if (task.section != ownSection && sameName(task.value(SpeechTask::Name), name))
             return false;
-    const NumberedListRead media = NumberedList(m_mediaTaskFile, QStringLiteral("FileInfo"), QStringLiteral("Name")).read();
+    const NumberedListRead media =
+        NumberedList(m_mediaTaskFile, QStringLiteral("FileInfo"), QStringLiteral("Name")).read();
     for (const NumberedItem &item : media.items)
         if (sameName(item.value(QStringLiteral("Name")), name))
             return false;

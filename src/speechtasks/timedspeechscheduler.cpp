@@ -12,7 +12,9 @@ constexpr int DaySeconds = 86400;
 
 TimedSpeechScheduler::TimedSpeechScheduler(const TodaySpeechList &list, SpeechScheduleTarget &target,
                                            Rebuild getTTS_ini)
-    : m_list(list), m_target(target), m_getTTS_ini(std::move(getTTS_ini))
+    : m_list(list),
+      m_target(target),
+      m_getTTS_ini(std::move(getTTS_ini))
 {
 }
 
@@ -85,8 +87,8 @@ bool TimedSpeechScheduler::TTSstats(WaitingRow::State strStats, int minute, cons
 {
     for (const WaitingRow &row : m_list.rows()) {
         // Only a waiting row is marked: no occurrence becomes due twice.
-        if (row.state == WaitingRow::State::Waiting && row.occurrence.task == strindex
-            && row.occurrence.name == strWtName && row.occurrence.second / 60 == minute) {
+        if (row.state == WaitingRow::State::Waiting && row.occurrence.task == strindex &&
+            row.occurrence.name == strWtName && row.occurrence.second / 60 == minute) {
             m_target.WL_CellForeColor(row.number, strStats);
             return true;
         }
@@ -140,8 +142,8 @@ bool TimedSpeechScheduler::dueRowOpen(const QDateTime &now) const
 {
     const int second = listSecond(now);
     for (const WaitingRow &row : m_list.rows()) {
-        if (row.state == WaitingRow::State::Delayed && row.occurrence.second / 60 <= second / 60
-            && second < windowEnd(row))
+        if (row.state == WaitingRow::State::Delayed && row.occurrence.second / 60 <= second / 60 &&
+            second < windowEnd(row))
             return true;
     }
     return false;
@@ -179,7 +181,8 @@ QString TimedSpeechScheduler::waitingText(int rowsBelow)
 
 QString TimedSpeechScheduler::notSpokenText(const WaitingRow &row, bool failed)
 {
-    const QString why = failed ? QStringLiteral("的语速或音量无法读取") : QStringLiteral("的内容文件缺失、为空或无法读取");
+    const QString why =
+        failed ? QStringLiteral("的语速或音量无法读取") : QStringLiteral("的内容文件缺失、为空或无法读取");
     return QStringLiteral("播音任务「%1」（%2）%3，不播音，记为超时")
         .arg(row.occurrence.name, SpeechTask::timeText(row.occurrence.second), why);
 }

@@ -10,14 +10,10 @@ constexpr QStringView weekdayCharacters = u"一二三四五六日";
 QString WaitingRow::stateText(State state)
 {
     switch (state) {
-    case State::Waiting:
-        return QStringLiteral("待播");
-    case State::Delayed:
-        return QStringLiteral("延播");
-    case State::Spoken:
-        return QStringLiteral("已播");
-    case State::Expired:
-        return QStringLiteral("超时");
+    case State::Waiting: return QStringLiteral("待播");
+    case State::Delayed: return QStringLiteral("延播");
+    case State::Spoken: return QStringLiteral("已播");
+    case State::Expired: return QStringLiteral("超时");
     }
     return {};
 }
@@ -25,13 +21,10 @@ QString WaitingRow::stateText(State state)
 qint32 WaitingRow::stateColour(State state)
 {
     switch (state) {
-    case State::Waiting:
-        return 0x000000;
-    case State::Delayed:
-        return 0xFF0000; // blue
+    case State::Waiting: return 0x000000;
+    case State::Delayed: return 0xFF0000; // blue
     case State::Spoken:
-    case State::Expired:
-        return qint32(0x8000000Cu); // the application workspace's system colour
+    case State::Expired: return qint32(0x8000000Cu); // the application workspace's system colour
     }
     return 0;
 }
@@ -104,7 +97,8 @@ TodaySpeechList TodaySpeechList::build(const QList<SpeechTask> &tasks, const Spe
             continue;
         const TaskTimes times = TaskTimes::of(task);
         if (!times.readable())
-            list.m_log.append(QStringLiteral("播音任务「%1」的时间或日期无法读取，不列入今天的待播列表").arg(task.name()));
+            list.m_log.append(
+                QStringLiteral("播音任务「%1」的时间或日期无法读取，不列入今天的待播列表").arg(task.name()));
         if (!runsOn(task, times, day))
             continue;
         const std::vector<int> seconds = occurrencesOf(task, times, day);

@@ -27,7 +27,9 @@ QColor storedColour(qint32 stored)
 }
 } // namespace
 
-WaitingListModel::WaitingListModel(TodaySpeechList &list, QObject *parent) : QAbstractTableModel(parent), m_list(list)
+WaitingListModel::WaitingListModel(TodaySpeechList &list, QObject *parent)
+    : QAbstractTableModel(parent),
+      m_list(list)
 {
 }
 
@@ -67,24 +69,15 @@ int WaitingListModel::columnCount(const QModelIndex &parent) const
 QString WaitingListModel::text(const WaitingRow &row, int column) const
 {
     switch (column) {
-    case 0:
-        return QString::number(row.number);
-    case 1:
-        return SpeechTask::timeText(row.occurrence.second);
-    case 2:
-        return row.occurrence.name;
-    case 3:
-        return row.content;
-    case 4:
-        return QString::number(row.occurrence.task);
-    case 5:
-        return WaitingRow::stateText(row.state);
-    case 6:
-        return row.delay;
-    case 7:
-        return row.frequency;
-    default:
-        return {};
+    case 0: return QString::number(row.number);
+    case 1: return SpeechTask::timeText(row.occurrence.second);
+    case 2: return row.occurrence.name;
+    case 3: return row.content;
+    case 4: return QString::number(row.occurrence.task);
+    case 5: return WaitingRow::stateText(row.state);
+    case 6: return row.delay;
+    case 7: return row.frequency;
+    default: return {};
     }
 }
 
@@ -96,12 +89,10 @@ QVariant WaitingListModel::data(const QModelIndex &index, int role) const
     const WaitingRow *row = size_t(index.row()) < rows.size() ? &rows[size_t(index.row())] : nullptr;
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return row ? text(*row, column) : QString();
+    case Qt::DisplayRole: return row ? text(*row, column) : QString();
     case Qt::ForegroundRole:
         return QBrush(row && column > 0 ? storedColour(WaitingRow::stateColour(row->state)) : QColor(Qt::black));
-    default:
-        return columnLayout.cellData(column, role, m_listColour);
+    default: return columnLayout.cellData(column, role, m_listColour);
     }
 }
 

@@ -7,7 +7,8 @@
 
 BgMusicBoxes::BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade,
                            std::function<frmTTSModify *()> speechTaskEditorIfMade)
-    : m_speechWindow(std::move(speechWindowIfMade)), m_speechTaskEditor(std::move(speechTaskEditorIfMade))
+    : m_speechWindow(std::move(speechWindowIfMade)),
+      m_speechTaskEditor(std::move(speechTaskEditorIfMade))
 {
 }
 

@@ -11,7 +11,8 @@ class frmTTSModify;
 // once it has been created, the speech task editor's while it is shown.
 class BgMusicBoxes final : public BgMusicTarget {
 public:
-    BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade, std::function<frmTTSModify *()> speechTaskEditorIfMade);
+    BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade,
+                 std::function<frmTTSModify *()> speechTaskEditorIfMade);
 
     void setSpeechWindowMusic(const QString &path) override;
     void setSpeechTaskEditorMusic(const QString &path) override;

@@ -9,7 +9,10 @@ class OptionPage;
 // until then the boxes read as unticked and are not set.
 class CaptionConsoleLinks final : public CaptionConsole {
 public:
-    explicit CaptionConsoleLinks(OptionPage *const &optionPage) : m_optionPage(optionPage) {}
+    explicit CaptionConsoleLinks(OptionPage *const &optionPage)
+        : m_optionPage(optionPage)
+    {
+    }
 
     bool captionsOn() const override;
     void setCaptionsBox(int state) override;

@@ -10,7 +10,10 @@ class Station;
 // the station.
 class FrameLinks final : public SplashTarget, public SplashHolder, public TimeServerSource {
 public:
-    explicit FrameLinks(Station &station) : m_station(station) {}
+    explicit FrameLinks(Station &station)
+        : m_station(station)
+    {
+    }
 
     // SplashTarget
     bool startDelayRunning() override;

@@ -37,7 +37,8 @@ Housekeeping::Housekeeping(Parts parts, QObject *parent)
       Timer_LCD(new SecondTimer(QStringLiteral("Timer_LCD"), this)),
       tmrNextTask(new SecondTimer(QStringLiteral("tmrNextTask"), this)),
       m_parts(std::move(parts)),
-      m_panels{QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"), QStringLiteral("工作时段")}
+      m_panels{QStringLiteral("影音任务"), QStringLiteral("播音任务"), QStringLiteral("关机"),
+               QStringLiteral("工作时段")}
 {
     connect(Timer_LCD, &SecondTimer::timeout, this, &Housekeeping::Timer_LCD_Timer);
     connect(tmrNextTask, &SecondTimer::timeout, this, &Housekeeping::tmrNextTask_Timer);

@@ -9,7 +9,10 @@
 // window's clock.
 class OverlayCaptions final : public CaptionOverlay, public ClockFontTarget {
 public:
-    explicit OverlayCaptions(FrmTopMost &overlay) : m_overlay(overlay) {}
+    explicit OverlayCaptions(FrmTopMost &overlay)
+        : m_overlay(overlay)
+    {
+    }
 
     int width() const override { return m_overlay.width(); }
     QRect captionRect() const override { return m_overlay.captionRect(); }

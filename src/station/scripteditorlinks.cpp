@@ -8,7 +8,8 @@
 
 ScriptEditorLinks::ScriptEditorLinks(std::function<TTSAppMain &()> speechWindow,
                                      std::function<frmTTSModify &()> speechTaskEditor)
-    : m_speechWindow(std::move(speechWindow)), m_speechTaskEditor(std::move(speechTaskEditor))
+    : m_speechWindow(std::move(speechWindow)),
+      m_speechTaskEditor(std::move(speechTaskEditor))
 {
 }
 

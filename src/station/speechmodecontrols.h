@@ -10,7 +10,10 @@ class TTSAppMain;
 // window is reached through a getter, so the loader's first touch loads it.
 class SpeechModeControls final : public SpeechSettingsTarget {
 public:
-    explicit SpeechModeControls(std::function<TTSAppMain &()> speechWindow) : m_window(std::move(speechWindow)) {}
+    explicit SpeechModeControls(std::function<TTSAppMain &()> speechWindow)
+        : m_window(std::move(speechWindow))
+    {
+    }
 
     void loadSpeechWindow() override;
     bool setTimeCountPlayTTS(const QString &text) override;

@@ -14,7 +14,10 @@
 
 SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SongsSinceSpeech &songs,
                                    SpeechSchedulingTarget &station)
-    : m_speech(speech), m_lists(lists), m_station(station), m_contents(programFolder()),
+    : m_speech(speech),
+      m_lists(lists),
+      m_station(station),
+      m_contents(programFolder()),
       m_timed(lists.store().today(), *this, [this](bool newDay) { m_station.rebuildSpeechDay(newDay); }),
       m_loop(lists.store().today(), *this, m_clock, songs)
 {
@@ -37,12 +40,9 @@ void SpeechScheduling::listRebuilt()
 LoopSpeechScheduler::Mode SpeechScheduling::mode() const
 {
     switch (m_speech.playTTSmode()) {
-    case 1:
-        return LoopSpeechScheduler::MusicLoop;
-    case 2:
-        return LoopSpeechScheduler::DelayLoop;
-    default:
-        return LoopSpeechScheduler::Timed;
+    case 1: return LoopSpeechScheduler::MusicLoop;
+    case 2: return LoopSpeechScheduler::DelayLoop;
+    default: return LoopSpeechScheduler::Timed;
     }
 }
 
@@ -92,8 +92,8 @@ SpeechScheduleTarget::Start SpeechScheduling::iniToSpeek(const WaitingRow &row)
     std::optional<bool> tone;
     if (voice.tone == 0 || voice.tone == 1)
         tone = voice.tone == 1;
-    m_speech.loadVoiceSettings({voice.rate, voice.textVolume, voice.speaker, voice.backgroundMusic,
-                                voice.backgroundVolume, tone});
+    m_speech.loadVoiceSettings(
+        {voice.rate, voice.textVolume, voice.speaker, voice.backgroundMusic, voice.backgroundVolume, tone});
     m_speech.afterSpeech().setRepeatTotal(voice.frequency);
     m_speech.setSpeechText(voice.text);
     // Nothing handed to the voice (no voice, say): the row is not spoken.

@@ -9,7 +9,6 @@
 #include "speechtasks/speechtaskform.h"
 #include "station/station.h"
 
-
 QStringList SpeechTaskEditorLinks::engineVoices() const
 {
     return m_station.speechWindow().engineVoices();
@@ -36,8 +35,8 @@ void SpeechTaskEditorLinks::speakOnce(const SpeechTaskForm &form)
         const int value = text.toInt(&ok);
         return ok ? std::optional<int>(value) : std::nullopt;
     };
-    speech.loadVoiceSettings({number(form.rate), number(form.volume), form.speaker, form.bgMusic, form.bgVolume,
-                              form.tone});
+    speech.loadVoiceSettings(
+        {number(form.rate), number(form.volume), form.speaker, form.bgMusic, form.bgVolume, form.tone});
     speech.afterSpeech().setRepeatTotal(1);
     speech.SpeakBtn_Click(SpeakNow::Caller::Operator);
 }

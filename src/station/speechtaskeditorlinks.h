@@ -10,7 +10,10 @@ class Station;
 class SpeechTaskEditorLinks final : public SpeechTaskEditorTarget {
 public:
     // The station must outlive the links.
-    explicit SpeechTaskEditorLinks(Station &station) : m_station(station) {}
+    explicit SpeechTaskEditorLinks(Station &station)
+        : m_station(station)
+    {
+    }
 
     QStringList engineVoices() const override;
     void mapVoices(QComboBox *display, QComboBox *engine, int mode) override;

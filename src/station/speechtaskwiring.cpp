@@ -11,7 +11,8 @@ SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, f
       m_commands(lists, *speech.speechListViews().taskGrid, *speech.speechListViews().deleteTask, editor, *this),
       m_views(lists, m_commands, editor, *this)
 {
-    QObject::connect(&speech, &TTSAppMain::speechTaskCommand, &speech, [this](int i) { m_commands.cmdTTSTask_Click(i); });
+    QObject::connect(&speech, &TTSAppMain::speechTaskCommand, &speech,
+                     [this](int i) { m_commands.cmdTTSTask_Click(i); });
     const TTSAppMain::SpeechListViews views = speech.speechListViews();
     m_views.bind(views.taskGrid, views.waitingList);
     QObject::connect(&speech, &TTSAppMain::findTasksByDate, &speech,

@@ -18,7 +18,10 @@ class SpeechWindowLinks final : public SpeechStationTarget,
                                 public SpeechMusicTarget,
                                 public SpeechSchedulingTarget {
 public:
-    explicit SpeechWindowLinks(Station &station) : m_station(station) {}
+    explicit SpeechWindowLinks(Station &station)
+        : m_station(station)
+    {
+    }
 
     // SpeechStationTarget
     void showPleaseWait() override;

@@ -161,7 +161,8 @@ void Station::wireMainForm()
     connect(form, &MainForm1::captionWindowRequested, this, [this] { captionWindow().showNormalState(); });
     connect(form, &MainForm1::speechWindowRequested, this, [this] { speechWindow().showNormalState(); });
     connect(form, &MainForm1::pictureShowRequested, this, &Station::showPictureShow);
-    connect(form, &MainForm1::windowStateMenuRequested, this, [this] { m_playback->windowMenu().cmdVideoManage_Click(); });
+    connect(form, &MainForm1::windowStateMenuRequested, this,
+            [this] { m_playback->windowMenu().cmdVideoManage_Click(); });
     connect(form, &MainForm1::windowStateCommand, this, [this](int item) {
         const QList<QAction *> items = m_playback->windowMenu().trayItems();
         if (item >= 0 && item < items.size())
@@ -333,7 +334,8 @@ void Station::wireSpeechLists(TTSAppMain &speech)
     const TTSAppMain::SpeechListViews views = speech.speechListViews();
     m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
     m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
-    m_speechScheduling = std::make_unique<SpeechScheduling>(speech, *m_speechLists, m_songsSinceSpeech, *m_speechWindowLinks);
+    m_speechScheduling =
+        std::make_unique<SpeechScheduling>(speech, *m_speechLists, m_songsSinceSpeech, *m_speechWindowLinks);
 }
 
 void Station::loadSpeechDay(bool fromMidnight)
@@ -384,4 +386,3 @@ void Station::endProgram()
 {
     QCoreApplication::exit(0);
 }
-

@@ -107,7 +107,6 @@ public:
     bool IntiLoad(bool blnTimeOrderfalg);
     void noPlayTime();
 
-
 Q_SIGNALS:
     // The console's load has finished.
     void loaded();
@@ -181,8 +180,8 @@ private:
 
     SingleInstance &m_instance;
     MessageLog m_messageLog;
-    SettingsLoadState m_settingsLoad; // on while the console puts the stored settings back
-    MusicLevel m_musicLevel; // the main music's fade-in and after-speech levels, handed to their writers
+    SettingsLoadState m_settingsLoad;    // on while the console puts the stored settings back
+    MusicLevel m_musicLevel;             // the main music's fade-in and after-speech levels, handed to their writers
     SongsSinceSpeech m_songsSinceSpeech; // the songs the music-loop speeches wait for, handed to their users
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;

@@ -8,7 +8,10 @@ class Station;
 // windows, carried out on the windows the station holds.
 class StationOptionEffects final : public OptionEffects {
 public:
-    explicit StationOptionEffects(Station &station) : m_station(station) {}
+    explicit StationOptionEffects(Station &station)
+        : m_station(station)
+    {
+    }
 
     void showPictureShow() override;
     void hidePictureShow() override;

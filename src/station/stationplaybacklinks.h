@@ -11,7 +11,10 @@ class Station;
 // caption window, the overlay and the task clock.
 class StationPlaybackLinks : public PlaybackLinks, public IdleWatcherLinks, public MirrorSources {
 public:
-    explicit StationPlaybackLinks(Station &station) : m_station(station) {}
+    explicit StationPlaybackLinks(Station &station)
+        : m_station(station)
+    {
+    }
 
     // PlayListLinks
     void showPlayListTab() override;

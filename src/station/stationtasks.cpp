@@ -34,9 +34,8 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
-StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback,
-                           StationTaskLinks &links, TaskCommandsTarget &commandsTarget, DayRenewal &renewal,
-                           MusicLevel &music, QObject *parent)
+StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback, StationTaskLinks &links,
+                           TaskCommandsTarget &commandsTarget, DayRenewal &renewal, MusicLevel &music, QObject *parent)
     : QObject(parent),
       m_console(console),
       m_options(options),
@@ -340,8 +339,7 @@ void StationTasks::repaintSpeechGrids()
 
 WorkingPeriod StationTasks::workingPeriod() const
 {
-    return {m_options.workTimeOn(), TimeOfDay::ofTime(m_options.workStart()),
-            TimeOfDay::ofTime(m_options.workEnd())};
+    return {m_options.workTimeOn(), TimeOfDay::ofTime(m_options.workStart()), TimeOfDay::ofTime(m_options.workEnd())};
 }
 
 bool StationTasks::pictureShowOn() const
@@ -367,8 +365,8 @@ bool StationTasks::listColour() const
 DayGateSettings StationTasks::dayGateSettings() const
 {
     DayGateSettings settings;
-    const QCheckBox *weekdays[] = {m_options.chkMonday,   m_options.ChkTuesday,  m_options.ChkWednesday,
-                                   m_options.ChkThursday, m_options.ChkFriday,   m_options.ChkSaturday,
+    const QCheckBox *weekdays[] = {m_options.chkMonday,   m_options.ChkTuesday, m_options.ChkWednesday,
+                                   m_options.ChkThursday, m_options.ChkFriday,  m_options.ChkSaturday,
                                    m_options.chkSund};
     for (int day = 0; day < 7; ++day)
         settings.noPlayWeekdays[day] = weekdays[day]->isChecked();

@@ -48,8 +48,7 @@ public:
     // when the task clock reaches a new day; the music level takes the
     // volumes of the tasks' starts.
     StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback, StationTaskLinks &links,
-                 TaskCommandsTarget &commandsTarget, DayRenewal &renewal, MusicLevel &music,
-                 QObject *parent = nullptr);
+                 TaskCommandsTarget &commandsTarget, DayRenewal &renewal, MusicLevel &music, QObject *parent = nullptr);
     ~StationTasks() override;
 
     TaskSchedule &schedule() { return m_schedule; }

@@ -18,7 +18,10 @@ class StationTaskWiring final : public TaskCommandsTarget,
 public:
     // The station must outlive the wiring; its parts are reached at each call,
     // so the wiring may be made before them.
-    explicit StationTaskWiring(Station &station) : m_station(station) {}
+    explicit StationTaskWiring(Station &station)
+        : m_station(station)
+    {
+    }
 
     // TaskCommandsTarget
     bool reloadTaskList(bool sort) override;

@@ -65,8 +65,8 @@ TTSAppMain &Station::speechWindow()
     if (!m_speech) {
         m_speechWindowLinks = std::make_unique<SpeechWindowLinks>(*this);
         SpeechWindowLinks &links = *m_speechWindowLinks;
-        m_speech = std::make_unique<TTSAppMain>(TTSAppMain::Targets{links, links, links, links, m_musicLevel,
-                                                                      m_songsSinceSpeech, m_settingsLoad});
+        m_speech = std::make_unique<TTSAppMain>(
+            TTSAppMain::Targets{links, links, links, links, m_musicLevel, m_songsSinceSpeech, m_settingsLoad});
         wireSpeechLists(*m_speech);
         TTSAppMain::LoadContext context;
         if (m_optionPage) {
@@ -144,8 +144,9 @@ frmBGmusic &Station::backgroundMusicWindow()
 frmPresentation &Station::presentationEditor()
 {
     if (!m_presentation) {
-        m_scriptEditorLinks = std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
-                                                                  [this]() -> frmTTSModify & { return speechTaskEditor(); });
+        m_scriptEditorLinks =
+            std::make_unique<ScriptEditorLinks>([this]() -> TTSAppMain & { return speechWindow(); },
+                                                [this]() -> frmTTSModify & { return speechTaskEditor(); });
         m_presentation = std::make_unique<frmPresentation>(*m_scriptEditorLinks);
     }
     return *m_presentation;

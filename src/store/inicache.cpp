@@ -19,9 +19,9 @@ struct Identity {
 
     bool operator==(const Identity &o) const
     {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
-            && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
-            && changed.tv_nsec == o.changed.tv_nsec;
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
     }
 };
 
@@ -81,8 +81,7 @@ bool store(const QString &path, const IniDocument &doc, QString *error)
     QString reason;
     if (!doc.save(path, &reason)) {
         entries.remove(path);
-        logLine(QStringLiteral("写文件失败：") + path + QStringLiteral("，")
-                   + reason);
+        logLine(QStringLiteral("写文件失败：") + path + QStringLiteral("，") + reason);
         if (error)
             *error = reason;
         return false;

@@ -309,8 +309,8 @@ bool IniDocument::readsBackAs(const QByteArray &raw, const QString &key, const Q
 {
     const QString text = TextCodec::decodeLine(raw, m_utf8).trimmed();
     const qsizetype eq = text.indexOf(QLatin1Char('='));
-    return eq > 0 && !headerName(text) && QStringView(text).left(eq).trimmed() == key
-           && QStringView(text).sliced(eq + 1).trimmed() == value;
+    return eq > 0 && !headerName(text) && QStringView(text).left(eq).trimmed() == key &&
+           QStringView(text).sliced(eq + 1).trimmed() == value;
 }
 
 bool IniDocument::setValue(const QString &sectionName, const QString &keyName, const QString &value)

@@ -76,14 +76,14 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;   // bytes as read or as written, without line end
-        QString key;      // key as written, empty for lines that are not key=value
+        QByteArray raw; // bytes as read or as written, without line end
+        QString key;    // key as written, empty for lines that are not key=value
         QString value;
     };
     struct Section {
-        QString name;                 // as written in the file
+        QString name; // as written in the file
         QByteArray headerRaw;
-        QList<Line> lines;            // the lines after the header
+        QList<Line> lines; // the lines after the header
         // Folded key -> first line holding it; only for a long section, built
         // at its first lookup, so a list read line by line never pays for it.
         mutable QHash<QString, int> keyIndex;

@@ -46,7 +46,9 @@ QString NumberedItem::value(const QString &key) const
 }
 
 NumberedList::NumberedList(QString filePath, QString word, QString nameKey, QString indexKey)
-    : m_path(std::move(filePath)), m_word(std::move(word)), m_nameKey(std::move(nameKey)),
+    : m_path(std::move(filePath)),
+      m_word(std::move(word)),
+      m_nameKey(std::move(nameKey)),
       m_indexKey(std::move(indexKey))
 {
 }
@@ -127,8 +129,7 @@ bool NumberedList::update(int section, const IniFields &fields) const
     return IniCache::store(m_path, doc);
 }
 
-bool NumberedList::updateKey(const QString &key, const QMap<int, QString> &valueBySection,
-                             QList<int> *refused) const
+bool NumberedList::updateKey(const QString &key, const QMap<int, QString> &valueBySection, QList<int> *refused) const
 {
     const auto current = IniCache::get(m_path);
     if (!current)

@@ -20,9 +20,9 @@ class IniDocument;
 using IniFields = QList<QPair<QString, QString>>; // key, value in writing order
 
 struct NumberedItem {
-    int section = 0;     // number of the section it was read from
-    IniFields fields;    // every key of the section, in file order
-    bool cut = false;    // the file ends inside this section, in mid-line
+    int section = 0;                         // number of the section it was read from
+    IniFields fields;                        // every key of the section, in file order
+    bool cut = false;                        // the file ends inside this section, in mid-line
     QString value(const QString &key) const; // "" when missing (key case ignored)
 };
 
@@ -72,9 +72,9 @@ private:
 };
 
 struct KeyedListRead {
-    QStringList values;     // the values found, in key order
-    bool complete = true;   // false when a counted key was missing or empty
-    bool readable = true;   // false when the file exists but could not be read
+    QStringList values;   // the values found, in key order
+    bool complete = true; // false when a counted key was missing or empty
+    bool readable = true; // false when the file exists but could not be read
 };
 
 struct KeyedListLayout {

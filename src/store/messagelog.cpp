@@ -33,8 +33,8 @@ QString setAsideUnreadable(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
-    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("-无法读取-")
-                                             + appClock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("-无法读取-") +
+                                             appClock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     for (int n = 0; n < 100; ++n) {
         const QString target = stem + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".txt");
         if (!QFileInfo::exists(target) && QFile::rename(path, target))
@@ -48,7 +48,11 @@ QStringList heldBeforeInstall;
 
 } // namespace
 
-MessageLog::MessageLog(QObject *parent) : QObject(parent), m_path(programFile(fileName())) {}
+MessageLog::MessageLog(QObject *parent)
+    : QObject(parent),
+      m_path(programFile(fileName()))
+{
+}
 
 MessageLog::~MessageLog()
 {
@@ -76,8 +80,8 @@ void MessageLog::load()
         const bool endsWithBreak = loaded.endsWith(QLatin1Char('\n')) || loaded.endsWith(QLatin1Char('\r'));
         resetTo(lines, endsWithBreak);
     } else if (const QString keptAs = setAsideUnreadable(m_path); !keptAs.isEmpty()) {
-        held.append(QLatin1Char('[') + nowStampText() + QStringLiteral("]消息记录文件无法读取，已改名保留为：")
-                    + keptAs);
+        held.append(QLatin1Char('[') + nowStampText() + QStringLiteral("]消息记录文件无法读取，已改名保留为：") +
+                    keptAs);
     }
     for (const QString &line : held)
         appendLine(line);

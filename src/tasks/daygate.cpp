@@ -56,12 +56,9 @@ bool pictureShowAfterStartDelay(const QDateTime &now, const DayGateSettings &set
 QString stopText(DayStopCause cause)
 {
     switch (cause) {
-    case DayStopCause::NoPlayWeekday:
-        return QStringLiteral("今天是停播的星期，停止播放");
-    case DayStopCause::NoPlayDate:
-        return QStringLiteral("今天是停播日期，停止播放");
-    case DayStopCause::WorkingPeriodOver:
-        break;
+    case DayStopCause::NoPlayWeekday: return QStringLiteral("今天是停播的星期，停止播放");
+    case DayStopCause::NoPlayDate: return QStringLiteral("今天是停播日期，停止播放");
+    case DayStopCause::WorkingPeriodOver: break;
     }
     return QStringLiteral("工作时段已结束，停止播放");
 }

@@ -18,7 +18,7 @@ struct DayGateSettings {
     int startDelaySeconds = 1;            // 延时启动
     bool timedShutdown = false;           // 定时关机
     QTime shutdownTime;
-    bool shutdownOnStoppedDay = false;    // 当天是停播日期立即关机
+    bool shutdownOnStoppedDay = false; // 当天是停播日期立即关机
 };
 
 enum class DayStopCause { NoPlayWeekday, NoPlayDate, WorkingPeriodOver };
@@ -32,10 +32,10 @@ struct DayGateDecision {
     std::optional<DayStopCause> stop; // nullopt: the day is started
     // Start of the day.
     int startDelayMs = 0;
-    bool pausePictureShow = false;    // the picture show is not due now
+    bool pausePictureShow = false; // the picture show is not due now
     // Stop of the day.
-    QString shutdownPanel;            // text for the shutdown status panel; "" leaves it
-    bool startShutdown = false;       // start the shutdown countdown with its question
+    QString shutdownPanel;      // text for the shutdown status panel; "" leaves it
+    bool startShutdown = false; // start the shutdown countdown with its question
 };
 
 // The day gate: whether today, and now, is a time of work.

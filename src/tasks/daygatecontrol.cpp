@@ -16,7 +16,11 @@ const QString outsideWorkingPeriod = QStringLiteral("不在工作时段内");
 
 DayGateControl::DayGateControl(TaskClock &clock, TaskClockTarget &player, DayGateTarget &target,
                                const TaskOptions &options, QObject *parent)
-    : QObject(parent), m_clock(clock), m_player(player), m_target(target), m_options(options)
+    : QObject(parent),
+      m_clock(clock),
+      m_player(player),
+      m_target(target),
+      m_options(options)
 {
     tmrFreeTask.setObjectName(QStringLiteral("tmrFreeTask"));
     tmrFreeTask.setSingleShot(true);

@@ -41,14 +41,10 @@ DayRule DayRule::parse(const QString &text)
 bool DayRule::matches(const QDate &day) const
 {
     switch (m_kind) {
-    case Kind::EveryDay:
-        return true;
-    case Kind::OnDate:
-        return day == m_date;
-    case Kind::Weekdays:
-        return day.isValid() && (m_weekdays & (1u << (day.dayOfWeek() - 1)));
-    case Kind::Never:
-        break;
+    case Kind::EveryDay: return true;
+    case Kind::OnDate: return day == m_date;
+    case Kind::Weekdays: return day.isValid() && (m_weekdays & (1u << (day.dayOfWeek() - 1)));
+    case Kind::Never: break;
     }
     return false;
 }

@@ -127,14 +127,28 @@ FormAddTask::FormAddTask(PlayerFactory makePlayer, QWidget *parent)
     setObjectName(QStringLiteral("FormAddTask"));
     setWindowTitle(QStringLiteral("编辑定时任务"));
     setFixedSize(twips(11760), twips(9480));
-    const std::pair<QWidget *, const char *> named[] = {
-        {TxtTaskName, "TxtTaskName"}, {DTPaddStarTime, "DTPaddStarTime"}, {DTPaddEndTime, "DTPaddEndTime"},
-        {CmdOK, "CmdOK"}, {cmd_ModiOK, "cmd_ModiOK"}, {optEveryDay, "optEveryDay"}, {OptWeek, "OptWeek"},
-        {OptDayLight, "OptDayLight"}, {ChkMondas, "ChkMondas"}, {ChkTuesday, "ChkTuesday"},
-        {ChkWednesday, "ChkWednesday"}, {ChkThursday, "ChkThursday"}, {ChkFriday, "ChkFriday"},
-        {ChkSaturday, "ChkSaturday"}, {ChkSunday, "ChkSunday"}, {DTP_add_Date_one, "DTP_add_Date_one"},
-        {CmdAddOK, "CmdAddOK"}, {CmdDele, "CmdDele"}, {CmdDeleAll, "CmdDeleAll"}, {cmdOnePicAdd, "cmdOnePicAdd"},
-        {cmdOnePicDel, "cmdOnePicDel"}, {cmdOnePicClear, "cmdOnePicClear"}};
+    const std::pair<QWidget *, const char *> named[] = {{TxtTaskName, "TxtTaskName"},
+                                                        {DTPaddStarTime, "DTPaddStarTime"},
+                                                        {DTPaddEndTime, "DTPaddEndTime"},
+                                                        {CmdOK, "CmdOK"},
+                                                        {cmd_ModiOK, "cmd_ModiOK"},
+                                                        {optEveryDay, "optEveryDay"},
+                                                        {OptWeek, "OptWeek"},
+                                                        {OptDayLight, "OptDayLight"},
+                                                        {ChkMondas, "ChkMondas"},
+                                                        {ChkTuesday, "ChkTuesday"},
+                                                        {ChkWednesday, "ChkWednesday"},
+                                                        {ChkThursday, "ChkThursday"},
+                                                        {ChkFriday, "ChkFriday"},
+                                                        {ChkSaturday, "ChkSaturday"},
+                                                        {ChkSunday, "ChkSunday"},
+                                                        {DTP_add_Date_one, "DTP_add_Date_one"},
+                                                        {CmdAddOK, "CmdAddOK"},
+                                                        {CmdDele, "CmdDele"},
+                                                        {CmdDeleAll, "CmdDeleAll"},
+                                                        {cmdOnePicAdd, "cmdOnePicAdd"},
+                                                        {cmdOnePicDel, "cmdOnePicDel"},
+                                                        {cmdOnePicClear, "cmdOnePicClear"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(QString::fromLatin1(name));
     CmdOK->setDefault(true);
@@ -192,8 +206,8 @@ FormAddTask::FormAddTask(PlayerFactory makePlayer, QWidget *parent)
     pictureRow->addWidget(new QLabel(QStringLiteral("秒"), this), 0, 2);
     pictureRow->addWidget(OptPicModeOne[0], 0, 3);
     pictureRow->addWidget(OptPicModeOne[1], 0, 4);
-    const QList<QPushButton *> pictureButtons{cmdZiDown, cmdZiUp, cmdPicMoveTop, cmdOnePicClear, cmdOnePicDel,
-                                              cmdOnePicAdd};
+    const QList<QPushButton *> pictureButtons{cmdZiDown,      cmdZiUp,      cmdPicMoveTop,
+                                              cmdOnePicClear, cmdOnePicDel, cmdOnePicAdd};
     for (int i = 0; i < pictureButtons.size(); ++i)
         pictureRow->addWidget(pictureButtons.at(i), 1, i);
 

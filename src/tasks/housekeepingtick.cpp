@@ -36,8 +36,7 @@ bool HousekeepingTick::shutdownDue(const HousekeepingInput &input, HousekeepingA
             if (second.time() == target)
                 return true;
         return false;
-    case Kind::Reset:
-        return step.now.time() == target;
+    case Kind::Reset: return step.now.time() == target;
     case Kind::Gap: {
         if (step.now.time() == target)
             return true;
@@ -59,8 +58,7 @@ bool HousekeepingTick::shutdownDue(const HousekeepingInput &input, HousekeepingA
         return false;
     }
     case Kind::Nothing:
-    case Kind::Behind:
-        break;
+    case Kind::Behind: break;
     }
     return false;
 }
@@ -71,8 +69,8 @@ void HousekeepingTick::planAnnouncement(const HousekeepingInput &input, Housekee
     const QTime nowSecond(now.hour(), now.minute(), now.second());
     const bool inWorkPeriod = input.workTimeOn && input.workStart < nowSecond && nowSecond < input.workEnd;
     const bool announcedThisHour = m_chimeDate == input.now.date() && m_chimeHour == now.hour();
-    if (!input.alarmTellOn || !input.speechIdle || !input.taskClockRunning || !inWorkPeriod || now.minute() >= 3
-        || announcedThisHour || now.hour() == 0)
+    if (!input.alarmTellOn || !input.speechIdle || !input.taskClockRunning || !inWorkPeriod || now.minute() >= 3 ||
+        announcedThisHour || now.hour() == 0)
         return;
     if (m_tonePending) {
         actions.playTone = true;

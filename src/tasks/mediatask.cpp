@@ -10,8 +10,14 @@ MediaTask MediaTask::fromItem(const NumberedItem &item)
     t.section = item.section;
     // The eight keys in writing order, each taking the first field of its name (any letter case).
     const std::array<std::pair<QStringView, QString *>, 8> keys{{
-        {u"Name", &t.name}, {u"Time", &t.time}, {u"Duration", &t.duration}, {u"Type", &t.type},
-        {u"Device", &t.device}, {u"Recurrence", &t.recurrence}, {u"Remind", &t.remind}, {u"Index", &t.index},
+        {u"Name", &t.name},
+        {u"Time", &t.time},
+        {u"Duration", &t.duration},
+        {u"Type", &t.type},
+        {u"Device", &t.device},
+        {u"Recurrence", &t.recurrence},
+        {u"Remind", &t.remind},
+        {u"Index", &t.index},
     }};
     std::array<bool, 8> held{};
     for (const auto &[key, value] : item.fields) {

@@ -22,7 +22,7 @@ struct MediaTask {
     // Keys the section did not hold; writes leave them out while they are
     // empty, so a section read short gets no empty keys added.
     QStringList absentKeys;
-    bool cut = false;   // the file ended inside the section, in mid-line
+    bool cut = false; // the file ended inside the section, in mid-line
 
     static constexpr int DefaultVolume = 50;
 

@@ -25,8 +25,8 @@ NextTaskView NextTaskStatus::tick(const NextTaskInput &input)
             const TodayTask &record = input.today->records.at(*next);
             m_nextStart = QTime(0, 0).addSecs(record.start);
             m_nextName = record.task.name;
-            view.mediaStatus = QStringLiteral("稍后影音任务 ") + m_nextStart->toString(QStringLiteral("HH:mm:ss"))
-                               + QLatin1Char(',') + m_nextName.trimmed();
+            view.mediaStatus = QStringLiteral("稍后影音任务 ") + m_nextStart->toString(QStringLiteral("HH:mm:ss")) +
+                               QLatin1Char(',') + m_nextName.trimmed();
             const int secondsToStart = record.start - TimeOfDay::ofTime(now);
             // Any tick in the last six seconds starts the fade once, so a late
             // tick never loses it.
@@ -47,8 +47,8 @@ QString workPeriodStatusText(bool workTimeOn, QTime start, QTime end)
 {
     if (!workTimeOn)
         return QStringLiteral("工作时段为24小时");
-    return QStringLiteral("工作时段 ") + start.toString(QStringLiteral("HH:mm")) + QLatin1Char('-')
-           + end.toString(QStringLiteral("HH:mm"));
+    return QStringLiteral("工作时段 ") + start.toString(QStringLiteral("HH:mm")) + QLatin1Char('-') +
+           end.toString(QStringLiteral("HH:mm"));
 }
 
 QString shutdownStatusText(bool closeComputerOn, QTime closeTime)

@@ -25,7 +25,10 @@ QDate readDate(const QString &text)
 }
 } // namespace
 
-NoPlayDates::NoPlayDates(QString path) : m_path(std::move(path)) {}
+NoPlayDates::NoPlayDates(QString path)
+    : m_path(std::move(path))
+{
+}
 
 NoPlayDates NoPlayDates::station()
 {

@@ -101,8 +101,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
     const QDate picked = DTP_NOplayDate->date();
     const QString text = picked.toString(dateFormat);
     if (msgYesNo(QStringLiteral("确实要添加") + text + QStringLiteral("这个日期为不播放的日期吗？"),
-                 QStringLiteral("添加不需要定时播放的日期"))
-        != QString::number(DialogService::Yes))
+                 QStringLiteral("添加不需要定时播放的日期")) != QString::number(DialogService::Yes))
         return;
     if (!notInNoPlayDates(ListDateNoPlay, text)) {
         dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
@@ -117,9 +116,7 @@ void NoPlayDatesPanel::cmdAddNoDate_Click()
     case NoPlayDates::AddResult::Duplicate:
         dialogs().showMessage(QStringLiteral("日期有重复，无法添加！"), QString());
         return;
-    case NoPlayDates::AddResult::WriteFailed:
-        tellWriteFailed(error);
-        return;
+    case NoPlayDates::AddResult::WriteFailed: tellWriteFailed(error); return;
     }
 }
 

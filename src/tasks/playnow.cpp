@@ -13,7 +13,11 @@
 
 PlayNow::PlayNow(TaskClock &clock, TaskClockTarget &target, PlayNowTarget &playList, const SpeechBusySigns &speech,
                  MusicLevel &music)
-    : m_clock(clock), m_target(target), m_playList(playList), m_speech(speech), m_music(music)
+    : m_clock(clock),
+      m_target(target),
+      m_playList(playList),
+      m_speech(speech),
+      m_music(music)
 {
 }
 

@@ -177,14 +177,9 @@ void TaskClock::restRead(int serial, const QString &endTime, const MediaTask &ta
 void TaskClock::carryOut(const TaskClockAction &action)
 {
     switch (action.kind) {
-    case TaskClockAction::Kind::StartTask:
-        break; // carryOutActions() runs starts
-    case TaskClockAction::Kind::StartFadeOut:
-        m_target.startFadeOut();
-        break;
-    case TaskClockAction::Kind::EndTask:
-        endSequence();
-        break;
+    case TaskClockAction::Kind::StartTask: break; // carryOutActions() runs starts
+    case TaskClockAction::Kind::StartFadeOut: m_target.startFadeOut(); break;
+    case TaskClockAction::Kind::EndTask: endSequence(); break;
     case TaskClockAction::Kind::StartPictureShow:
         if (m_gate)
             m_gate->playPic();

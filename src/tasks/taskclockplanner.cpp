@@ -50,7 +50,9 @@ struct Passed {
 class Planner {
 public:
     Planner(const TaskClockContext &c, TaskClockPlan &p)
-        : m_c(c), m_p(p), m_run{!c.taskEndTime.isEmpty(), TimeOfDay::parse(c.taskEndTime)}
+        : m_c(c),
+          m_p(p),
+          m_run{!c.taskEndTime.isEmpty(), TimeOfDay::parse(c.taskEndTime)}
     {
     }
 
@@ -81,12 +83,12 @@ void Planner::run()
 {
     const Step step = m_p.state.seconds.advance(m_c.now);
     switch (step.kind) {
-    case Step::Kind::Nothing:
-        return;
+    case Step::Kind::Nothing: return;
     case Step::Kind::Behind:
         if (step.firstBehind)
-            m_p.log.append((step.daylightSaving ? QStringLiteral("夏令时结束，时钟拨回了%1秒，%2之前已处理过的时间不再重复")
-                                                : QStringLiteral("时钟回拨了%1秒，%2之前已处理过的任务不再重复"))
+            m_p.log.append((step.daylightSaving
+                                ? QStringLiteral("夏令时结束，时钟拨回了%1秒，%2之前已处理过的时间不再重复")
+                                : QStringLiteral("时钟回拨了%1秒，%2之前已处理过的任务不再重复"))
                                .arg(step.seconds)
                                .arg(clockText(*m_p.state.seconds.last())));
         return;
@@ -94,12 +96,8 @@ void Planner::run()
         m_p.log.append(QStringLiteral("时钟回拨了%1秒，从现在起继续定时").arg(step.seconds));
         walk(step.now, step.now);
         return;
-    case Step::Kind::InOrder:
-        walk(step.first, step.now);
-        return;
-    case Step::Kind::Gap:
-        gap(step);
-        return;
+    case Step::Kind::InOrder: walk(step.first, step.now); return;
+    case Step::Kind::Gap: gap(step); return;
     }
 }
 
@@ -108,7 +106,8 @@ QDateTime Planner::skipToRecordsDate(const QDateTime &from, const QDateTime &to)
     if (from.date() >= recordsDate() || to.date() < recordsDate())
         return from;
     const QDateTime first = wallAt(recordsDate(), 0);
-    m_p.log.append(QStringLiteral("%1 至 %2 属于已换过的日期，不再处理").arg(stampText(from), stampText(first.addSecs(-1))));
+    m_p.log.append(
+        QStringLiteral("%1 至 %2 属于已换过的日期，不再处理").arg(stampText(from), stampText(first.addSecs(-1))));
     return first;
 }
 
@@ -131,10 +130,11 @@ bool Planner::walk(const QDateTime &from, const QDateTime &to)
 void Planner::gap(const Step &step)
 {
     const QDateTime lastHandled = step.first.addSecs(-1);
-    m_p.log.append(step.daylightSaving
-                       ? QStringLiteral("夏令时切换，时钟从 %1 到了 %2").arg(stampText(lastHandled), stampText(step.now))
-                       : QStringLiteral("时钟停顿了%1，从 %2 到了 %3")
-                             .arg(lengthText(step.seconds), stampText(lastHandled), stampText(step.now)));
+    m_p.log.append(
+        step.daylightSaving
+            ? QStringLiteral("夏令时切换，时钟从 %1 到了 %2").arg(stampText(lastHandled), stampText(step.now))
+            : QStringLiteral("时钟停顿了%1，从 %2 到了 %3")
+                  .arg(lengthText(step.seconds), stampText(lastHandled), stampText(step.now)));
     const QDateTime lastPassed = step.now.addSecs(-1);
     const QDateTime from = skipToRecordsDate(step.first, lastPassed);
     if (from.date() != recordsDate()) {

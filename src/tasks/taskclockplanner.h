@@ -19,14 +19,14 @@ struct TaskClockState {
 
 // Everything one tick of the task clock looks at.
 struct TaskClockContext {
-    QDateTime now;                  // from the station's clock
-    TaskClockState state;           // from the previous plan
+    QDateTime now;        // from the station's clock
+    TaskClockState state; // from the previous plan
     const TodayTasks *today = nullptr;
     WorkingPeriod period;
-    QString taskEndTime;            // end of the running task as stored; "" when no task runs
-    bool pictureShowOn = false;     // 媒体广告
-    bool speechBusy = false;        // a speech is being spoken or finished
-    bool personalVolume = false;    // 个性音量: fade in to the task's own volume, else to 50
+    QString taskEndTime;         // end of the running task as stored; "" when no task runs
+    bool pictureShowOn = false;  // 媒体广告
+    bool speechBusy = false;     // a speech is being spoken or finished
+    bool personalVolume = false; // 个性音量: fade in to the task's own volume, else to 50
 };
 
 // One step for the main window to carry out, in the order given.
@@ -50,12 +50,12 @@ struct TaskClockAction {
 
 struct TaskClockPlan {
     QList<TaskClockAction> actions;
-    TaskClockState state;  // keep for the next tick
+    TaskClockState state; // keep for the next tick
     // Planning stopped at a second of another date than today's records:
     // carry out the actions, renew the day (day gate, today's records), then
     // plan again with the new records.
     bool newDay = false;
-    QStringList log;       // lines for the message log
+    QStringList log; // lines for the message log
 };
 
 // The task clock as a pure function of its context. Each wall-clock second

@@ -35,21 +35,24 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
 
 TaskCommands::TaskCommands(TaskGrid &grid, TaskPreviewLists &preview, TaskCommandsTarget &target, QWidget *parent)
     : QWidget(parent),
-      cmdThis_task(button(QStringLiteral("cmdThis_task"), QStringLiteral("本日"), QStringLiteral("显示当天内的任务"), this)),
-      cmdWeekOK(button(QStringLiteral("cmdWeekOK"), QStringLiteral("本周"), QStringLiteral("显示未来7天内的任务"), this)),
-      cmdMonth(button(QStringLiteral("cmdMonth"), QStringLiteral("本月"), QStringLiteral("显示未来30天内的任务"), this)),
-      cmd_ShowAllTaskOK(button(QStringLiteral("cmd_ShowAllTaskOK"), QStringLiteral("全部"),
-                               QStringLiteral("显示全部任务"), this)),
-      cmdNewAddTaskOK(button(QStringLiteral("cmdNewAddTaskOK"), QStringLiteral("新建"),
-                             QStringLiteral("新增定时播放任务"), this)),
+      cmdThis_task(
+          button(QStringLiteral("cmdThis_task"), QStringLiteral("本日"), QStringLiteral("显示当天内的任务"), this)),
+      cmdWeekOK(
+          button(QStringLiteral("cmdWeekOK"), QStringLiteral("本周"), QStringLiteral("显示未来7天内的任务"), this)),
+      cmdMonth(
+          button(QStringLiteral("cmdMonth"), QStringLiteral("本月"), QStringLiteral("显示未来30天内的任务"), this)),
+      cmd_ShowAllTaskOK(
+          button(QStringLiteral("cmd_ShowAllTaskOK"), QStringLiteral("全部"), QStringLiteral("显示全部任务"), this)),
+      cmdNewAddTaskOK(
+          button(QStringLiteral("cmdNewAddTaskOK"), QStringLiteral("新建"), QStringLiteral("新增定时播放任务"), this)),
       cmd_mainModiOK(button(QStringLiteral("cmd_mainModiOK"), QStringLiteral("编辑"),
                             QStringLiteral("修改选中表格中的定时播放任务"), this)),
       cmdView(button(QStringLiteral("cmdView"), QStringLiteral("查看"), QString(), this)),
       cmdDelPlayListOK(button(QStringLiteral("cmdDelPlayListOK"), QStringLiteral("删除"),
                               QStringLiteral("删除选中表格中的定时播放任务"), this)),
       cmdTaskSwitch(button(QStringLiteral("cmdTaskSwitch"), QStringLiteral("开关"), QString(), this)),
-      cmdSortTaskDate(button(QStringLiteral("cmdSortTaskDate"), QStringLiteral("排序"),
-                             QStringLiteral("按开始时间排序"), this)),
+      cmdSortTaskDate(
+          button(QStringLiteral("cmdSortTaskDate"), QStringLiteral("排序"), QStringLiteral("按开始时间排序"), this)),
       mnuHFG(new QMenu(QStringLiteral("弹出表格右键菜单"), this)),
       m_grid(grid),
       m_preview(preview),
@@ -201,8 +204,7 @@ void TaskCommands::cmdDelPlayListOK_Click()
         return;
     }
     if (msgYesNo(QStringLiteral("确定要删除“") + task->name + QStringLiteral("”这个任务吗？"),
-                 QStringLiteral("删除任务提示"))
-        != yes)
+                 QStringLiteral("删除任务提示")) != yes)
         return;
     reportOutcome(files.remove(*task));
 }
@@ -262,8 +264,8 @@ bool TaskCommands::eventFilter(QObject *watched, QEvent *event)
             mnuHFG->exec(mouse->globalPosition().toPoint());
             return true;
         }
-        if (mouse->button() == Qt::LeftButton && m_grid.indexAt(mouse->position().toPoint()).isValid()
-            && m_target.previewListTicked()) {
+        if (mouse->button() == Qt::LeftButton && m_grid.indexAt(mouse->position().toPoint()).isValid() &&
+            m_target.previewListTicked()) {
             m_target.showListTab(1);
             previewCurrent();
             if (std::exchange(m_playNowMark, false))

@@ -15,7 +15,10 @@ NumberedList listOf(const QString &path)
 }
 } // namespace
 
-TaskFileCommands::TaskFileCommands(QString songPath) : m_songPath(std::move(songPath)) {}
+TaskFileCommands::TaskFileCommands(QString songPath)
+    : m_songPath(std::move(songPath))
+{
+}
 
 TaskFileCommands TaskFileCommands::station()
 {
@@ -52,8 +55,8 @@ bool TaskFileCommands::stillHolds(const MediaTask &task) const
 {
     const auto doc = IniCache::get(m_songPath);
     const QString section = QStringLiteral("FileInfo") + QString::number(task.section);
-    return doc && task.section > 0 && doc->hasSection(section)
-           && doc->value(section, QStringLiteral("Name")).value_or(QString()).trimmed() == task.name;
+    return doc && task.section > 0 && doc->hasSection(section) &&
+           doc->value(section, QStringLiteral("Name")).value_or(QString()).trimmed() == task.name;
 }
 
 TaskFileCommands::Outcome TaskFileCommands::remove(const MediaTask &task) const
@@ -66,8 +69,8 @@ TaskFileCommands::Outcome TaskFileCommands::remove(const MediaTask &task) const
     if (!path)
         return Outcome::Done;
     const auto doc = IniCache::get(*path);
-    const bool isList = doc && !doc->value(QStringLiteral("多媒体文件数量"), QStringLiteral("数量"))
-                                    .value_or(QString()).isEmpty();
+    const bool isList =
+        doc && !doc->value(QStringLiteral("多媒体文件数量"), QStringLiteral("数量")).value_or(QString()).isEmpty();
     if (isList && !QFile::remove(*path))
         logLine(QStringLiteral("任务列表文件无法删除：") + *path);
     return Outcome::Done;

@@ -11,7 +11,9 @@
 #include <QItemSelectionModel>
 
 TaskGrid::TaskGrid(TaskSchedule &schedule, const TaskOptions &options, QWidget *parent)
-    : QTableView(parent), m_schedule(schedule), m_options(options)
+    : QTableView(parent),
+      m_schedule(schedule),
+      m_options(options)
 {
     setObjectName(QStringLiteral("MSHFlexGrid1"));
     setModel(&m_model);

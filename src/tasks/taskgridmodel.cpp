@@ -98,26 +98,16 @@ QString TaskGridModel::text(int row, int column) const
 {
     const MediaTask &t = m_tasks.at(row);
     switch (column) {
-    case Number:
-        return QString::number(m_numbering == Numbering::ByRow ? row + 1 : t.section);
-    case Name:
-        return t.name;
-    case Time:
-        return t.time;
-    case Duration:
-        return t.duration;
-    case Type:
-        return t.type;
-    case Device:
-        return t.device;
-    case Recurrence:
-        return t.recurrence;
-    case Remind:
-        return t.remind;
-    case Index:
-        return t.index;
-    default:
-        return {};
+    case Number: return QString::number(m_numbering == Numbering::ByRow ? row + 1 : t.section);
+    case Name: return t.name;
+    case Time: return t.time;
+    case Duration: return t.duration;
+    case Type: return t.type;
+    case Device: return t.device;
+    case Recurrence: return t.recurrence;
+    case Remind: return t.remind;
+    case Index: return t.index;
+    default: return {};
     }
 }
 
@@ -128,8 +118,7 @@ QVariant TaskGridModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     const bool playing = m_playingSection && m_tasks.at(index.row()).section == *m_playingSection && column >= Name;
     switch (role) {
-    case Qt::DisplayRole:
-        return text(index.row(), column);
+    case Qt::DisplayRole: return text(index.row(), column);
     case Qt::TextAlignmentRole:
         if (const std::optional<Qt::Alignment> a = alignment(column))
             return QVariant::fromValue(*a);
@@ -140,10 +129,8 @@ QVariant TaskGridModel::data(const QModelIndex &index, int role) const
         if (const std::optional<quint32> bgr = columnColourBgr(column); bgr && m_listColour)
             return QBrush(colourFromBgr(*bgr));
         return QBrush(Qt::white);
-    case Qt::ForegroundRole:
-        return QBrush(playing ? Qt::white : Qt::black);
-    default:
-        return {};
+    case Qt::ForegroundRole: return QBrush(playing ? Qt::white : Qt::black);
+    default: return {};
     }
 }
 

@@ -45,7 +45,10 @@ void writeBackIndex(const NumberedList &list, const QMap<int, QString> &missingI
 }
 } // namespace
 
-TaskListFile::TaskListFile(QString path) : m_path(std::move(path)) {}
+TaskListFile::TaskListFile(QString path)
+    : m_path(std::move(path))
+{
+}
 
 TaskListFile TaskListFile::station()
 {

@@ -20,8 +20,7 @@ public:
     TaskListReader &operator=(const TaskListReader &) = delete;
 
     using Done = std::function<void(const TaskStartList &)>;
-    void read(const QString &path, const QString &taskName, bool wholeCheck, QObject *context, Done started,
-              Done rest);
+    void read(const QString &path, const QString &taskName, bool wholeCheck, QObject *context, Done started, Done rest);
 
 private:
     QThread m_thread;

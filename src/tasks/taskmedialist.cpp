@@ -120,14 +120,14 @@ TaskMediaList TaskMediaList::fromDocument(const IniDocument &doc, const QString 
 bool TaskMediaList::save(const QString &path, QString *error) const
 {
     IniDocument doc;
-    bool ok = doc.setValue(countSection, mediaCountKey, QString::number(media.size()))
-              && doc.setValue(countSection, pictureCountKey, QString::number(pictures.size()));
+    bool ok = doc.setValue(countSection, mediaCountKey, QString::number(media.size())) &&
+              doc.setValue(countSection, pictureCountKey, QString::number(pictures.size()));
     for (int i = 0; ok && i < media.size(); ++i)
         ok = doc.setValue(mediaSection, mediaKey + QString::number(i), media.at(i));
     for (int i = 0; ok && i < pictures.size(); ++i)
         ok = doc.setValue(pictureSection, pictureKey + QString::number(i), pictures.at(i));
-    ok = ok && doc.setValue(modeSection, modeKey, QString::number(pictureMode == 1 ? 1 : 0))
-         && doc.setValue(timeSection, timeKey, switchSeconds);
+    ok = ok && doc.setValue(modeSection, modeKey, QString::number(pictureMode == 1 ? 1 : 0)) &&
+         doc.setValue(timeSection, timeKey, switchSeconds);
     if (!ok) {
         if (error)
             *error = QStringLiteral("列表中有无法保存的文字（含换行符）");

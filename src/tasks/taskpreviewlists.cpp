@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 TaskPreviewLists::TaskPreviewLists(QListWidget *mediaList, QWidget *parent)
-    : QWidget(parent), ListLooking(mediaList), listPicLook(new QListWidget(this))
+    : QWidget(parent),
+      ListLooking(mediaList),
+      listPicLook(new QListWidget(this))
 {
     listPicLook->setObjectName(QStringLiteral("listPicLook"));
     auto *column = new QVBoxLayout(this);

@@ -42,7 +42,11 @@ bool fileHoldsName(const QString &path, const QString &word, const QString &key,
 
 // A list file as it was before a save, so a failed save can put it back.
 struct FileBefore {
-    explicit FileBefore(const QString &p) : path(p), bytes(FileBytes::read(p)) {}
+    explicit FileBefore(const QString &p)
+        : path(p),
+          bytes(FileBytes::read(p))
+    {
+    }
     bool restore() const
     {
         return bytes ? FileBytes::write(path, *bytes) : (!QFileInfo::exists(path) || QFile::remove(path));
@@ -52,7 +56,9 @@ struct FileBefore {
 };
 } // namespace
 
-TaskSave::TaskSave(QString songPath, QString ttsPath) : m_songPath(std::move(songPath)), m_ttsPath(std::move(ttsPath))
+TaskSave::TaskSave(QString songPath, QString ttsPath)
+    : m_songPath(std::move(songPath)),
+      m_ttsPath(std::move(ttsPath))
 {
 }
 
@@ -83,7 +89,8 @@ bool TaskSave::chkSameNameSong(const QString &name, const QString &editTaskOldNa
     // A file that cannot be read cannot show the name free.
     bool readable = true;
     const bool media = fileHoldsName(m_songPath, taskWord, QStringLiteral("Name"), name, editTaskOldName, &readable);
-    const bool speech = fileHoldsName(m_ttsPath, QStringLiteral("TTS"), QStringLiteral("TTS_Name"), name, {}, &readable);
+    const bool speech =
+        fileHoldsName(m_ttsPath, QStringLiteral("TTS"), QStringLiteral("TTS_Name"), name, {}, &readable);
     return readable && !media && !speech;
 }
 
@@ -93,8 +100,8 @@ std::optional<int> TaskSave::sectionOf(int editTaskIndex, const QString &editTas
     if (!doc)
         return std::nullopt;
     const QString opened = taskWord + QString::number(editTaskIndex);
-    if (editTaskIndex > 0 && doc->hasSection(opened)
-        && doc->value(opened, QStringLiteral("Name")).value_or(QString()).trimmed() == editTaskOldName.trimmed())
+    if (editTaskIndex > 0 && doc->hasSection(opened) &&
+        doc->value(opened, QStringLiteral("Name")).value_or(QString()).trimmed() == editTaskOldName.trimmed())
         return editTaskIndex;
     std::optional<int> found;
     for (const NumberedItem &item : NumberedList(m_songPath, taskWord, QStringLiteral("Name")).read().items) {
@@ -166,8 +173,8 @@ TaskSave::Result TaskSave::save(const TaskDraft &draft, Mode mode, int editTaskI
     if (mode == Mode::Edit) {
         const std::optional<QString> oldPath = TaskMediaList::fileOf(oldName);
         const QFileInfo oldFile(oldPath.value_or(QString()));
-        if (oldPath && oldFile.exists() && oldFile.canonicalFilePath() != QFileInfo(*path).canonicalFilePath()
-            && !QFile::remove(*oldPath))
+        if (oldPath && oldFile.exists() && oldFile.canonicalFilePath() != QFileInfo(*path).canonicalFilePath() &&
+            !QFile::remove(*oldPath))
             logLine(QStringLiteral("旧的任务列表文件无法删除：") + *oldPath);
     }
     result.saved = true;

@@ -13,7 +13,10 @@ void logLines(const QStringList &lines)
 }
 } // namespace
 
-TaskSchedule::TaskSchedule(TaskListFile file) : m_file(std::move(file)) {}
+TaskSchedule::TaskSchedule(TaskListFile file)
+    : m_file(std::move(file))
+{
+}
 
 bool TaskSchedule::load(bool sortRequested, const QDate &today, const WorkingPeriod &period)
 {

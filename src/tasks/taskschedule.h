@@ -42,7 +42,6 @@ public:
     const TodayTasks &today() const { return m_today; }
     const TaskListFile &file() const { return m_file; }
 
-
 private:
     TaskListFile m_file;
     QList<MediaTask> m_tasks;

@@ -13,12 +13,9 @@ const QString onDate = QStringLiteral("指定");
 int viewDays(View view)
 {
     switch (view) {
-    case View::Today:
-        return 0;
-    case View::Week:
-        return 7;
-    case View::Month:
-        break;
+    case View::Today: return 0;
+    case View::Week: return 7;
+    case View::Month: break;
     }
     return 31;
 }
@@ -52,8 +49,7 @@ QList<MediaTask> build(const QList<MediaTask> &tasksInSectionOrder, const QDate 
 
 std::optional<QList<MediaTask>> readTasks(const TaskListFile &file)
 {
-    const NumberedListRead read =
-        NumberedList(file.path(), QStringLiteral("FileInfo"), QStringLiteral("Name")).read();
+    const NumberedListRead read = NumberedList(file.path(), QStringLiteral("FileInfo"), QStringLiteral("Name")).read();
     if (!read.readable)
         return std::nullopt;
     QList<MediaTask> tasks;

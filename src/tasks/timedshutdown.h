@@ -8,7 +8,10 @@ class ShutdownService;
 // asked, so the operator is never told of a countdown that does not run.
 class TimedShutdown {
 public:
-    explicit TimedShutdown(ShutdownService &service) : m_service(service) {}
+    explicit TimedShutdown(ShutdownService &service)
+        : m_service(service)
+    {
+    }
 
     void runclscpt();
 

@@ -32,7 +32,8 @@ TodayTasks TodayTasks::build(const QList<MediaTask> &tasks, const QDate &date, c
         }
         TodayTask record{task, *start, task.endSecond(&reason), MediaTask::DefaultVolume};
         if (!record.end)
-            today.log.append(QStringLiteral("任务「%1」的结束时间无法读取（%2），播放后不会自动结束").arg(task.name, reason));
+            today.log.append(
+                QStringLiteral("任务「%1」的结束时间无法读取（%2），播放后不会自动结束").arg(task.name, reason));
         if (const std::optional<int> v = task.volume(&reason))
             record.volume = *v;
         else

@@ -13,8 +13,8 @@
 // One task that plays today, with its texts read once.
 struct TodayTask {
     MediaTask task;
-    int start = 0;           // start, seconds of the day
-    std::optional<int> end;  // end, seconds of the day; nullopt when unreadable
+    int start = 0;          // start, seconds of the day
+    std::optional<int> end; // end, seconds of the day; nullopt when unreadable
     int volume = MediaTask::DefaultVolume;
 };
 
@@ -23,7 +23,7 @@ struct TodayTask {
 // whose start lies in the working period (both ends included), in task-list
 // order.
 struct TodayTasks {
-    QDate date;               // the day the records were built for
+    QDate date; // the day the records were built for
     QList<TodayTask> records;
     QList<qsizetype> byStart; // indices into records, by start; equal starts in record order
     QStringList log;          // why a task that would play today is left out or changed

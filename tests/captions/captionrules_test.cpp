@@ -140,9 +140,9 @@ private Q_SLOTS:
         QTest::newRow("two at one minute: both, in order")
             << QList<captionTimedRecord>{record(1, "09:00:00", "09:05:00"), record(2, "09:00:20", "09:07:00")}
             << "09:00:05" << true << true << "s1 s2";
-        QTest::newRow("switched off")
-            << QList<captionTimedRecord>{record(1, "09:00:00", "09:10:00", QStringLiteral("关"))} << "09:00:05" << true
-            << true << "";
+        QTest::newRow("switched off") << QList<captionTimedRecord>{record(1, "09:00:00", "09:10:00",
+                                                                          QStringLiteral("关"))}
+                                      << "09:00:05" << true << true << "";
         QTest::newRow("captions off") << one << "09:00:05" << true << false << "";
         QTest::newRow("loop mode") << one << "09:00:05" << false << true << "";
     }
@@ -223,9 +223,8 @@ private Q_SLOTS:
         TempProgramFolder folder;
         const QString path = programFile(QStringLiteral("【SCROLL】.ini"));
         folder.writeBytes(QStringLiteral("【SCROLL】.ini"), "[Foreign]\r\nk=v\r\n");
-        const QList<CaptionItem> items{{QStringLiteral("A"), QStringLiteral("08:00:00"), QStringLiteral("08:10:00"),
-                                        QStringLiteral("开")},
-                                       {}};
+        const QList<CaptionItem> items{
+            {QStringLiteral("A"), QStringLiteral("08:00:00"), QStringLiteral("08:10:00"), QStringLiteral("开")}, {}};
         QVERIFY(CaptionListFile::write(path, items));
         QCOMPARE(TextCodec::decode(folder.readBytes(QStringLiteral("【SCROLL】.ini"))),
                  QStringLiteral("[Scroll1]\r\ncontent=A\r\nstartTime=08:00:00\r\nendTime=08:10:00\r\nswicth=开\r\n"

@@ -27,7 +27,7 @@ namespace {
 struct CaptionParts {
     CaptionParts() { overlay.resize(800, 600); }
 
-    template <typename T>
+    template<typename T>
     T *widget(const char *name) const
     {
         return widgetNamed<T>(window, name);
@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xb8\xb4\xd1\xa1\xbf\xd8\xd6\xc6]\r\n"
-                                                               "\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n");
+                                                             "\xb9\xf6\xb6\xaf\xce\xc4\xd7\xd6=1\r\n");
         CaptionParts parts;
         parts.runner.playScroll();
         QCOMPARE(parts.console.box, 1);

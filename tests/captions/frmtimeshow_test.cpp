@@ -49,7 +49,8 @@ private Q_SLOTS:
 
         // Closed, the file changed by hand, shown again: the preview reads it.
         window.close();
-        folder.writeBytes(QStringLiteral("【CONTROL】.ini"), "[\xca\xb1\xbc\xe4\xd7\xd6\xcc\xe5]\r\nName=Serif\r\nSize=20\r\n");
+        folder.writeBytes(QStringLiteral("【CONTROL】.ini"),
+                          "[\xca\xb1\xbc\xe4\xd7\xd6\xcc\xe5]\r\nName=Serif\r\nSize=20\r\n");
         window.show();
         QCOMPARE(demo->font().family(), QStringLiteral("Serif"));
         QCOMPARE(demo->font().pointSizeF(), 20.0);

@@ -21,8 +21,8 @@ private Q_SLOTS:
             << QStringLiteral("a|*.a|Mp4 Files (*.mp4)|*.mp4 |ts Files (*.ts )|*.ts")
             << QStringLiteral("a (*.a *.A);;Mp4 Files (*.mp4 *.MP4);;ts Files (*.ts *.TS)")
             << QStringLiteral("Mp4 Files (*.mp4 *.MP4)");
-        QTest::newRow("mixed case kept as well")
-            << QStringLiteral("x|*.Mp3") << QStringLiteral("x (*.mp3 *.MP3 *.Mp3)") << QStringLiteral("x (*.mp3 *.MP3 *.Mp3)");
+        QTest::newRow("mixed case kept as well") << QStringLiteral("x|*.Mp3") << QStringLiteral("x (*.mp3 *.MP3 *.Mp3)")
+                                                 << QStringLiteral("x (*.mp3 *.MP3 *.Mp3)");
         QTest::newRow("dangling description dropped")
             << QStringLiteral("a|*.a|b") << QStringLiteral("a (*.a *.A)") << QStringLiteral("a (*.a *.A)");
         QTest::newRow("empty pattern dropped")

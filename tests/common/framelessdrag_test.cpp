@@ -18,8 +18,8 @@ private Q_SLOTS:
         // A move carries the buttons held; a release none.
         const auto send = [&window](QEvent::Type type, QPoint at, Qt::MouseButton button) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-            QMouseEvent event(type, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                              held, Qt::NoModifier);
+            QMouseEvent event(type, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(&window, &event);
         };
 

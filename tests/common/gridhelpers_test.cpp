@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("angle");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("pages");  // pages moved by the filter
+        QTest::addColumn<int>("pages");   // pages moved by the filter
         QTest::addColumn<bool>("passed"); // the event went on to the view
         QTest::newRow("one notch towards the user") << QPoint(0, -120) << 0 << 0 << 1 << false;
         QTest::newRow("one notch away") << QPoint(0, 120) << 0 << 0 << -1 << false;

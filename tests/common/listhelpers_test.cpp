@@ -99,13 +99,13 @@ private Q_SLOTS:
 
         QCOMPARE(listPathCheck(&list, &report), 4);
 
-        QCOMPARE(texts(list), (QStringList{QStringLiteral(" MMS://radio.example/live"),
-                                           QStringLiteral("mmsh://radio.example/live"),
-                                           QStringLiteral("http://radio.example/a.mp3"), existingFile, dir.path()}));
+        QCOMPARE(texts(list),
+                 (QStringList{QStringLiteral(" MMS://radio.example/live"), QStringLiteral("mmsh://radio.example/live"),
+                              QStringLiteral("http://radio.example/a.mp3"), existingFile, dir.path()}));
         const QString tail = QStringLiteral("，路径错误，已自动删除！");
-        QCOMPARE(report.toPlainText(), QStringLiteral("earlier") + missing1 + tail + QLatin1Char('\n') + missing2 + tail
-                                           + QLatin1Char('\n') + QStringLiteral("mmsong.mp3") + tail
-                                           + QLatin1Char('\n') + missing3 + tail + QLatin1Char('\n'));
+        QCOMPARE(report.toPlainText(), QStringLiteral("earlier") + missing1 + tail + QLatin1Char('\n') + missing2 +
+                                           tail + QLatin1Char('\n') + QStringLiteral("mmsong.mp3") + tail +
+                                           QLatin1Char('\n') + missing3 + tail + QLatin1Char('\n'));
     }
 
     void pathCheckOnEmptyListDoesNothing()

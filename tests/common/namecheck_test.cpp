@@ -22,8 +22,8 @@ private Q_SLOTS:
         QTest::newRow("100 bytes") << QString(100, QLatin1Char('a')) << Verdict::TooLong;
         QTest::newRow("49 chinese + 1 latin") << QString(49, QChar(0x5F00)) + QLatin1Char('a') << Verdict::Usable;
         QTest::newRow("50 chinese") << QString(50, QChar(0x5F00)) << Verdict::TooLong;
-        QTest::newRow("blanks do not count") << QStringLiteral("  ") + QString(99, QLatin1Char('a')) + QStringLiteral("  ")
-                                             << Verdict::Usable;
+        QTest::newRow("blanks do not count")
+            << QStringLiteral("  ") + QString(99, QLatin1Char('a')) + QStringLiteral("  ") << Verdict::Usable;
         QTest::newRow("empty") << QString() << Verdict::Empty;
         QTest::newRow("only blanks") << QStringLiteral(" \t ") << Verdict::Empty;
         QTest::newRow("bar") << QStringLiteral("a|b") << Verdict::ForbiddenCharacter;
@@ -34,11 +34,12 @@ private Q_SLOTS:
         QTest::newRow("star") << QStringLiteral("a*") << Verdict::ForbiddenCharacter;
         QTest::newRow("question") << QStringLiteral("a?") << Verdict::ForbiddenCharacter;
         QTest::newRow("angles") << QStringLiteral("<a>") << Verdict::ForbiddenCharacter;
-        QTest::newRow("forbidden before length") << QString(120, QLatin1Char('a')) + QLatin1Char('|')
-                                                 << Verdict::ForbiddenCharacter;
+        QTest::newRow("forbidden before length")
+            << QString(120, QLatin1Char('a')) + QLatin1Char('|') << Verdict::ForbiddenCharacter;
         QTest::newRow("tab inside") << QStringLiteral("a\tb") << Verdict::ControlCharacter;
         QTest::newRow("newline inside") << QStringLiteral("a\nb") << Verdict::ControlCharacter;
-        QTest::newRow("nul inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << Verdict::ControlCharacter;
+        QTest::newRow("nul inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b")
+                                    << Verdict::ControlCharacter;
         QTest::newRow("song list") << QStringLiteral("【SONG】") << Verdict::StationFileName;
         QTest::newRow("song list, other case, suffix") << QStringLiteral(" 【song】.INI ") << Verdict::StationFileName;
         QTest::newRow("log with txt") << QStringLiteral("【PLAYLOG】.txt") << Verdict::StationFileName;

@@ -13,10 +13,9 @@ private Q_SLOTS:
         const QRect screen(0, 0, 1366, 768);
         QTest::newRow("on the screen") << QSize(786, 653) << screen << QPoint(290, 57);
         QTest::newRow("on an owner") << QSize(200, 100) << QRect(100, 100, 400, 300) << QPoint(200, 200);
-        QTest::newRow("an owner at the left edge") << QSize(600, 300) << QRect(-300, 200, 400, 300)
-                                                   << QPoint(0, 200);
-        QTest::newRow("an owner at the bottom right") << QSize(600, 300) << QRect(1200, 600, 400, 300)
-                                                      << QPoint(766, 468);
+        QTest::newRow("an owner at the left edge") << QSize(600, 300) << QRect(-300, 200, 400, 300) << QPoint(0, 200);
+        QTest::newRow("an owner at the bottom right")
+            << QSize(600, 300) << QRect(1200, 600, 400, 300) << QPoint(766, 468);
         QTest::newRow("larger than the screen") << QSize(1400, 800) << screen << QPoint(0, 0);
     }
 

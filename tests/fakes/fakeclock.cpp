@@ -1,6 +1,7 @@
 #include "fakes/fakeclock.h"
 
-FakeClock::FakeClock(const QDateTime &start) : m_now(start)
+FakeClock::FakeClock(const QDateTime &start)
+    : m_now(start)
 {
     installClock(this);
 }

@@ -12,7 +12,10 @@
 // answer its iniToSpeek returns.
 class FakeScheduleTarget final : public SpeechScheduleTarget {
 public:
-    explicit FakeScheduleTarget(TodaySpeechList &list) : m_list(list) {}
+    explicit FakeScheduleTarget(TodaySpeechList &list)
+        : m_list(list)
+    {
+    }
 
     Start iniToSpeek(const WaitingRow &row) override
     {

@@ -4,7 +4,10 @@
 
 // The daytime servers a test configures.
 struct FixedTimeServers final : TimeServerSource {
-    explicit FixedTimeServers(QList<DaytimeServer> configured) : list(std::move(configured)) {}
+    explicit FixedTimeServers(QList<DaytimeServer> configured)
+        : list(std::move(configured))
+    {
+    }
     QList<DaytimeServer> timeServers() override { return list; }
     QList<DaytimeServer> list;
 };

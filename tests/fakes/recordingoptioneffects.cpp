@@ -1,6 +1,5 @@
 #include "fakes/recordingoptioneffects.h"
 
-
 void RecordingSpeechTarget::record(const QString &line)
 {
     calls << line;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-
 namespace {
 bool writeAll(const QString &path, const QByteArray &bytes)
 {

@@ -6,7 +6,7 @@
 
 // A window's widget by its object name, for tests that work the window as
 // an operator would; a missing one fails the test at once.
-template <typename T>
+template<typename T>
 T *widgetNamed(const QObject &window, const char *name)
 {
     T *widget = window.findChild<T *>(QString::fromLatin1(name));

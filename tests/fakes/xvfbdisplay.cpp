@@ -22,10 +22,10 @@ XvfbDisplay::XvfbDisplay(const QString &screenSize)
     const QByteArray path = program.toLocal8Bit();
     const QByteArray fd = QByteArray::number(fds[1]);
     const QByteArray size = screenSize.toLocal8Bit();
-    char *argv[] = {const_cast<char *>(path.constData()), const_cast<char *>("-displayfd"),
-                    const_cast<char *>(fd.constData()), const_cast<char *>("-screen"), const_cast<char *>("0"),
-                    const_cast<char *>(size.constData()), const_cast<char *>("-nolisten"), const_cast<char *>("tcp"),
-                    nullptr};
+    char *argv[] = {
+        const_cast<char *>(path.constData()), const_cast<char *>("-displayfd"), const_cast<char *>(fd.constData()),
+        const_cast<char *>("-screen"),        const_cast<char *>("0"),          const_cast<char *>(size.constData()),
+        const_cast<char *>("-nolisten"),      const_cast<char *>("tcp"),        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);

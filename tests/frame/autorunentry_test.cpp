@@ -114,8 +114,8 @@ private Q_SLOTS:
         QTest::newRow("quoted arguments") << QStringLiteral("\"/my apps/old\" -x") << QStringLiteral("/my apps/old");
         QTest::newRow("unclosed quote") << QStringLiteral("\"/my apps/old") << QString();
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("env and variables") << QStringLiteral("env A=1 \"B=2 3\" /usr/bin/old -x")
-                                           << QStringLiteral("/usr/bin/old");
+        QTest::newRow("env and variables")
+            << QStringLiteral("env A=1 \"B=2 3\" /usr/bin/old -x") << QStringLiteral("/usr/bin/old");
     }
 
     void readsUnquotedAndArgumentExecs()

@@ -82,8 +82,8 @@ void FileBackupTest::backsUpTheStationFilesIntoAnEmptyFolder()
     int lastDone = 0, lastTotal = 0;
     const FileBackup::Found found = FileBackup::alf(program.path());
     QCOMPARE(found.names, (QStringList{"【SONG】.ini", "早操.ini", "sub/deep/task.ini", "Notes.TXT"}));
-    FileBackup::CopyReport report = FileBackup::CopyFiles(found.files, program.path(), backup.path(),
-                                                          [&](int done, int total) { lastDone = done, lastTotal = total; });
+    FileBackup::CopyReport report = FileBackup::CopyFiles(
+        found.files, program.path(), backup.path(), [&](int done, int total) { lastDone = done, lastTotal = total; });
     QCOMPARE(report.copied, 4);
     QVERIFY(report.existed.isEmpty() && report.failed.isEmpty());
     QCOMPARE(lastDone, 4);
@@ -149,10 +149,9 @@ void FileBackupTest::restoresTheBackupInPlaceOfTheStationFiles()
 
     const FileBackup::RestoreReport report = FileBackup::restore(backup.path(), program.path(), {});
     QVERIFY2(report.restored, qPrintable(report.error));
-    const QMap<QString, QByteArray> expected{{"【SONG】.ini", "restored song"}, {"早操.ini", "task"},
-                                             {"Mixed.Txt", "mixed"},          {"TONE.wav", "tone"},
-                                             {"Tollanix.lock", "lock"},       {"sub/keep.ini", "program's"},
-                                             {"SUB/NEW.ini", "new"}};
+    const QMap<QString, QByteArray> expected{
+        {"【SONG】.ini", "restored song"}, {"早操.ini", "task"},          {"Mixed.Txt", "mixed"}, {"TONE.wav", "tone"},
+        {"Tollanix.lock", "lock"},         {"sub/keep.ini", "program's"}, {"SUB/NEW.ini", "new"}};
     QCOMPARE(contents(program.path()), expected);
 }
 
@@ -175,16 +174,20 @@ void FileBackupTest::aRestoreThatFailsHalfWayPutsTheOldFilesBack()
 
 void FileBackupTest::aRestoreStoppedAtAnyStepIsFinishedOrUndoneByTheNextStart()
 {
-    const QMap<QString, QByteArray> oldFiles{{"【SONG】.ini", "old song"}, {"a.ini", "old a"},
-                                             {"only-old.txt", "only old"}, {"TONE.wav", "tone"},
+    const QMap<QString, QByteArray> oldFiles{{"【SONG】.ini", "old song"},
+                                             {"a.ini", "old a"},
+                                             {"only-old.txt", "only old"},
+                                             {"TONE.wav", "tone"},
                                              {"sub/keep.ini", "program's"}};
-    const QMap<QString, QByteArray> backupFiles{{"【SONG】.INI", "new song"}, {"a.ini", "new a"},
-                                                {"only-new.txt", "only new"}, {"sub/keep.ini", "backup's"},
+    const QMap<QString, QByteArray> backupFiles{{"【SONG】.INI", "new song"},
+                                                {"a.ini", "new a"},
+                                                {"only-new.txt", "only new"},
+                                                {"sub/keep.ini", "backup's"},
                                                 {"sub/add.ini", "added"}};
-    const QMap<QString, QByteArray> oldLists{{"【SONG】.ini", "old song"}, {"a.ini", "old a"},
-                                             {"only-old.txt", "only old"}};
-    const QMap<QString, QByteArray> newLists{{"【SONG】.ini", "new song"}, {"a.ini", "new a"},
-                                             {"only-new.txt", "only new"}};
+    const QMap<QString, QByteArray> oldLists{
+        {"【SONG】.ini", "old song"}, {"a.ini", "old a"}, {"only-old.txt", "only old"}};
+    const QMap<QString, QByteArray> newLists{
+        {"【SONG】.ini", "new song"}, {"a.ini", "new a"}, {"only-new.txt", "only new"}};
     struct Case {
         const char *name;
         bool blocked; // a folder stands where the backup has a top-level file: a finish fails
@@ -213,7 +216,8 @@ void FileBackupTest::aRestoreStoppedAtAnyStepIsFinishedOrUndoneByTheNextStart()
             }
             // A file that comes back under a name the restore has set aside (written by something
             // else before the next start) gives way to the restore, or to the one set aside.
-            const QStringList stagings = QDir(program.path()).entryList({".tollanix-restore-*"}, QDir::Dirs | QDir::Hidden);
+            const QStringList stagings =
+                QDir(program.path()).entryList({".tollanix-restore-*"}, QDir::Dirs | QDir::Hidden);
             if (!stagings.isEmpty() && QFileInfo::exists(program.filePath(stagings.first() + "/old/only-old.txt")))
                 put(program.filePath("only-old.txt"), "came later");
             const QStringList lines = FileBackup::recoverRestores(program.path());

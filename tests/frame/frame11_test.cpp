@@ -98,7 +98,8 @@ private Q_SLOTS:
 
         QCOMPARE(console.panel->isVisible(), ticked);
         QCOMPARE(console.panel->lbl_LOGScount->text(), QStringLiteral("4条"));
-        QCOMPARE(console.boxText(), (threeLines + QStringList{QStringLiteral("[2026-05-04 08:00:00]消息")}).join(QLatin1Char('\n')));
+        QCOMPARE(console.boxText(),
+                 (threeLines + QStringList{QStringLiteral("[2026-05-04 08:00:00]消息")}).join(QLatin1Char('\n')));
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
     }
 

@@ -84,8 +84,9 @@ void FrmFileBakTest::backsUpAndRestores()
         QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
         QCOMPARE(widgetNamed<QPushButton>(window, "cmdBak")->text(), QStringLiteral("备份文件"));
         QVERIFY(runOperation(window, widgetNamed<QPushButton>(window, "cmdBak")));
-        QCOMPARE(boxes.messages().mid(1), (QStringList{QStringLiteral("已完成操作！"),
-                                                       QStringLiteral("已完成操作！\n目的文件夹中已有的2个文件未覆盖。")}));
+        QCOMPARE(boxes.messages().mid(1),
+                 (QStringList{QStringLiteral("已完成操作！"),
+                              QStringLiteral("已完成操作！\n目的文件夹中已有的2个文件未覆盖。")}));
     }
 
     TempProgramFolder fresh;

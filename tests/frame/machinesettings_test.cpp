@@ -20,9 +20,10 @@ private Q_SLOTS:
     void storedValuesReplaceTheDefaults()
     {
         TempProgramFolder folder;
-        folder.writeBytes(QStringLiteral("【CONTROL】.ini"),
-                          TextCodec::encode(QStringLiteral("[音频输出]\r\nDevice=alsa/hdmi\r\n[关机命令]\r\n"
-                                                           "Program=/usr/bin/systemctl\r\nSchedule=poweroff  --when=+60\r\n")));
+        folder.writeBytes(
+            QStringLiteral("【CONTROL】.ini"),
+            TextCodec::encode(QStringLiteral("[音频输出]\r\nDevice=alsa/hdmi\r\n[关机命令]\r\n"
+                                             "Program=/usr/bin/systemctl\r\nSchedule=poweroff  --when=+60\r\n")));
         QCOMPARE(MachineSettings::audioDevice(), QStringLiteral("alsa/hdmi"));
         const ShutdownCommand command = MachineSettings::shutdownCommand();
         QCOMPARE(command.program, QStringLiteral("/usr/bin/systemctl"));

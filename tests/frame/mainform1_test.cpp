@@ -24,7 +24,10 @@ public Q_SLOTS:
 
 // A desktop with or without a tray.
 struct Tray final : SystemTray {
-    explicit Tray(bool present) : there(present) {}
+    explicit Tray(bool present)
+        : there(present)
+    {
+    }
     bool available() const override { return there; }
     bool there;
 };
@@ -45,11 +48,12 @@ private Q_SLOTS:
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             names.append(action->objectName());
         }
-        QCOMPARE(captions, (QStringList{QStringLiteral("显示视窗"), QStringLiteral("隐藏视窗"), QStringLiteral("返回视窗"),
-                                        QStringLiteral("原始视窗"), QStringLiteral("锁定视窗"), QStringLiteral("-"),
-                                        QStringLiteral("字幕任务"), QStringLiteral("媒体广告"), QStringLiteral("播音任务"),
-                                        QStringLiteral("主控制台"), QStringLiteral("-"), QStringLiteral("退出软件"),
-                                        QStringLiteral("-")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("显示视窗"), QStringLiteral("隐藏视窗"), QStringLiteral("返回视窗"),
+                              QStringLiteral("原始视窗"), QStringLiteral("锁定视窗"), QStringLiteral("-"),
+                              QStringLiteral("字幕任务"), QStringLiteral("媒体广告"), QStringLiteral("播音任务"),
+                              QStringLiteral("主控制台"), QStringLiteral("-"), QStringLiteral("退出软件"),
+                              QStringLiteral("-")}));
         QCOMPARE(names.first(), QStringLiteral("mnuShowVideo_R"));
         QCOMPARE(names[11], QStringLiteral("mnuPopExit"));
     }
@@ -219,8 +223,10 @@ private Q_SLOTS:
     {
         MainForm1 form(busy);
         const QList<std::pair<MainForm1::Place, const char *>> places{
-            {MainForm1::Place::PlayList, "playListPlace"},     {MainForm1::Place::PreviewList, "previewListPlace"},
-            {MainForm1::Place::TaskGrid, "taskGridPlace"},     {MainForm1::Place::NowPlaying, "nowPlayingPlace"},
+            {MainForm1::Place::PlayList, "playListPlace"},
+            {MainForm1::Place::PreviewList, "previewListPlace"},
+            {MainForm1::Place::TaskGrid, "taskGridPlace"},
+            {MainForm1::Place::NowPlaying, "nowPlayingPlace"},
             {MainForm1::Place::WindowSettings, "windowSettingsPlace"}};
         for (const auto &[place, name] : places) {
             auto *panel = new QWidget;
@@ -250,8 +256,8 @@ private Q_SLOTS:
         QStringList shown;
         for (const char *name : {"lblTimeNow_0", "lblTimeNow_1", "lblMusicName", "Label5", "Label6"})
             shown.append(widgetNamed<QLabel>(form, name)->text());
-        QCOMPARE(shown, (QStringList{QStringLiteral("2026-05-04"), QStringLiteral("10:00:00"), QStringLiteral("早操.mp3"),
-                                     QStringLiteral("01:02 /"), QStringLiteral("03:00")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("2026-05-04"), QStringLiteral("10:00:00"),
+                                     QStringLiteral("早操.mp3"), QStringLiteral("01:02 /"), QStringLiteral("03:00")}));
     }
 
     void resetPagesTurnsToTheFirstTabs()

@@ -25,7 +25,8 @@ const QByteArray Unhealthy("\n61391 26-12-17 23:30:00 00 0 4 812.3 UTC(NIST) * \
 // apart, then closes.
 class DaytimeServerFixture : public QObject {
 public:
-    explicit DaytimeServerFixture(QList<QByteArray> chunks) : m_chunks(std::move(chunks))
+    explicit DaytimeServerFixture(QList<QByteArray> chunks)
+        : m_chunks(std::move(chunks))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -63,7 +64,8 @@ DaytimeServer closedPort()
 
 struct Window {
     explicit Window(QList<DaytimeServer> configured)
-        : servers(std::move(configured)), window(servers, setter, Built)
+        : servers(std::move(configured)),
+          window(servers, setter, Built)
     {
         installMessageLog(&log);
         log.load();
@@ -112,7 +114,8 @@ void NetTimeTest::firstHealthyReplySetsTheClockAndLogsItsMismatches()
     QVERIFY(w.timer("Timer3")->isActive());
     QTRY_COMPARE(early.connections, 1);
     QTRY_VERIFY(w.log.lines().contains(QStringLiteral("网络时间2025-06-01 18:00:00早于本软件的生成时间，不予采用")));
-    QVERIFY(w.log.lines().contains(QStringLiteral("网络日期：2026-12-18与系统日期:2026-12-17,请检查电脑主板与电池是否正常")));
+    QVERIFY(w.log.lines().contains(
+        QStringLiteral("网络日期：2026-12-18与系统日期:2026-12-17,请检查电脑主板与电池是否正常")));
     QVERIFY(w.log.lines().contains(QStringLiteral("网络时间：07:30与系统时间:23:29,请检查电脑主板与电池是否正常")));
 
     // A second healthy reply of the same load is read and dropped.

@@ -34,11 +34,15 @@ void NetTimeRulesTest::logsTheMismatchesOfAnAcceptedReply()
         QStringList lines;
     };
     const QList<Case> cases{
-        {"worked example: date and hour differ", utc(2026, 12, 17, 23, 30), local(2026, 12, 17, 23, 29),
+        {"worked example: date and hour differ",
+         utc(2026, 12, 17, 23, 30),
+         local(2026, 12, 17, 23, 29),
          {DateLine.arg(QStringLiteral("2026-12-18"), QStringLiteral("2026-12-17")),
           TimeLine.arg(QStringLiteral("07:30"), QStringLiteral("23:29"))}},
         {"minutes only", utc(2026, 12, 17, 23, 59), local(2026, 12, 18, 7, 1), {}},
-        {"hour only", utc(2026, 12, 18, 1, 0), local(2026, 12, 18, 8, 59),
+        {"hour only",
+         utc(2026, 12, 18, 1, 0),
+         local(2026, 12, 18, 8, 59),
          {TimeLine.arg(QStringLiteral("09:00"), QStringLiteral("08:59"))}},
         {"the same", utc(2026, 12, 18, 1, 0), local(2026, 12, 18, 9, 0), {}},
     };
@@ -54,7 +58,8 @@ void NetTimeRulesTest::refusesAReplyDatedBeforeTheBuild()
     const NetTimeRules::Verdict verdict =
         NetTimeRules::judge(utc(2025, 12, 31, 23, 59), local(2026, 5, 4, 8, 0), Built);
     QVERIFY(!verdict.accept);
-    QCOMPARE(verdict.logLines, QStringList{QStringLiteral("网络时间2026-01-01 07:59:00早于本软件的生成时间，不予采用")});
+    QCOMPARE(verdict.logLines,
+             QStringList{QStringLiteral("网络时间2026-01-01 07:59:00早于本软件的生成时间，不予采用")});
     QVERIFY(NetTimeRules::buildInstant().isValid());
 }
 

@@ -94,8 +94,7 @@ private Q_SLOTS:
         row("chkScrollOpen", Boxes, ScrollText,
             {"showScrollCaption", "showCaptionWindow", "startCaptions", "resetFunctionButtonColor(Scroll)"},
             {"stopCaptions", "resetFunctionButtonColor(Scroll)"});
-        row("chkTimeShow", Boxes, TimeShow,
-            {"setOverlayClockVisible(true)", "showClockFontWindow", "applyClockFont"},
+        row("chkTimeShow", Boxes, TimeShow, {"setOverlayClockVisible(true)", "showClockFontWindow", "applyClockFont"},
             {"setOverlayClockVisible(false)"});
         row("chkTTS", Boxes, Speech,
             {"setSpeechCheckRunning(true)", "getTTS_ini", "showSpeechWindow", "resetFunctionButtonColor(TTS)"},
@@ -325,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(m_page->chkWorkTime->toolTip(), QStringLiteral("不勾选则默认为全天播放，勾选则按时间段播放"));
         QCOMPARE(m_page->chkSund->toolTip(), QStringLiteral("星期日不播放"));
         QVERIFY(m_page->chkListColor->toolTip().isEmpty());
-        const QList<QCheckBox *> tickedAtDesign{m_page->chkPic, m_page->chkScrollOpen, m_page->chkTTS,
+        const QList<QCheckBox *> tickedAtDesign{m_page->chkPic,     m_page->chkScrollOpen,  m_page->chkTTS,
                                                 m_page->chkPingBao, m_page->chkLowPathName, m_page->chkAutoRun};
         for (QCheckBox *b : m_page->findChildren<QCheckBox *>())
             QCOMPARE(b->isChecked(), tickedAtDesign.contains(b));
@@ -340,16 +339,23 @@ private Q_SLOTS:
     void readingsFollowTheirBoxes()
     {
         using Reading = bool (OptionPage::*)() const;
-        const QList<std::pair<const char *, Reading>> readings{
-            {"chkPic", &OptionPage::pictureShowOn},          {"chkScrollOpen", &OptionPage::captionsOn},
-            {"chkTTS", &OptionPage::speechOn},               {"checkVoiceValue", &OptionPage::personalVolumeOn},
-            {"chkPingBao", &OptionPage::screenSaverOn},      {"chkHideFormAll", &OptionPage::hideWindowsOn},
-            {"chkLowPathName", &OptionPage::fileNameOnlyOn}, {"chkViewList", &OptionPage::previewListOn},
-            {"chkListColor", &OptionPage::listColourOn},     {"chkNetTime", &OptionPage::netTimeOn},
-            {"chkTimeShow", &OptionPage::clockOn},           {"chkLogo", &OptionPage::logoOn},
-            {"chkAutoBackList", &OptionPage::autoBackListOn}, {"chkAlarmTell", &OptionPage::alarmTellOn},
-            {"chkWorkTime", &OptionPage::workTimeOn},        {"chkCloseComputer", &OptionPage::closeComputerOn},
-            {"chkclsRetime", &OptionPage::shutdownOnStoppedDayOn}};
+        const QList<std::pair<const char *, Reading>> readings{{"chkPic", &OptionPage::pictureShowOn},
+                                                               {"chkScrollOpen", &OptionPage::captionsOn},
+                                                               {"chkTTS", &OptionPage::speechOn},
+                                                               {"checkVoiceValue", &OptionPage::personalVolumeOn},
+                                                               {"chkPingBao", &OptionPage::screenSaverOn},
+                                                               {"chkHideFormAll", &OptionPage::hideWindowsOn},
+                                                               {"chkLowPathName", &OptionPage::fileNameOnlyOn},
+                                                               {"chkViewList", &OptionPage::previewListOn},
+                                                               {"chkListColor", &OptionPage::listColourOn},
+                                                               {"chkNetTime", &OptionPage::netTimeOn},
+                                                               {"chkTimeShow", &OptionPage::clockOn},
+                                                               {"chkLogo", &OptionPage::logoOn},
+                                                               {"chkAutoBackList", &OptionPage::autoBackListOn},
+                                                               {"chkAlarmTell", &OptionPage::alarmTellOn},
+                                                               {"chkWorkTime", &OptionPage::workTimeOn},
+                                                               {"chkCloseComputer", &OptionPage::closeComputerOn},
+                                                               {"chkclsRetime", &OptionPage::shutdownOnStoppedDayOn}};
         const auto readAll = [&] {
             QList<bool> all;
             for (const auto &entry : readings)
@@ -364,7 +370,7 @@ private Q_SLOTS:
             QVERIFY2(readAll() == expected, readings[i].first);
         }
 
-        const char *weekdays[] = {"chkMonday", "ChkTuesday", "ChkWednesday", "ChkThursday",
+        const char *weekdays[] = {"chkMonday", "ChkTuesday",  "ChkWednesday", "ChkThursday",
                                   "ChkFriday", "ChkSaturday", "chkSund"};
         widgetNamed<QCheckBox>(*m_page, weekdays[2])->setChecked(true);
         widgetNamed<QCheckBox>(*m_page, weekdays[6])->setChecked(true);

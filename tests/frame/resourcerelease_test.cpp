@@ -9,8 +9,14 @@
 namespace {
 const QString toneResource = QStringLiteral(":/tollanix/TONE.wav");
 
-quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 } // namespace
 
 class ResourceReleaseTest : public QObject {
@@ -26,12 +32,12 @@ private Q_SLOTS:
         QCOMPARE(u32(wav, 4), quint32(96044 - 8));
         QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
         QCOMPARE(u32(wav, 16), quint32(16));
-        QCOMPARE(u16(wav, 20), quint16(1));       // PCM
-        QCOMPARE(u16(wav, 22), quint16(1));       // one channel
-        QCOMPARE(u32(wav, 24), quint32(16000));   // samples per second
-        QCOMPARE(u32(wav, 28), quint32(32000));   // bytes per second
-        QCOMPARE(u16(wav, 32), quint16(2));       // block align
-        QCOMPARE(u16(wav, 34), quint16(16));      // bits per sample
+        QCOMPARE(u16(wav, 20), quint16(1));     // PCM
+        QCOMPARE(u16(wav, 22), quint16(1));     // one channel
+        QCOMPARE(u32(wav, 24), quint32(16000)); // samples per second
+        QCOMPARE(u32(wav, 28), quint32(32000)); // bytes per second
+        QCOMPARE(u16(wav, 32), quint16(2));     // block align
+        QCOMPARE(u16(wav, 34), quint16(16));    // bits per sample
         QCOMPARE(wav.mid(36, 4), QByteArray("data"));
         QCOMPARE(u32(wav, 40), quint32(96000));
     }

@@ -117,15 +117,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("logged");
-        QTest::newRow("long delay is announced") << "45" << "45" << true;
-        QTest::newRow("thirty is not announced") << "30" << "30" << false;
-        QTest::newRow("zero") << "0" << "5" << false;
-        QTest::newRow("past the choices") << "75" << "5" << false;
+        QTest::newRow("long delay is announced") << "45"
+                                                 << "45" << true;
+        QTest::newRow("thirty is not announced") << "30"
+                                                 << "30" << false;
+        QTest::newRow("zero") << "0"
+                              << "5" << false;
+        QTest::newRow("past the choices") << "75"
+                                          << "5" << false;
         QTest::newRow("missing") << QString() << "5" << false;
-        QTest::newRow("not a number") << "abc" << "5" << false;
-        QTest::newRow("fraction") << "1.5" << "5" << false;
-        QTest::newRow("negative") << "-3" << "5" << false;
-        QTest::newRow("leading number") << "12s" << "12" << false;
+        QTest::newRow("not a number") << "abc"
+                                      << "5" << false;
+        QTest::newRow("fraction") << "1.5"
+                                  << "5" << false;
+        QTest::newRow("negative") << "-3"
+                                  << "5" << false;
+        QTest::newRow("leading number") << "12s"
+                                        << "12" << false;
     }
     void startDelay()
     {
@@ -193,8 +201,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("songs");
         QTest::addColumn<QString>("expectedSongs");
-        QTest::newRow("zero songs") << "abc" << "3" << "0" << "3";
-        QTest::newRow("too many songs") << "5" << "-1" << "61" << "3";
+        QTest::newRow("zero songs") << "abc"
+                                    << "3"
+                                    << "0"
+                                    << "3";
+        QTest::newRow("too many songs") << "5"
+                                        << "-1"
+                                        << "61"
+                                        << "3";
     }
     void unusableSpeechModesAreRefusedOrDefaulted()
     {
@@ -252,9 +266,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("log");
         QTest::newRow("none") << QString() << false << QStringList();
         QTest::newRow("our own path with blanks") << "  /opt/tollanix/Tollanix " << true << QStringList();
-        QTest::newRow("another program")
-            << "/old/Tollanix" << true
-            << QStringList{QStringLiteral("[2026-05-04 08:00:00]/old/Tollanix为原启动路径，可在选项设置中更改")};
+        QTest::newRow("another program") << "/old/Tollanix" << true
+                                         << QStringList{QStringLiteral(
+                                                "[2026-05-04 08:00:00]/old/Tollanix为原启动路径，可在选项设置中更改")};
     }
     void autoStartEntry()
     {

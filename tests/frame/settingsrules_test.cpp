@@ -69,8 +69,8 @@ private Q_SLOTS:
         QTest::newRow("full time") << "23:00:00" << std::optional(QTime(23, 0)) << std::optional(QTime(23, 0));
         QTest::newRow("hours and minutes") << "23:00" << std::optional(QTime(23, 0)) << std::optional(QTime(23, 0));
         QTest::newRow("short hour") << "9:00" << std::optional(QTime(9, 0)) << std::optional(QTime(23, 58, 50));
-        QTest::newRow("short hour with seconds") << "8:05:09" << std::optional(QTime(8, 5, 9))
-                                                 << std::optional(QTime(8, 5, 9));
+        QTest::newRow("short hour with seconds")
+            << "8:05:09" << std::optional(QTime(8, 5, 9)) << std::optional(QTime(8, 5, 9));
         QTest::newRow("missing") << QString() << keep << std::optional(QTime(23, 58, 50));
         QTest::newRow("date and time") << "2026-05-04 07:30:00" << std::optional(QTime(7, 30))
                                        << std::optional(QTime(7, 30));
@@ -98,7 +98,8 @@ private Q_SLOTS:
 
     void autoRunPathIgnoresBlanksAround()
     {
-        QVERIFY(!SettingsRules::autoRunPathDiffers(QStringLiteral("  /opt/t/Tollanix "), QStringLiteral("/opt/t/Tollanix")));
+        QVERIFY(!SettingsRules::autoRunPathDiffers(QStringLiteral("  /opt/t/Tollanix "),
+                                                   QStringLiteral("/opt/t/Tollanix")));
         QVERIFY(SettingsRules::autoRunPathDiffers(QStringLiteral("/old/Tollanix"), QStringLiteral("/opt/t/Tollanix")));
     }
 

@@ -14,7 +14,10 @@ namespace {
 // test wants to happen meanwhile (the box's event loop runs the timers).
 class WatchingBoxes final : public DialogService {
 public:
-    explicit WatchingBoxes(FrmTips &tips) : m_tips(tips) {}
+    explicit WatchingBoxes(FrmTips &tips)
+        : m_tips(tips)
+    {
+    }
 
     int askYesNo(const QString &, const QString &) override { return open(Yes); }
     void showMessage(const QString &, const QString &) override { open(0); }
@@ -84,9 +87,10 @@ private Q_SLOTS:
             tips.tmrTipsLoading_Timer();
             shown.append(widgetNamed<QLabel>(tips, "lblTips")->text());
         }
-        QCOMPARE(shown, (QStringList{QStringLiteral("正在加载数据，请稍后."), QStringLiteral("正在加载数据，请稍后.."),
-                                     QStringLiteral("正在加载数据，请稍后..."), QStringLiteral("正在加载数据，请稍后..."),
-                                     QStringLiteral("正在加载数据，请稍后.")}));
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("正在加载数据，请稍后."), QStringLiteral("正在加载数据，请稍后.."),
+                              QStringLiteral("正在加载数据，请稍后..."), QStringLiteral("正在加载数据，请稍后..."),
+                              QStringLiteral("正在加载数据，请稍后.")}));
     }
 
     void firstTickReadsTheStartDelayWhichLoadsTheConsole()
@@ -154,7 +158,8 @@ private Q_SLOTS:
         station.splash = &tips;
         SplashAsideDialogs boxes(watching, station);
 
-        QCOMPARE(boxes.askYesNo(QStringLiteral("发现旧自动启动路径"), QStringLiteral("自动启动路径提示")), DialogService::Yes);
+        QCOMPARE(boxes.askYesNo(QStringLiteral("发现旧自动启动路径"), QStringLiteral("自动启动路径提示")),
+                 DialogService::Yes);
         QVERIFY(tips.isVisible());
         boxes.showMessage(QStringLiteral("写文件时出错"), QString());
         QVERIFY(tips.isVisible());

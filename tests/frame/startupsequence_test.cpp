@@ -10,8 +10,11 @@ class RecordingSteps final : public StartupSteps {
 public:
     QStringList ran;
 
-#define STEP(name) \
-    void name() override { ran.append(QStringLiteral(#name)); }
+#define STEP(name)                                                                                                     \
+    void name() override                                                                                               \
+    {                                                                                                                  \
+        ran.append(QStringLiteral(#name));                                                                             \
+    }
     STEP(armHourlyAnnouncementTone)
     STEP(placeCornerPictures)
     STEP(sizeFunctionButtons)
@@ -51,19 +54,32 @@ private Q_SLOTS:
         RecordingSteps steps;
         StartupSequence::run(steps);
         const QStringList expected = {
-            QStringLiteral("armHourlyAnnouncementTone"),  QStringLiteral("placeCornerPictures"),
-            QStringLiteral("sizeFunctionButtons"),        QStringLiteral("beginSettingsLoad"),
-            QStringLiteral("loadBackgroundMusicWindow"),  QStringLiteral("loadMessageLog"),
-            QStringLiteral("preparePreviewPlayer"),       QStringLiteral("releaseResourceFiles"),
-            QStringLiteral("resetPages"),                 QStringLiteral("loadCaptionWindow"),
-            QStringLiteral("loadPlayWindows"),            QStringLiteral("sizeConsole"),
-            QStringLiteral("resetMainVolume"),            QStringLiteral("loadSettings"),
-            QStringLiteral("startTaskClock"),             QStringLiteral("loadNoPlayDates"),
-            QStringLiteral("loadTaskList"),               QStringLiteral("loadTaskGridTitles"),
-            QStringLiteral("resetNoPlayDatePicker"),      QStringLiteral("runDayGate"),
-            QStringLiteral("hideToTray"),                 QStringLiteral("paintBackgroundPicture"),
-            QStringLiteral("restorePlayWindowState"),     QStringLiteral("endSettingsLoad"),
-            QStringLiteral("removeCaption"),              QStringLiteral("placeBorderLines"),
+            QStringLiteral("armHourlyAnnouncementTone"),
+            QStringLiteral("placeCornerPictures"),
+            QStringLiteral("sizeFunctionButtons"),
+            QStringLiteral("beginSettingsLoad"),
+            QStringLiteral("loadBackgroundMusicWindow"),
+            QStringLiteral("loadMessageLog"),
+            QStringLiteral("preparePreviewPlayer"),
+            QStringLiteral("releaseResourceFiles"),
+            QStringLiteral("resetPages"),
+            QStringLiteral("loadCaptionWindow"),
+            QStringLiteral("loadPlayWindows"),
+            QStringLiteral("sizeConsole"),
+            QStringLiteral("resetMainVolume"),
+            QStringLiteral("loadSettings"),
+            QStringLiteral("startTaskClock"),
+            QStringLiteral("loadNoPlayDates"),
+            QStringLiteral("loadTaskList"),
+            QStringLiteral("loadTaskGridTitles"),
+            QStringLiteral("resetNoPlayDatePicker"),
+            QStringLiteral("runDayGate"),
+            QStringLiteral("hideToTray"),
+            QStringLiteral("paintBackgroundPicture"),
+            QStringLiteral("restorePlayWindowState"),
+            QStringLiteral("endSettingsLoad"),
+            QStringLiteral("removeCaption"),
+            QStringLiteral("placeBorderLines"),
             QStringLiteral("matchShortNameList"),
         };
         QCOMPARE(steps.ran, expected);

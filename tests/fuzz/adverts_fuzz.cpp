@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!advert.save(copy))
         return 0;
     const AdvertFile back = AdvertFile::load(copy);
-    if (back.pictures != advert.pictures || back.music != advert.music || back.volume != advert.volume
-        || back.switchTime != advert.switchTime || back.noDateMute != advert.noDateMute)
+    if (back.pictures != advert.pictures || back.music != advert.music || back.volume != advert.volume ||
+        back.switchTime != advert.switchTime || back.noDateMute != advert.noDateMute)
         Fuzz::fail("the advert reads back otherwise");
     return 0;
 }

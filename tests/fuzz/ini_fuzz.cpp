@@ -55,10 +55,15 @@ bool sameKey(const QString &s1, const QString &k1, const QString &s2, const QStr
 
 QString valueFor(uint8_t pick, const QByteArray &file)
 {
-    static const QStringList values{
-        QStringLiteral("2"), QString(), QStringLiteral("  x y  "), QStringLiteral("开"),
-        QString(QChar(0xFEFF)) + QStringLiteral("v"), QStringLiteral("a=b"), QStringLiteral("[x]"),
-        QStringLiteral("值=[节]"), QStringLiteral("\xe2\x82\xac")};
+    static const QStringList values{QStringLiteral("2"),
+                                    QString(),
+                                    QStringLiteral("  x y  "),
+                                    QStringLiteral("开"),
+                                    QString(QChar(0xFEFF)) + QStringLiteral("v"),
+                                    QStringLiteral("a=b"),
+                                    QStringLiteral("[x]"),
+                                    QStringLiteral("值=[节]"),
+                                    QStringLiteral("\xe2\x82\xac")};
     if (pick < values.size())
         return values.at(pick);
     return QString::fromUtf8(file.right(pick % 24)); // some of the file's own text
@@ -84,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const auto &entry : entries)
             keys.append({section, entry.first});
     const qsizetype pick = data[0] % (keys.size() + 2);
-    const QString section = pick < keys.size() ? keys.at(pick).first
+    const QString section = pick < keys.size()                          ? keys.at(pick).first
                             : pick == keys.size() && !content.isEmpty() ? content.first().first
                                                                         : QStringLiteral("新节");
     const QString key = pick < keys.size() ? keys.at(pick).second : QStringLiteral("新键");

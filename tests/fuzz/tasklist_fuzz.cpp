@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!list->save(copy))
         return 0; // refused: a text it cannot store
     const std::optional<TaskMediaList> back = TaskMediaList::load(copy);
-    if (!back || back->media != list->media || back->pictures != list->pictures
-        || back->pictureMode != list->pictureMode || back->switchSeconds != list->switchSeconds.trimmed())
+    if (!back || back->media != list->media || back->pictures != list->pictures ||
+        back->pictureMode != list->pictureMode || back->switchSeconds != list->switchSeconds.trimmed())
         Fuzz::fail("a task's list reads back otherwise");
     return 0;
 }

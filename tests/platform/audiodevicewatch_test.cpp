@@ -21,7 +21,8 @@ private Q_SLOTS:
         for (const Case &c : cases) {
             AudioDeviceWatch watch;
             QList<bool> reported;
-            QObject::connect(&watch, &AudioDeviceWatch::changed, [&reported](bool present) { reported.append(present); });
+            QObject::connect(&watch, &AudioDeviceWatch::changed,
+                             [&reported](bool present) { reported.append(present); });
             for (const bool present : c.opened)
                 watch.outputOpened(present);
             QVERIFY2(reported == c.reported, c.name);

@@ -26,16 +26,15 @@ void DaytimeReplyTest::readsEachKindOfReply_data()
                                << int(Status::Unhealthy) << QDateTime();
     QTest::newRow("short, closed") << QByteArray("\n61391 26-12-17 23:30:00\n") << true << int(Status::Unhealthy)
                                    << QDateTime();
-    QTest::newRow("first part of a split reply") << QByteArray("\n61391 26-12-17 23:3") << false
-                                                 << int(Status::Incomplete) << QDateTime();
-    QTest::newRow("only the opening line feed") << QByteArray("\n") << false << int(Status::Incomplete)
-                                                << QDateTime();
+    QTest::newRow("first part of a split reply")
+        << QByteArray("\n61391 26-12-17 23:3") << false << int(Status::Incomplete) << QDateTime();
+    QTest::newRow("only the opening line feed") << QByteArray("\n") << false << int(Status::Incomplete) << QDateTime();
     QTest::newRow("split reply, peer closed before the line ended")
         << QByteArray("\n61391 26-12-17 23:30:00 00 0 0 812.3") << true << int(Status::Healthy) << example;
     QTest::newRow("impossible date") << QByteArray("\n61391 26-13-40 23:30:00 00 0 0 812.3 UTC(NIST) * \n") << false
                                      << int(Status::Unreadable) << QDateTime();
-    QTest::newRow("a kilobyte without a line break") << QByteArray(DaytimeReply::MaxBytes, 'x') << false
-                                                     << int(Status::Unhealthy) << QDateTime();
+    QTest::newRow("a kilobyte without a line break")
+        << QByteArray(DaytimeReply::MaxBytes, 'x') << false << int(Status::Unhealthy) << QDateTime();
 }
 
 void DaytimeReplyTest::readsEachKindOfReply()

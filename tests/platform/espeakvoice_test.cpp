@@ -25,8 +25,10 @@ struct EventLog {
             names.append(name);
             elapsed.append(clock.elapsed());
         };
-        QObject::connect(&voice, &SpeechVoice::StartStream, &voice, [note](int, qint64) { note(QStringLiteral("StartStream")); });
-        QObject::connect(&voice, &SpeechVoice::EndStream, &voice, [note](int, qint64) { note(QStringLiteral("EndStream")); });
+        QObject::connect(&voice, &SpeechVoice::StartStream, &voice,
+                         [note](int, qint64) { note(QStringLiteral("StartStream")); });
+        QObject::connect(&voice, &SpeechVoice::EndStream, &voice,
+                         [note](int, qint64) { note(QStringLiteral("EndStream")); });
         QObject::connect(&voice, &SpeechVoice::VoiceChange, &voice,
                          [note](int, qint64, const QString &) { note(QStringLiteral("VoiceChange")); });
         QObject::connect(&voice, &SpeechVoice::Word, &voice, [this, note](int, qint64, int position, int length) {
@@ -134,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(log.words.size(), text.size() - 2); // one a character, the two stops not
         int previous = -1;
         for (const auto &[position, length] : std::as_const(log.words)) {
-            QVERIFY2(length > 0 && position > previous, qPrintable(QStringLiteral("Pos=%1 Length=%2").arg(position).arg(length)));
+            QVERIFY2(length > 0 && position > previous,
+                     qPrintable(QStringLiteral("Pos=%1 Length=%2").arg(position).arg(length)));
             previous = position;
         }
     }
@@ -327,8 +330,8 @@ private Q_SLOTS:
         settings.audioOutput = QStringLiteral("null");
         settings.videoOutput = QStringLiteral("null");
         QString error;
-        auto voice = EspeakVoice::create(
-            [&](const QString &) { return std::make_unique<MpvPlayer>(0, settings); }, {}, &error);
+        auto voice =
+            EspeakVoice::create([&](const QString &) { return std::make_unique<MpvPlayer>(0, settings); }, {}, &error);
         QVERIFY(voice);
         EventLog log(*voice);
         double duration = 0; // of the sound made, from the end's stream position

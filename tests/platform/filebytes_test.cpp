@@ -49,9 +49,11 @@ private Q_SLOTS:
     void removesOnlyTheWritersLeftovers()
     {
         QTemporaryDir dir;
-        const QStringList leftovers = {QStringLiteral("【SONG】.ini.tollanix-Ab3dE9"), QStringLiteral("x.tollanix-000000")};
+        const QStringList leftovers = {QStringLiteral("【SONG】.ini.tollanix-Ab3dE9"),
+                                       QStringLiteral("x.tollanix-000000")};
         const QStringList others = {QStringLiteral("a.ini"), QStringLiteral("a.ini.backup"),
-                                    QStringLiteral("a.ini.tollanix-short"), QStringLiteral("a.ini.tollanix-Ab3dE9.txt")};
+                                    QStringLiteral("a.ini.tollanix-short"),
+                                    QStringLiteral("a.ini.tollanix-Ab3dE9.txt")};
         for (const QString &name : leftovers + others)
             QVERIFY(FileBytes::write(dir.filePath(name), "x"));
         const auto sorted = [](QStringList names) {

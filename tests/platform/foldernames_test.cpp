@@ -20,10 +20,10 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("c.ini")));
 
         const QStringList all = folderNamesWhere(dir.path(), [](QStringView) { return true; });
-        QCOMPARE(all, QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                 QDir::Name));
-        const QStringList ini =
-            folderNamesWhere(dir.path(), [](QStringView name) { return name.endsWith(u".ini"); });
+        QCOMPARE(all,
+                 QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
+        const QStringList ini = folderNamesWhere(dir.path(), [](QStringView name) { return name.endsWith(u".ini"); });
         QCOMPARE(ini, (QStringList{QStringLiteral("B.ini"), QStringLiteral("b.ini"), QStringLiteral("c.ini"),
                                    QStringLiteral("早操.ini")}));
     }

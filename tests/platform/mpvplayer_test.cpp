@@ -29,7 +29,8 @@ public:
     ~LogLines() { QObject::disconnect(m_connection); }
     qsizetype countStartingWith(const QString &start) const
     {
-        return std::count_if(m_lines.begin(), m_lines.end(), [&start](const QString &l) { return l.startsWith(start); });
+        return std::count_if(m_lines.begin(), m_lines.end(),
+                             [&start](const QString &l) { return l.startsWith(start); });
     }
     const QStringList &lines() const { return m_lines; }
 
@@ -112,8 +113,9 @@ private Q_SLOTS:
         settings.audioOutput = QStringLiteral("alsa");
         settings.audioDevice = QStringLiteral("alsa/tollanix-no-such-device");
         QList<bool> reported;
-        const QMetaObject::Connection watching = QObject::connect(
-            &AudioDeviceWatch::station(), &AudioDeviceWatch::changed, [&reported](bool present) { reported.append(present); });
+        const QMetaObject::Connection watching =
+            QObject::connect(&AudioDeviceWatch::station(), &AudioDeviceWatch::changed,
+                             [&reported](bool present) { reported.append(present); });
         MpvPlayer player(0, settings);
         QSignalSpy spy(&player, &MediaPlayer::playStateChanged);
         player.setUrl(m_short);
@@ -158,8 +160,8 @@ private Q_SLOTS:
             pcm->append(sound.constData(), sound.size());
             pcm->finish();
             player.playPcm(pcm, 100'000'000, QStringLiteral("朗读"));
-            QTRY_VERIFY_WITH_TIMEOUT(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")) > 0,
-                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")) > 0, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(player.playState() != int(MediaPlayer::Transitioning), 10000);
         }
         QCOMPARE(log.countStartingWith(QStringLiteral("播放器不接受设置 demuxer-rawaudio-rate：")), 1);

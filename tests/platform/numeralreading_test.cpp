@@ -13,10 +13,10 @@ private Q_SLOTS:
         QTest::newRow("minutes under ten") << QStringLiteral("早上9:05") << false << QStringLiteral("早上九点零五分");
         QTest::newRow("the hourly time") << QStringLiteral("现在是北京时间,9:00整") << false
                                          << QStringLiteral("现在是北京时间,九点整");
-        QTest::newRow("two o'clock, tens of minutes") << QStringLiteral("2:30与12:15") << false
-                                                      << QStringLiteral("两点三十分与十二点十五分");
-        QTest::newRow("midnight, seconds, full-width colon") << QStringLiteral("0:00:07 23：41") << false
-                                                             << QStringLiteral("零点零分零七秒 二十三点四十一分");
+        QTest::newRow("two o'clock, tens of minutes")
+            << QStringLiteral("2:30与12:15") << false << QStringLiteral("两点三十分与十二点十五分");
+        QTest::newRow("midnight, seconds, full-width colon")
+            << QStringLiteral("0:00:07 23：41") << false << QStringLiteral("零点零分零七秒 二十三点四十一分");
         QTest::newRow("date") << QStringLiteral("2024-05-06") << false << QStringLiteral("二〇二四年五月六日");
         QTest::newRow("date with tens") << QStringLiteral("今天2030-12-31。") << false
                                         << QStringLiteral("今天二〇三〇年十二月三十一日。");
@@ -43,12 +43,10 @@ private Q_SLOTS:
             QString word;
         };
         const Case cases[] = {
-            {0, 3, QStringLiteral("现在是")},
-            {3, 2, QStringLiteral("9:00")},           // 九点
-            {4, 1, QStringLiteral("9:00")},           // inside the time
-            {5, 1, QStringLiteral("整")},
-            {3, 3, QStringLiteral("9:00整")},
-            {9, 9, QStringLiteral("2024-05-06")},     // the whole date
+            {0, 3, QStringLiteral("现在是")},     {3, 2, QStringLiteral("9:00")}, // 九点
+            {4, 1, QStringLiteral("9:00")},                                       // inside the time
+            {5, 1, QStringLiteral("整")},         {3, 3, QStringLiteral("9:00整")},
+            {9, 9, QStringLiteral("2024-05-06")}, // the whole date
             {18, 1, QStringLiteral("。")},
         };
         for (const Case &c : cases) {

@@ -100,7 +100,9 @@ private Q_SLOTS:
         QString seenTitle;
         QStringList seenButtons;
         QStringList chosen{QStringLiteral("not cancelled")};
-        const auto open = [&] { chosen = boxes.openFiles(QStringLiteral("打开多个文件"), QStringLiteral("*.wav"), {}); };
+        const auto open = [&] {
+            chosen = boxes.openFiles(QStringLiteral("打开多个文件"), QStringLiteral("*.wav"), {});
+        };
         whileOpen(open, [&](QDialog *box) {
             seenTitle = box->windowTitle();
             seenButtons = buttonCaptions(box);
@@ -119,16 +121,17 @@ private Q_SLOTS:
         QString shownSize;
         bool wholeSizeBoxShown = true;
         QStringList texts;
-        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); }, [&](QDialog *box) {
-            shownSize = box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->currentText();
-            const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
-            for (const QLineEdit *edit : edits)
-                texts.append(edit->text());
-            wholeSizeBoxShown = std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit *edit) {
-                return edit->isVisible() && qobject_cast<const QIntValidator *>(edit->validator());
-            });
-            box->accept();
-        });
+        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); },
+                  [&](QDialog *box) {
+                      shownSize = box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->currentText();
+                      const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
+                      for (const QLineEdit *edit : edits)
+                          texts.append(edit->text());
+                      wholeSizeBoxShown = std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit *edit) {
+                          return edit->isVisible() && qobject_cast<const QIntValidator *>(edit->validator());
+                      });
+                      box->accept();
+                  });
         QCOMPARE(shownSize, QStringLiteral("10.5"));
         QVERIFY(!wholeSizeBoxShown);
         // The sample is Chinese, as the station's texts are.
@@ -142,18 +145,19 @@ private Q_SLOTS:
         QtDialogService boxes;
         FontChoice choice{QStringLiteral("黑体"), 42, false, false, false, false, 0x0000FF};
         QString face;
-        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); }, [&](QDialog *box) {
-            auto *fonts = box->findChild<QFontDialog *>();
-            const QStringList families = QFontDatabase::families();
-            const auto other = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
-                return family != fonts->currentFont().family();
-            });
-            QVERIFY(other != families.cend());
-            face = *other;
-            fonts->setCurrentFont(QFont(face));
-            box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->setCurrentText(QStringLiteral("12.25"));
-            box->accept();
-        });
+        whileOpen([&] { QVERIFY(boxes.chooseFont(choice)); },
+                  [&](QDialog *box) {
+                      auto *fonts = box->findChild<QFontDialog *>();
+                      const QStringList families = QFontDatabase::families();
+                      const auto other = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
+                          return family != fonts->currentFont().family();
+                      });
+                      QVERIFY(other != families.cend());
+                      face = *other;
+                      fonts->setCurrentFont(QFont(face));
+                      box->findChild<QComboBox *>(QStringLiteral("sizeBox"))->setCurrentText(QStringLiteral("12.25"));
+                      box->accept();
+                  });
         QCOMPARE(choice.family, face);
         QCOMPARE(choice.pointSize, 12.25);
     }

@@ -58,9 +58,9 @@ private Q_SLOTS:
             const char *name;
             int rate, channels, bits;
         } cases[] = {
-            {4, "SAFT8kHz8BitMono", 8000, 1, 8},          {9, "SAFT11kHz8BitStereo", 11025, 2, 8},
-            {14, "SAFT12kHz16BitMono", 12000, 1, 16},     {19, "SAFT16kHz16BitStereo", 16000, 2, 16},
-            {22, "SAFT22kHz16BitMono", 22050, 1, 16},     {33, "SAFT44kHz8BitStereo", 44100, 2, 8},
+            {4, "SAFT8kHz8BitMono", 8000, 1, 8},        {9, "SAFT11kHz8BitStereo", 11025, 2, 8},
+            {14, "SAFT12kHz16BitMono", 12000, 1, 16},   {19, "SAFT16kHz16BitStereo", 16000, 2, 16},
+            {22, "SAFT22kHz16BitMono", 22050, 1, 16},   {33, "SAFT44kHz8BitStereo", 44100, 2, 8},
             {39, "SAFT48kHz16BitStereo", 48000, 2, 16},
         };
         for (const Case &c : cases) {
@@ -170,7 +170,8 @@ private Q_SLOTS:
 
     void stationTagsBecomeSsmlAndPositionsPointIntoTheOriginal()
     {
-        const QString text = QStringLiteral("甲<silence msec=\"300\"/>乙<bookmark mark=\"7\"/><rate speed=\"5\">丙</rate>丁");
+        const QString text =
+            QStringLiteral("甲<silence msec=\"300\"/>乙<bookmark mark=\"7\"/><rate speed=\"5\">丙</rate>丁");
         const SpeechInput input = SpeechInput::prepare(text, true);
         QVERIFY(input.ssml);
         const QString ssml = QString::fromUtf8(input.utf8);

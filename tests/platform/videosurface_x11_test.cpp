@@ -57,7 +57,10 @@ int childWindowCount(WId window)
 // A connection of the test's own, as another program on the screen has.
 class TestConnection {
 public:
-    TestConnection() : display(XOpenDisplay(xvfbDisplay.toLatin1().constData())) {}
+    TestConnection()
+        : display(XOpenDisplay(xvfbDisplay.toLatin1().constData()))
+    {
+    }
     ~TestConnection() { XCloseDisplay(display); }
 
     // Windows under top (top included) whose class is mpv's.
@@ -188,7 +191,6 @@ private Q_SLOTS:
         QCursor::setPos(220, 170);
         QTRY_VERIFY_WITH_TIMEOUT(counter.moves > 0, 3000);
         QCOMPARE(counter.last, QPoint(220, 170));
-
     }
 
     void videoShowsInTheSurfaceShownAfterThePlayerMadeItsWindow()
@@ -292,9 +294,9 @@ int main(int argc, char *argv[])
     QProcess xvfb;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (!program.isEmpty()) {
-        xvfb.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
+        xvfb.start(program,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (xvfb.waitForStarted(5000) && xvfb.waitForReadyRead(10000)) {
             const QByteArray number = xvfb.readLine().trimmed();
             if (!number.isEmpty())

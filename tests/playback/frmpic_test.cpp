@@ -93,7 +93,8 @@ struct Fixture {
         }
         const QString missingPicture = folder.file(QStringLiteral("later/gone.jpg"));
         const QString missingSong = folder.file(QStringLiteral("later/gone.mp3"));
-        QString text = QStringLiteral("[设置]\r\n") + settings + QStringLiteral("[图片文件数量]\r\n数量=4\r\n[图片]\r\n");
+        QString text =
+            QStringLiteral("[设置]\r\n") + settings + QStringLiteral("[图片文件数量]\r\n数量=4\r\n[图片]\r\n");
         const QStringList storedPictures = pictures + QStringList{missingPicture};
         for (int i = 0; i < storedPictures.size(); ++i)
             text += QStringLiteral("图片路径%1=%2\r\n").arg(i).arg(storedPictures.at(i));
@@ -177,7 +178,8 @@ private Q_SLOTS:
         f.show.setTaskPictures({f.pictures.at(2)});
         f.show.setPictureSwitchTime(QStringLiteral("7"));
         f.pic.startTaskShow();
-        QCOMPARE(itemsOf(widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")), QStringList{QStringLiteral("/task/song.mp3")});
+        QCOMPARE(itemsOf(widgetNamed<QListWidget>(f.playList, "ListManualPlayFile")),
+                 QStringList{QStringLiteral("/task/song.mp3")});
         QCOMPARE(f.show.show().pictures(), QStringList{f.pictures.at(2)});
         QCOMPARE(f.tmrSwitching->interval(), 7000);
         QCOMPARE(f.level.fadeTarget(), 70);

@@ -34,12 +34,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("stored"); // height, width, top, left; empty: no section
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("stored") << QStringList{QStringLiteral("600"), QStringLiteral("800"), QStringLiteral("20"), QStringLiteral("1920")}
+        QTest::newRow("stored") << QStringList{QStringLiteral("600"), QStringLiteral("800"), QStringLiteral("20"),
+                                               QStringLiteral("1920")}
                                 << QRect(1920, 20, 800, 600);
-        QTest::newRow("leading numbers") << QStringList{QStringLiteral("600px"), QStringLiteral("800"), QStringLiteral("x"), QStringLiteral("5")}
+        QTest::newRow("leading numbers") << QStringList{QStringLiteral("600px"), QStringLiteral("800"),
+                                                        QStringLiteral("x"), QStringLiteral("5")}
                                          << QRect(5, 0, 800, 600);
         QTest::newRow("no section") << QStringList() << QRect(0, 0, 1024, 768);
-        QTest::newRow("zero width") << QStringList{QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("30")}
+        QTest::newRow("zero width") << QStringList{QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("20"),
+                                                   QStringLiteral("30")}
                                     << QRect(0, 0, 1024, 768);
     }
     void rectangleComesFromTheSettingsFile()
@@ -49,7 +52,8 @@ private Q_SLOTS:
         TempProgramFolder folder;
         Class1 ini;
         ini.SpecifyIni(folder.file(QStringLiteral("【CONTROL】.ini")));
-        const QStringList keys = {QStringLiteral("PlayHeight"), QStringLiteral("PlayWidth"), QStringLiteral("PlayTop"), QStringLiteral("PlayLeft")};
+        const QStringList keys = {QStringLiteral("PlayHeight"), QStringLiteral("PlayWidth"), QStringLiteral("PlayTop"),
+                                  QStringLiteral("PlayLeft")};
         for (int k = 0; k < stored.size(); ++k)
             ini.WriteString(QStringLiteral("播放窗口尺寸"), keys.at(k), stored.at(k));
         QCOMPARE(frmPlay::storedRect(), rect);
@@ -89,7 +93,8 @@ private Q_SLOTS:
         window.show();
         const QLabel *Image1 = widgetNamed<QLabel>(window, "Image1");
         const QWidget *wmp1 = widgetNamed<QWidget>(window, "wmp1");
-        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")
+            ->addItems({QStringLiteral("/m/a.FLAC"), QStringLiteral("/m/b.mp4")});
         widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         QSignalSpy started(&window, &frmPlay::musicNameChanged);
         player.drivePlayState(MediaPlayer::Playing);
@@ -171,7 +176,8 @@ private Q_SLOTS:
         SongsSinceSpeech songs;
         frmPlay window(player, panel, links, songs);
         const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
-        widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+        widgetNamed<QListWidget>(panel, "ListManualPlayFile")
+            ->addItems({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
         widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(0);
         CapturedLog log;
         player.drivePlayState(MediaPlayer::Ready);

@@ -66,8 +66,8 @@ QRegion xShape(const QWidget *window, int kind)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     int count = 0;
     int ordering = 0;
-    XRectangle *rects = XShapeGetRectangles(x11->display(), static_cast<Window>(window->winId()), kind, &count,
-                                            &ordering);
+    XRectangle *rects =
+        XShapeGetRectangles(x11->display(), static_cast<Window>(window->winId()), kind, &count, &ordering);
     QRegion region;
     for (int i = 0; i < count; ++i)
         region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);

@@ -85,10 +85,17 @@ private Q_SLOTS:
             {"exactly 19 s", 19000, true, true, {}},
             {"just over 19 s", 19001, false, false, resting},
             {"30 s, back to the task list", 30000, true, false, QStringList{QStringLiteral("task tab")} + resting},
-            {"30 s, windows hidden", 30000, false, true,
+            {"30 s, windows hidden",
+             30000,
+             false,
+             true,
              {QStringLiteral("list tab"), QStringLiteral("hide"), QStringLiteral("caption")}},
-            {"5 minutes, all", 300000, true, true,
-             {QStringLiteral("task tab"), QStringLiteral("list tab"), QStringLiteral("hide"), QStringLiteral("caption")}},
+            {"5 minutes, all",
+             300000,
+             true,
+             true,
+             {QStringLiteral("task tab"), QStringLiteral("list tab"), QStringLiteral("hide"),
+              QStringLiteral("caption")}},
         };
         for (const Case &c : cases) {
             Rig rig;

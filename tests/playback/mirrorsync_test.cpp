@@ -16,21 +16,11 @@ QStringList texts(const QList<MirrorStep> &steps)
     QStringList out;
     for (const MirrorStep &step : steps) {
         switch (step.kind) {
-        case MirrorStep::Load:
-            out << QStringLiteral("load:") + step.url;
-            break;
-        case MirrorStep::Play:
-            out << QStringLiteral("play");
-            break;
-        case MirrorStep::Pause:
-            out << QStringLiteral("pause");
-            break;
-        case MirrorStep::Stop:
-            out << QStringLiteral("stop");
-            break;
-        case MirrorStep::Seek:
-            out << QStringLiteral("seek:") + QString::number(step.seconds);
-            break;
+        case MirrorStep::Load: out << QStringLiteral("load:") + step.url; break;
+        case MirrorStep::Play: out << QStringLiteral("play"); break;
+        case MirrorStep::Pause: out << QStringLiteral("pause"); break;
+        case MirrorStep::Stop: out << QStringLiteral("stop"); break;
+        case MirrorStep::Seek: out << QStringLiteral("seek:") + QString::number(step.seconds); break;
         }
     }
     return out;
@@ -56,7 +46,11 @@ private Q_SLOTS:
             {"jump within the second", {playing, a, 12.9}, {playing, a, 12.1}, {}, {}},
             {"jump to another second", {playing, a, 40.2}, {playing, a, 12.4}, {"seek:40.2"}, {"seek:40.2"}},
             {"new item", {playing, b, 3.2}, {playing, a, 50}, {"load:" + b}, {"load:" + b}},
-            {"new item while paused", {paused, b, 3.2}, {playing, a, 50}, {"load:" + b, "pause"}, {"pause", "load:" + b}},
+            {"new item while paused",
+             {paused, b, 3.2},
+             {playing, a, 50},
+             {"load:" + b, "pause"},
+             {"pause", "load:" + b}},
             {"paused", {paused, a, 7.5}, {playing, a, 7.4}, {"pause"}, {"pause"}},
             {"paused elsewhere", {paused, a, 30.5}, {paused, a, 7.4}, {"seek:30.5"}, {"seek:30.5"}},
             {"resumed", {playing, a, 7.5}, {paused, a, 7.4}, {"play"}, {"play"}},
@@ -68,7 +62,8 @@ private Q_SLOTS:
         for (const Case &c : cases) {
             const QStringList preview = texts(MirrorSync::previewSteps(c.main, c.mirror));
             const QStringList fullScreen = texts(MirrorSync::fullScreenSteps(c.main, c.mirror));
-            QVERIFY2(preview == c.preview, qPrintable(QStringLiteral("%1: preview %2").arg(c.name, preview.join(u' '))));
+            QVERIFY2(preview == c.preview,
+                     qPrintable(QStringLiteral("%1: preview %2").arg(c.name, preview.join(u' '))));
             QVERIFY2(fullScreen == c.fullScreen,
                      qPrintable(QStringLiteral("%1: full screen %2").arg(c.name, fullScreen.join(u' '))));
         }
@@ -83,8 +78,8 @@ private Q_SLOTS:
             MirrorShows shows;
         };
         const QList<Case> cases = {
-            {true, false, false, MirrorShows::Video},      {true, false, true, MirrorShows::Video},
-            {true, true, true, MirrorShows::Picture},      {true, true, false, MirrorShows::Background},
+            {true, false, false, MirrorShows::Video},       {true, false, true, MirrorShows::Video},
+            {true, true, true, MirrorShows::Picture},       {true, true, false, MirrorShows::Background},
             {false, false, false, MirrorShows::Background}, {false, true, true, MirrorShows::Background},
         };
         for (const Case &c : cases)

@@ -22,12 +22,12 @@ private Q_SLOTS:
         QTest::newRow("below") << full << QList<QRect>{{0, 1080, 1280, 720}} << OptionalRect(QRect(0, 1080, 1280, 720));
         QTest::newRow("above") << full << QList<QRect>{{0, -1080, 1920, 1080}}
                                << OptionalRect(QRect(0, -1080, 1920, 1080));
-        QTest::newRow("right and lower: its real top") << full << QList<QRect>{{1920, 312, 1366, 768}}
-                                                       << OptionalRect(QRect(1920, 312, 1366, 768));
+        QTest::newRow("right and lower: its real top")
+            << full << QList<QRect>{{1920, 312, 1366, 768}} << OptionalRect(QRect(1920, 312, 1366, 768));
         QTest::newRow("right wins over left") << full << QList<QRect>{{-1024, 0, 1024, 768}, {1920, 0, 1024, 768}}
                                               << OptionalRect(QRect(1920, 0, 1024, 768));
-        QTest::newRow("primary away from the origin")
-            << QRect(1920, 0, 1920, 1080) << QList<QRect>{{0, 0, 1920, 1080}} << OptionalRect(QRect(-1920, 0, 1920, 1080));
+        QTest::newRow("primary away from the origin") << QRect(1920, 0, 1920, 1080) << QList<QRect>{{0, 0, 1920, 1080}}
+                                                      << OptionalRect(QRect(-1920, 0, 1920, 1080));
     }
     void findsTheSecondMonitorRelativeToThePrimary()
     {

@@ -86,7 +86,8 @@ private Q_SLOTS:
         Fixture f(fourEntries);
         widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(2);
         f.panel.PlaySong();
-        QCOMPARE(f.player.calls, (QStringList{QStringLiteral("url:"), QStringLiteral("url:/m/c.mp4"), QStringLiteral("play")}));
+        QCOMPARE(f.player.calls,
+                 (QStringList{QStringLiteral("url:"), QStringLiteral("url:/m/c.mp4"), QStringLiteral("play")}));
     }
 
     void nextItemStepAtTheEndOfTheList_data()
@@ -234,15 +235,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("delete yes") << QStringLiteral("delete") << int(DialogService::Yes) << QStringLiteral("确定要删除吗")
-                                    << QStringLiteral("曲目删除")
-                                    << QStringList{QStringLiteral("/m/a.mp3"), QStringLiteral("/m/c.mp4"), QStringLiteral("/m/d.wav")};
-        QTest::newRow("delete no") << QStringLiteral("delete") << int(DialogService::No) << QStringLiteral("确定要删除吗")
-                                   << QStringLiteral("曲目删除") << fourEntries;
-        QTest::newRow("clear yes") << QStringLiteral("clear") << int(DialogService::Yes) << QStringLiteral("确定要清空列表吗")
-                                   << QStringLiteral("清空提示") << QStringList();
-        QTest::newRow("clear no") << QStringLiteral("clear") << int(DialogService::No) << QStringLiteral("确定要清空列表吗")
-                                  << QStringLiteral("清空提示") << fourEntries;
+        QTest::newRow("delete yes") << QStringLiteral("delete") << int(DialogService::Yes)
+                                    << QStringLiteral("确定要删除吗") << QStringLiteral("曲目删除")
+                                    << QStringList{QStringLiteral("/m/a.mp3"), QStringLiteral("/m/c.mp4"),
+                                                   QStringLiteral("/m/d.wav")};
+        QTest::newRow("delete no") << QStringLiteral("delete") << int(DialogService::No)
+                                   << QStringLiteral("确定要删除吗") << QStringLiteral("曲目删除") << fourEntries;
+        QTest::newRow("clear yes") << QStringLiteral("clear") << int(DialogService::Yes)
+                                   << QStringLiteral("确定要清空列表吗") << QStringLiteral("清空提示") << QStringList();
+        QTest::newRow("clear no") << QStringLiteral("clear") << int(DialogService::No)
+                                  << QStringLiteral("确定要清空列表吗") << QStringLiteral("清空提示") << fourEntries;
     }
     void editCommandsAskFirst()
     {
@@ -254,7 +256,9 @@ private Q_SLOTS:
         Fixture f(fourEntries);
         widgetNamed<QListWidget>(f.panel, "ListManualPlayFile")->setCurrentRow(1);
         f.boxes.answerYesNo(answer);
-        (command == QStringLiteral("delete") ? widgetNamed<QPushButton>(f.panel, "CommandDelete") : widgetNamed<QPushButton>(f.panel, "cmdClear"))->click();
+        (command == QStringLiteral("delete") ? widgetNamed<QPushButton>(f.panel, "CommandDelete")
+                                             : widgetNamed<QPushButton>(f.panel, "cmdClear"))
+            ->click();
         QCOMPARE(f.boxes.asked.size(), 1);
         QCOMPARE(f.boxes.asked.first().text, prompt);
         QCOMPARE(f.boxes.asked.first().title, title);
@@ -311,8 +315,9 @@ private Q_SLOTS:
     void insertSelectedPreviewEntriesLowestLast()
     {
         Fixture f({QStringLiteral("/m/a.mp3")});
-        widgetNamed<QListWidget>(f.panel, "ListLooking")->addItems({QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"),
-                                       QStringLiteral("p3"), QStringLiteral("p4"), QStringLiteral("p5")});
+        widgetNamed<QListWidget>(f.panel, "ListLooking")
+            ->addItems({QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3"),
+                        QStringLiteral("p4"), QStringLiteral("p5")});
         widgetNamed<QPushButton>(f.panel, "Command1")->click();
         QCOMPARE(f.boxes.messages(), QStringList{QStringLiteral(" 未选中歌曲")});
         f.links.taskEnd = QStringLiteral("10:00:00");
@@ -333,7 +338,8 @@ private Q_SLOTS:
         const QString present = f.folder.file(QStringLiteral("有.mp3"));
         f.folder.writeBytes(QStringLiteral("有.mp3"), "x");
         const QString missing = f.folder.file(QStringLiteral("无.mp3"));
-        widgetNamed<QListWidget>(f.panel, "ListLooking")->addItems({present, missing, QStringLiteral("mms://radio/live")});
+        widgetNamed<QListWidget>(f.panel, "ListLooking")
+            ->addItems({present, missing, QStringLiteral("mms://radio/live")});
         f.links.taskEnd = QStringLiteral("10:00:00");
         widgetNamed<QPushButton>(f.panel, "cmdAddMusicAll")->click();
         QCOMPARE(f.entries(), (QStringList{present, QStringLiteral("mms://radio/live")}));
@@ -382,7 +388,8 @@ private Q_SLOTS:
         paths.show();
         namesPanel->updata_playlist(true);
         QVERIFY(widgetNamed<QListWidget>(*pathsPanel, "ListManualPlayFile")->height() > 100);
-        QTRY_COMPARE(widgetNamed<QListWidget>(*namesPanel, "ListLowPathName")->height(), widgetNamed<QListWidget>(*pathsPanel, "ListManualPlayFile")->height());
+        QTRY_COMPARE(widgetNamed<QListWidget>(*namesPanel, "ListLowPathName")->height(),
+                     widgetNamed<QListWidget>(*pathsPanel, "ListManualPlayFile")->height());
     }
 
     void selectedEntryStandsOutWithAndWithoutListColour_data()
@@ -398,7 +405,8 @@ private Q_SLOTS:
         f.panel.resize(400, 500);
         f.panel.show();
         f.panel.main_playlist_color(colour);
-        const QColor base = colour ? QApplication::palette().color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white);
+        const QColor base =
+            colour ? QApplication::palette().color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white);
         // What the list draws for an entry that is not selected and for the selected one.
         const auto drawn = [](QListWidget *list) {
             list->setCurrentRow(1);

@@ -107,9 +107,11 @@ private Q_SLOTS:
         };
         const QList<Case> cases = {
             {"click", [](frmFullMV &w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(50, 50)); }},
-            {"click on the picture", [](frmFullMV &w) { QTest::mouseClick(widgetNamed<QLabel>(w, "imgFull"), Qt::LeftButton); }},
+            {"click on the picture",
+             [](frmFullMV &w) { QTest::mouseClick(widgetNamed<QLabel>(w, "imgFull"), Qt::LeftButton); }},
             {"character key", [](frmFullMV &w) { QTest::keyClick(&w, Qt::Key_A); }},
-            {"another window active", [](frmFullMV &w) {
+            {"another window active",
+             [](frmFullMV &w) {
                  widgetNamed<QTimer>(w, "tmrFormOnTop")->stop(); // ticked by hand
                  w.activateWindow();
                  QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -127,7 +129,9 @@ private Q_SLOTS:
             frmFullMV *mirror = rig.openFullScreen();
             QVERIFY2(mirror && mirror->isVisible(), c.name);
             QVERIFY2(!widgetNamed<QTimer>(*rig.preview, "Timer2")->isActive(), c.name);
-            QVERIFY2(!widgetNamed<QWidget>(*rig.preview, "wmpView")->isVisible() && !widgetNamed<QLabel>(*rig.preview, "ImgBG")->isVisible(), c.name);
+            QVERIFY2(!widgetNamed<QWidget>(*rig.preview, "wmpView")->isVisible() &&
+                         !widgetNamed<QLabel>(*rig.preview, "ImgBG")->isVisible(),
+                     c.name);
             QCOMPARE(rig.view().calls.last(), QStringLiteral("stop"));
             QCOMPARE(rig.made.last()->volume(), 0);
             QCOMPARE(widgetNamed<QTimer>(*mirror, "tmrFullSynch")->interval(), 1500);
@@ -183,7 +187,8 @@ private Q_SLOTS:
         mirror->tmrFullSynch_Timer();
         QCOMPARE(full.url(), video);
         QCOMPARE(full.playState(), int(MediaPlayer::Stopped));
-        QVERIFY(!widgetNamed<QWidget>(*mirror, "wmpFull")->isVisible() && !widgetNamed<QLabel>(*mirror, "imgFull")->isVisible());
+        QVERIFY(!widgetNamed<QWidget>(*mirror, "wmpFull")->isVisible() &&
+                !widgetNamed<QLabel>(*mirror, "imgFull")->isVisible());
     }
 };
 

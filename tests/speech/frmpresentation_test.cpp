@@ -15,7 +15,10 @@ class Recorder final : public ScriptEditorTarget {
 public:
     void refreshScripts() override { ++refreshes; }
     void listen(const QString &text) override { listened.append(text); }
-    void createTask(const QString &topic, const QString &text) override { tasks.append(topic + QLatin1Char('|') + text); }
+    void createTask(const QString &topic, const QString &text) override
+    {
+        tasks.append(topic + QLatin1Char('|') + text);
+    }
     int refreshes = 0;
     QStringList listened, tasks;
 };
@@ -38,9 +41,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("empty text") << QStringLiteral("abc2") << QString() << QStringLiteral("不允许标题内容为空");
-        QTest::newRow("blank topic") << QStringLiteral("   ") << QStringLiteral("x") << QStringLiteral("不允许标题内容为空");
-        QTest::newRow("duplicate in other case") << QStringLiteral("ABC") << QStringLiteral("x")
-                                                 << QStringLiteral("该名称已存在，请重新输入");
+        QTest::newRow("blank topic") << QStringLiteral("   ") << QStringLiteral("x")
+                                     << QStringLiteral("不允许标题内容为空");
+        QTest::newRow("duplicate in other case")
+            << QStringLiteral("ABC") << QStringLiteral("x") << QStringLiteral("该名称已存在，请重新输入");
         QTest::newRow("slash") << QStringLiteral("a/b") << QStringLiteral("x")
                                << QStringLiteral("任务名称不允许输入半角特殊字符包括  ");
         QTest::newRow("station file") << QStringLiteral(" 【playlog】") << QStringLiteral("x")
@@ -121,7 +125,9 @@ private Q_SLOTS:
         Recorder target;
         frmPresentation editor{target};
         editor.open(QStringLiteral("查看文稿"), 1, QStringLiteral("abc"));
-        QVERIFY(!widgetNamed<QPushButton>(editor, "cmdPnSave")->isEnabled() && !widgetNamed<QPushButton>(editor, "cmdImportText")->isEnabled() && widgetNamed<QPushButton>(editor, "cmdListen")->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(editor, "cmdPnSave")->isEnabled() &&
+                !widgetNamed<QPushButton>(editor, "cmdImportText")->isEnabled() &&
+                widgetNamed<QPushButton>(editor, "cmdListen")->isEnabled());
         widgetNamed<QPushButton>(editor, "cmdExportEdit")->click();
         QCOMPARE(target.tasks, QStringList{"abc|%Date 放学"});
         QVERIFY(!editor.isVisible());

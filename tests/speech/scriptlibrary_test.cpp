@@ -17,8 +17,8 @@ void writeLibrary(const TempProgramFolder &folder, const QList<QPair<int, QStrin
 {
     QByteArray ini;
     for (const auto &[n, topic] : sections) {
-        ini += "[Presentation" + QByteArray::number(n) + "]\r\nPresentationName=" + gbk(topic)
-               + "\r\nPresentationIndex=" + QByteArray::number(n) + "\r\n";
+        ini += "[Presentation" + QByteArray::number(n) + "]\r\nPresentationName=" + gbk(topic) +
+               "\r\nPresentationIndex=" + QByteArray::number(n) + "\r\n";
         folder.writeBytes(topic + QStringLiteral(".txt"), gbk(topic + QStringLiteral("的内容\r\n")));
     }
     folder.writeBytes(List, ini);
@@ -44,7 +44,7 @@ private Q_SLOTS:
                                 "[Presentation4]\r\nPresentationName=abc\r\nPresentationIndex=4\r\n"
                                 "[Presentation5]\r\nPresentationName=noon\r\nPresentationIndex=5\r\n");
         folder.writeBytes(QStringLiteral("通知.txt"), "\xc3\xf7\xcc\xec\xcd\xa3\xb5\xe7\r\n"); // 明天停电
-        folder.writeBytes(QStringLiteral("ABC.TXT"), "abc\r\n");                                   // older name case
+        folder.writeBytes(QStringLiteral("ABC.TXT"), "abc\r\n");                               // older name case
         const QList<Script> scripts = ScriptLibrary::load();
         QCOMPARE(topics(scripts), (QStringList{"通知@1", "abc@4", "noon@5"}));
         QCOMPARE(scripts.at(0).text, QStringLiteral("明天停电\r\n"));
@@ -66,8 +66,9 @@ private Q_SLOTS:
         writeLibrary(folder, {{1, "one"}, {3, "two"}, {4, "three"}});
         QVERIFY(ScriptLibrary::remove(QStringLiteral("two")));
         QVERIFY(!folder.exists(QStringLiteral("two.txt")));
-        QCOMPARE(folder.readBytes(List), QByteArray("[Presentation1]\r\nPresentationName=one\r\nPresentationIndex=1\r\n"
-                                                    "[Presentation2]\r\nPresentationName=three\r\nPresentationIndex=2\r\n"));
+        QCOMPARE(folder.readBytes(List),
+                 QByteArray("[Presentation1]\r\nPresentationName=one\r\nPresentationIndex=1\r\n"
+                            "[Presentation2]\r\nPresentationName=three\r\nPresentationIndex=2\r\n"));
         QVERIFY(!ScriptLibrary::remove(QStringLiteral("gone")));
     }
 

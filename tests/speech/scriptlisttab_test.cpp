@@ -62,8 +62,8 @@ void writeLibrary(const TempProgramFolder &folder, const QStringList &topics)
     QByteArray ini;
     for (int i = 0; i < topics.size(); ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        ini += "[Presentation" + n + "]\r\nPresentationName=" + TextCodec::encode(topics.at(i)) + "\r\nPresentationIndex=" + n
-               + "\r\n";
+        ini += "[Presentation" + n + "]\r\nPresentationName=" + TextCodec::encode(topics.at(i)) +
+               "\r\nPresentationIndex=" + n + "\r\n";
         folder.writeBytes(topics.at(i) + QStringLiteral(".txt"), TextCodec::encode(topics.at(i)) + "\r\n");
     }
     folder.writeBytes(QStringLiteral("【PRESENTATION】.ini"), ini);
@@ -160,8 +160,8 @@ private Q_SLOTS:
         t.select(1);
         t.buttons[2].click();
         t.buttons[3].click();
-        QCOMPARE(t.station.opened,
-                 (QStringList{QStringLiteral("增加文稿|0|"), QStringLiteral("编辑文稿|2|noon"), QStringLiteral("查看文稿|2|noon")}));
+        QCOMPARE(t.station.opened, (QStringList{QStringLiteral("增加文稿|0|"), QStringLiteral("编辑文稿|2|noon"),
+                                                QStringLiteral("查看文稿|2|noon")}));
     }
 
     void coloursTopicAndTextColumns()

@@ -45,7 +45,11 @@ struct Console {
             folder.writeBytes(QStringLiteral("TONE.wav"), QByteArray(100, '\0'));
         ui<QPlainTextEdit>("MainTxtBox")->setPlainText(QStringLiteral("你好"));
     }
-    template <typename T> T *ui(const char *name) const { return widgetNamed<T>(window, name); }
+    template<typename T>
+    T *ui(const char *name) const
+    {
+        return widgetNamed<T>(window, name);
+    }
     int savedMusicVolume() const { return targets.musicLevel.afterSpeech(); }
     // A scheduled speech ends with a due row open: the cycle waits for that
     // row's speech, which goes on without a tone and with the music low.
@@ -185,7 +189,12 @@ private Q_SLOTS:
             {"existing, first", existing, 0, false, {existing}, {0, 0}, existing},
             {"existing, first, over a sound", existing, 0, true, {QString(), existing}, {0, 0}, existing},
             {"missing", missing, 0, false, {}, {0, 20}, QStringLiteral("路径错误：") + missing},
-            {"missing, repeat", QStringLiteral("路径错误：") + missing, 1, true, {QString()}, {20},
+            {"missing, repeat",
+             QStringLiteral("路径错误：") + missing,
+             1,
+             true,
+             {QString()},
+             {20},
              QStringLiteral("路径错误：路径错误：") + missing},
             {"empty", QString(), 1, true, {QString()}, {20}, QString()},
             {"existing, repeat", existing, 1, true, {}, {}, existing},

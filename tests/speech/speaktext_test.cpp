@@ -44,8 +44,8 @@ private Q_SLOTS:
             << QStringLiteral("  /srv/sounds/bell.WAV\r\n") << QStringLiteral("/srv/sounds/bell.WAV") << true;
         QTest::newRow("path broken over two lines")
             << QStringLiteral("/srv/so\nunds/bell.wav") << QStringLiteral("/srv/sounds/bell.wav") << true;
-        QTest::newRow(".wav inside a text") << QStringLiteral(" 请听bell.wav的\r\n提示音 ")
-                                            << QStringLiteral("请听bell.wav的提示音") << false;
+        QTest::newRow(".wav inside a text")
+            << QStringLiteral(" 请听bell.wav的\r\n提示音 ") << QStringLiteral("请听bell.wav的提示音") << false;
         QTest::newRow("no .wav: left as it is")
             << QStringLiteral("  你好\r\n世界 ") << QStringLiteral("  你好\r\n世界 ") << false;
     }

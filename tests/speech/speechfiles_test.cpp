@@ -54,14 +54,16 @@ private Q_SLOTS:
         c.folder.writeBytes(QStringLiteral("稿.xml"), QByteArray("<rate speed=\"2\">好</rate>"));
         c.boxes.answerFile(c.folder.file(QStringLiteral("稿.xml")));
         widgetNamed<QAction>(c.window, "menuFileOpenText")->trigger();
-        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("<rate speed=\"2\">好</rate>"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(),
+                 QStringLiteral("<rate speed=\"2\">好</rate>"));
         c.boxes.answerFile(c.folder.file(QStringLiteral("gone.txt")));
         widgetNamed<QAction>(c.window, "menuFileOpenText")->trigger();
         QVERIFY(c.debugLog().contains(QStringLiteral("Open file: ")));
 
         c.boxes.answerFile(QStringLiteral("/sounds/bell.WAV"));
         widgetNamed<QPushButton>(c.window, "cmdOpenWavFile")->click();
-        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(), QStringLiteral("/sounds/bell.WAV"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->toPlainText(),
+                 QStringLiteral("/sounds/bell.WAV"));
         QVERIFY(c.boxes.lastSelectedFilter.contains(QStringLiteral("*.wav")));
         QVERIFY(c.boxes.lastSelectedFilter.contains(QStringLiteral("*.WAV")));
         QVERIFY(c.voice.texts.isEmpty());
@@ -72,7 +74,9 @@ private Q_SLOTS:
     {
         Console c;
         widgetNamed<QPlainTextEdit>(c.window, "MainTxtBox")->setPlainText(QStringLiteral("%Time 到了"));
-        widgetNamed<QComboBox>(c.window, "FormatCB")->setCurrentIndex(widgetNamed<QComboBox>(c.window, "FormatCB")->findText(QStringLiteral("SAFT8kHz8BitMono")));
+        widgetNamed<QComboBox>(c.window, "FormatCB")
+            ->setCurrentIndex(
+                widgetNamed<QComboBox>(c.window, "FormatCB")->findText(QStringLiteral("SAFT8kHz8BitMono")));
         const QString path = c.folder.file(QStringLiteral("speech")); // no extension added
         c.boxes.answerFile(path);
         widgetNamed<QPushButton>(c.window, "cmdToSaveFile")->click();

@@ -45,7 +45,8 @@ private Q_SLOTS:
         for (const Case &c : cases) {
             const QString before = ini.ReadString(QStringLiteral("其他"), QStringLiteral("键"));
             c.click();
-            QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QString::fromLatin1(c.key)), QString::fromLatin1(c.value));
+            QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QString::fromLatin1(c.key)),
+                     QString::fromLatin1(c.value));
             QCOMPARE(ini.ReadString(QStringLiteral("其他"), QStringLiteral("键")), before);
         }
         QCOMPARE(ini.ReadString(QStringLiteral("TTS_SET"), QStringLiteral("PlayTTSmode")), QStringLiteral("1"));

@@ -70,19 +70,26 @@ private Q_SLOTS:
         QCOMPARE(widgetNamed<QLabel>(window, "Label15")->text(), QStringLiteral("（待播任务：0条）"));
         QCOMPARE(window.speakFlags(), 11);
         QCOMPARE(widgetNamed<QComboBox>(window, "VoiceCB")->currentText(), QStringLiteral("VW Hui"));
-        QCOMPARE(window.voiceNames().installed(), QStringLiteral("|VW Hui|VW Lily|VW Liang|ScanSoft Sin-Ji_Full_22kHz"));
+        QCOMPARE(window.voiceNames().installed(),
+                 QStringLiteral("|VW Hui|VW Lily|VW Liang|ScanSoft Sin-Ji_Full_22kHz"));
         QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->count(), 4);
         QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->currentText(), QStringLiteral("中文柔和女声"));
         QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->count(), 36);
         QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->currentText(), QStringLiteral("SAFT16kHz16BitStereo"));
         QCOMPARE(widgetNamed<QComboBox>(window, "FormatCB")->currentData().toInt(), 19);
-        QCOMPARE(widgetNamed<QComboBox>(window, "AudioOutputCB")->currentText(), QStringLiteral("No audio ouput object available"));
+        QCOMPARE(widgetNamed<QComboBox>(window, "AudioOutputCB")->currentText(),
+                 QStringLiteral("No audio ouput object available"));
         QVERIFY(!widgetNamed<QComboBox>(window, "AudioOutputCB")->isEnabled());
-        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().count(QStringLiteral("Set audio output error: ")), 1);
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")
+                     ->toPlainText()
+                     .count(QStringLiteral("Set audio output error: ")),
+                 1);
         QCOMPARE(widgetNamed<QComboBox>(window, "cboM_mscVlm")->currentText(), QStringLiteral("0"));
         QCOMPARE(widgetNamed<QLabel>(window, "lblTTS_Rate")->text(), QStringLiteral("0"));
         QCOMPARE(widgetNamed<QDateEdit>(window, "DTFindMax")->date(), QDate(2026, 12, 19));
-        QVERIFY(widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled() && !widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() && !widgetNamed<QPushButton>(window, "PauseBtn")->isEnabled());
+        QVERIFY(widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled() &&
+                !widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() &&
+                !widgetNamed<QPushButton>(window, "PauseBtn")->isEnabled());
         QVERIFY(widgetNamed<QAction>(window, "menuFileSaveToWave")->isEnabled());
         QCOMPARE(widgetNamed<QPushButton>(window, "SpeakBtn")->toolTip(), QStringLiteral("立即朗读当前内容"));
 
@@ -118,7 +125,9 @@ private Q_SLOTS:
         QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->itemText(0), QStringLiteral("中文激励女声"));
         QCOMPARE(widgetNamed<QComboBox>(window, "cboVoice")->currentText(), QStringLiteral("中文激励女声"));
         widgetNamed<QComboBox>(window, "cboVoice")->setCurrentText(QStringLiteral("粤语女声Sin-Ji"));
-        QCOMPARE(window.voiceNames().voiceNameMap(widgetNamed<QComboBox>(window, "cboVoice"), widgetNamed<QComboBox>(window, "VoiceCB"), 0), QStringLiteral("粤语女声Sin-Ji"));
+        QCOMPARE(window.voiceNames().voiceNameMap(widgetNamed<QComboBox>(window, "cboVoice"),
+                                                  widgetNamed<QComboBox>(window, "VoiceCB"), 0),
+                 QStringLiteral("粤语女声Sin-Ji"));
         QCOMPARE(fakes.voice->voiceIndex(), 0);
     }
 
@@ -135,19 +144,26 @@ private Q_SLOTS:
         FakeSpeechVoice &voice = *fakes.voice;
 
         Q_EMIT voice.StartStream(1, 0);
-        QVERIFY(window.isSpeaking() && widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() && widgetNamed<QPushButton>(window, "SkipBtn")->isEnabled());
-        QVERIFY(!widgetNamed<QAction>(window, "menuFileOpenText")->isEnabled() && !widgetNamed<QPushButton>(window, "cmdNone")->isEnabled());
+        QVERIFY(window.isSpeaking() && widgetNamed<QPushButton>(window, "StopBtn")->isEnabled() &&
+                widgetNamed<QPushButton>(window, "SkipBtn")->isEnabled());
+        QVERIFY(!widgetNamed<QAction>(window, "menuFileOpenText")->isEnabled() &&
+                !widgetNamed<QPushButton>(window, "cmdNone")->isEnabled());
         Q_EMIT voice.Word(1, 44, 2, 2);
-        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("世界"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(),
+                 QStringLiteral("世界"));
         Q_EMIT voice.Word(1, 88, 3, 5); // past the text: the speech goes on
-        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("世界"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(),
+                 QStringLiteral("世界"));
         Q_EMIT voice.Viseme(1, 90, 40, 3, 0, 0);
         QCOMPARE(widgetNamed<QProgressBar>(window, "PrBrVlmShow")->value(), 1);
         Q_EMIT voice.EndStream(1, 100);
-        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(), QStringLiteral("你好世界"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(window, "MainTxtBox")->textCursor().selectedText(),
+                 QStringLiteral("你好世界"));
         QVERIFY(!window.isSpeaking() && widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled());
 
-        const QStringList lines = widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")
+                                      ->toPlainText()
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), QStringLiteral("  Event: StartStream, StreamNum=1, StreamPos=0"));
         QCOMPARE(lines.value(1), QStringLiteral("  Event: Word, StreamNum=1, StreamPos=44, Pos=2, Length=2"));
         QVERIFY(lines.value(3).startsWith(QStringLiteral("Failed to high light words.")));
@@ -193,7 +209,8 @@ private Q_SLOTS:
 
         widgetNamed<QLineEdit>(window, "SkipTxtBox")->setText(QStringLiteral("x"));
         window.SkipBtn_Click();
-        QVERIFY(widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().contains(QStringLiteral("Skip Error: ")));
+        QVERIFY(
+            widgetNamed<QPlainTextEdit>(window, "DebugTxtBox")->toPlainText().contains(QStringLiteral("Skip Error: ")));
         widgetNamed<QLineEdit>(window, "SkipTxtBox")->setText(QStringLiteral("2"));
         window.SkipBtn_Click();
         QCOMPARE(fakes.voice->calls.last(), QStringLiteral("skip:2"));

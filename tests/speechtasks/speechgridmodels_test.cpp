@@ -18,7 +18,8 @@ TodaySpeechList listOfTwo()
     SpeechTask t = SpeechTaskFixtures::task(QStringLiteral("早操"), QStringLiteral("09:00:05"), QStringLiteral("10"),
                                             QStringLiteral("09:20:05"), 4);
     const SpeechDay day = SpeechTaskFixtures::saturdayAt(8 * 3600);
-    return TodaySpeechList::build({t}, day, [](const QString &) { return std::optional<QString>(QStringLiteral("词")); });
+    return TodaySpeechList::build({t}, day,
+                                  [](const QString &) { return std::optional<QString>(QStringLiteral("词")); });
 }
 } // namespace
 
@@ -51,7 +52,7 @@ private Q_SLOTS:
         struct Case {
             int column;
             QRgb rgb;
-        } cases[] = {{1, 0xFFE0C0}, {2, 0xFFC0C0}, {3, 0xFFC080}, {5, 0xFFFFC0}, {6, 0xC0FFC0},
+        } cases[] = {{1, 0xFFE0C0}, {2, 0xFFC0C0}, {3, 0xFFC080},  {5, 0xFFFFC0},  {6, 0xC0FFC0},
                      {8, 0x80FF80}, {9, 0xFFFFFF}, {17, 0x80FFFF}, {18, 0x80FF80}, {0, 0xFFFFFF}};
         for (const Case &c : cases) {
             QCOMPARE(colourOf(model, 1, c.column, Qt::BackgroundRole), c.rgb);

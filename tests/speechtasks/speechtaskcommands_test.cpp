@@ -160,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(w.editor.windowTitle(), QStringLiteral("查看播音任务"));
         QCOMPARE(widgetNamed<QComboBox>(w.editor, "cboPriority")->currentText(), QStringLiteral("3"));
         QVERIFY(!widgetNamed<QPushButton>(w.editor, "cmdAddVioce")->isEnabled());
-        QCOMPARE(widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->toPlainText(), QStringLiteral("/srv/voice/news.wav"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->toPlainText(),
+                 QStringLiteral("/srv/voice/news.wav"));
         QVERIFY(!widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->isEnabled());
         QCOMPARE(w.editor.editSpeechIndex, 1);
 
@@ -304,7 +305,8 @@ private Q_SLOTS:
         QCOMPARE(w.lists.store().tasks().last().value(SpeechTask::TimeStart), QStringLiteral("08:00:05"));
 
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
-        QCOMPARE(widgetNamed<QLineEdit>(w.editor, "txtTTSName")->text(), QString()); // a closed editor starts from its defaults
+        QCOMPARE(widgetNamed<QLineEdit>(w.editor, "txtTTSName")->text(),
+                 QString()); // a closed editor starts from its defaults
         widgetNamed<QPlainTextEdit>(w.editor, "txtTTSContent")->setPlainText(QStringLiteral("  立即  "));
         w.busy = true;
         w.editor.cmdPlayNow_Click();

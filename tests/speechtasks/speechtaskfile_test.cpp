@@ -70,8 +70,8 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         QByteArray empty = rewriteSection(2, "", "06:00:00", "2");
-        folder.writeBytes(ttsFile, editorSection(1, zaoJian, "08:00:05", "1") + empty
-                                       + rewriteSection(9, wuJian, "07:00:00", "9"));
+        folder.writeBytes(ttsFile, editorSection(1, zaoJian, "08:00:05", "1") + empty +
+                                       rewriteSection(9, wuJian, "07:00:00", "9"));
         const SpeechTaskRead read = SpeechTaskFile::station().read();
         QVERIFY(read.gap);
         QCOMPARE(read.tasks.size(), 2);
@@ -81,7 +81,8 @@ private Q_SLOTS:
     void rewritesSortedInTheRewriteOrder()
     {
         TempProgramFolder folder;
-        folder.writeBytes(ttsFile, editorSection(1, zaoJian, "08:00:05", "1") + editorSection(3, wuJian, "07:59:00", "3"));
+        folder.writeBytes(ttsFile,
+                          editorSection(1, zaoJian, "08:00:05", "1") + editorSection(3, wuJian, "07:59:00", "3"));
         const SpeechTaskFile file = SpeechTaskFile::station();
         QString error;
         QVERIFY2(file.rewrite(file.read().tasks, &error), qPrintable(error));
@@ -92,8 +93,8 @@ private Q_SLOTS:
     void refusesARewriteThatWouldLoseUnreadableLines()
     {
         TempProgramFolder folder;
-        const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + "\xff\xfe\x80=broken\r\n"
-                                 + editorSection(3, wuJian, "07:59:00", "3");
+        const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + "\xff\xfe\x80=broken\r\n" +
+                                 editorSection(3, wuJian, "07:59:00", "3");
         folder.writeBytes(ttsFile, bytes);
         const SpeechTaskFile file = SpeechTaskFile::station();
         QString error;

@@ -20,7 +20,8 @@ private Q_SLOTS:
     void leavesAGapFreeFileAloneAndRewritesItOnlyWhenAsked()
     {
         TempProgramFolder folder;
-        const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + rewriteSection(2, wuJian, "07:59:00", "2");
+        const QByteArray bytes =
+            editorSection(1, zaoJian, "08:00:05", "1") + rewriteSection(2, wuJian, "07:59:00", "2");
         folder.writeBytes(ttsFile, bytes);
         SpeechTaskStore store;
         store.getTTS_ini(saturdayAt(7 * 3600));
@@ -36,9 +37,9 @@ private Q_SLOTS:
         added.value(SpeechTask::TimeStart) = QStringLiteral("10:00:05");
         QCOMPARE(SpeechTaskFile::station().add(added), 3);
         QVERIFY(store.SaveTTS_List());
-        QCOMPARE(folder.readBytes(ttsFile), rewriteSection(1, wuJian, "07:59:00", "1")
-                                                + rewriteSection(2, zaoJian, "08:00:05", "2")
-                                                + rewriteSection(3, yanBao, "10:00:05", "3"));
+        QCOMPARE(folder.readBytes(ttsFile), rewriteSection(1, wuJian, "07:59:00", "1") +
+                                                rewriteSection(2, zaoJian, "08:00:05", "2") +
+                                                rewriteSection(3, yanBao, "10:00:05", "3"));
         QCOMPARE(store.tasks().at(0).name(), QStringLiteral("午间广播"));
         QCOMPARE(store.tasks().at(0).section, 1);
     }
@@ -46,7 +47,8 @@ private Q_SLOTS:
     void closesAGapAndListsTodayByTheNewNumbers()
     {
         TempProgramFolder folder;
-        folder.writeBytes(ttsFile, editorSection(1, zaoJian, "08:00:05", "1") + editorSection(3, wuJian, "07:59:00", "3"));
+        folder.writeBytes(ttsFile,
+                          editorSection(1, zaoJian, "08:00:05", "1") + editorSection(3, wuJian, "07:59:00", "3"));
         MessageLog messages;
         messages.load();
         installMessageLog(&messages);
@@ -94,8 +96,8 @@ private Q_SLOTS:
     void reportsAFailedRewriteAndKeepsTheFile()
     {
         TempProgramFolder folder;
-        const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + "\xff\xfe\x80=broken\r\n"
-                                 + editorSection(3, wuJian, "07:59:00", "3");
+        const QByteArray bytes = editorSection(1, zaoJian, "08:00:05", "1") + "\xff\xfe\x80=broken\r\n" +
+                                 editorSection(3, wuJian, "07:59:00", "3");
         folder.writeBytes(ttsFile, bytes);
         MessageLog messages;
         messages.load();

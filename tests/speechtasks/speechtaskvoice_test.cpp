@@ -66,11 +66,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("expected");
         QTest::newRow("rate no number") << QStringLiteral("快") << QStringLiteral("早操") << 3 << int(Start::Failed);
         QTest::newRow("no such section") << QStringLiteral("0") << QStringLiteral("早操") << 4 << int(Start::Failed);
-        QTest::newRow("content file missing") << QStringLiteral("0") << QStringLiteral("午休") << 3
-                                              << int(Start::Unspeakable);
+        QTest::newRow("content file missing")
+            << QStringLiteral("0") << QStringLiteral("午休") << 3 << int(Start::Unspeakable);
         QTest::newRow("content blank") << QStringLiteral("0") << QStringLiteral("空") << 3 << int(Start::Unspeakable);
-        QTest::newRow("name fails the name test") << QStringLiteral("0") << QStringLiteral("../早操") << 3
-                                                  << int(Start::Unspeakable);
+        QTest::newRow("name fails the name test")
+            << QStringLiteral("0") << QStringLiteral("../早操") << 3 << int(Start::Unspeakable);
     }
     void refusesWhatCannotBeSpoken()
     {

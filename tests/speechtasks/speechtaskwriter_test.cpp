@@ -40,22 +40,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("forbidden character") << "name" << "a:b" << "任务名称不允许输入半角特殊字符包括  \" \\ / : * ? < > |";
-        QTest::newRow("station file name") << "name" << "【SONG】" << "任务名称不能与软件自身的文件同名，请换一个名称";
-        QTest::newRow("start after end") << "timeStart" << "23:11" << "不许结束时间小于开始时间";
-        QTest::newRow("end date before start") << "dateEnd" << "2026-11-30" << "不允许结束日期小于开始日期";
-        QTest::newRow("blank name") << "name" << "   " << "不允许任务名称或内容为空";
-        QTest::newRow("empty text") << "content" << "" << "不允许任务名称或内容为空";
-        QTest::newRow("empty interval") << "interval" << "" << "不允许间隔分钟超出0-1200之间";
-        QTest::newRow("interval 1201") << "interval" << "1201" << "不允许间隔分钟超出0-1200之间";
-        QTest::newRow("frequency 0") << "frequency" << "0" << "不允许次数超出1-10之间";
-        QTest::newRow("frequency 11") << "frequency" << "11" << "不允许次数超出1-10之间";
-        QTest::newRow("priority x") << "priority" << "x" << "不允许优先值超出0-9之间";
-        QTest::newRow("no weekday") << "week" << "" << "不允许星期为空";
-        QTest::newRow("name taken") << "name" << "Taken" << "该名称已存在，请查看音乐列表和语音列表的内容！";
-        QTest::newRow("interval 0 passes") << "interval" << "0" << "";
-        QTest::newRow("frequency 3x passes") << "frequency" << "3x" << "";
-        QTest::newRow("equal times pass") << "timeStart" << "23:10" << "";
+        QTest::newRow("forbidden character") << "name"
+                                             << "a:b"
+                                             << "任务名称不允许输入半角特殊字符包括  \" \\ / : * ? < > |";
+        QTest::newRow("station file name") << "name"
+                                           << "【SONG】"
+                                           << "任务名称不能与软件自身的文件同名，请换一个名称";
+        QTest::newRow("start after end") << "timeStart"
+                                         << "23:11"
+                                         << "不许结束时间小于开始时间";
+        QTest::newRow("end date before start") << "dateEnd"
+                                               << "2026-11-30"
+                                               << "不允许结束日期小于开始日期";
+        QTest::newRow("blank name") << "name"
+                                    << "   "
+                                    << "不允许任务名称或内容为空";
+        QTest::newRow("empty text") << "content"
+                                    << ""
+                                    << "不允许任务名称或内容为空";
+        QTest::newRow("empty interval") << "interval"
+                                        << ""
+                                        << "不允许间隔分钟超出0-1200之间";
+        QTest::newRow("interval 1201") << "interval"
+                                       << "1201"
+                                       << "不允许间隔分钟超出0-1200之间";
+        QTest::newRow("frequency 0") << "frequency"
+                                     << "0"
+                                     << "不允许次数超出1-10之间";
+        QTest::newRow("frequency 11") << "frequency"
+                                      << "11"
+                                      << "不允许次数超出1-10之间";
+        QTest::newRow("priority x") << "priority"
+                                    << "x"
+                                    << "不允许优先值超出0-9之间";
+        QTest::newRow("no weekday") << "week"
+                                    << ""
+                                    << "不允许星期为空";
+        QTest::newRow("name taken") << "name"
+                                    << "Taken"
+                                    << "该名称已存在，请查看音乐列表和语音列表的内容！";
+        QTest::newRow("interval 0 passes") << "interval"
+                                           << "0"
+                                           << "";
+        QTest::newRow("frequency 3x passes") << "frequency"
+                                             << "3x"
+                                             << "";
+        QTest::newRow("equal times pass") << "timeStart"
+                                          << "23:10"
+                                          << "";
     }
     void checksRefuseInOrder()
     {
@@ -105,10 +137,10 @@ private Q_SLOTS:
         SpeechTaskForm form = formNamed(QStringLiteral(" 晨读 "), QStringLiteral(" 第一行\n第二行 "));
         QCOMPARE(writer.save(form, std::nullopt), QString());
 
-        const QStringList expected{"TTS_Name",     "TTS_TimeStart", "TTS_TimeEnd", "TTS_DateStart", "TTS_DateEnd",
-                                   "TTS_Week",     "TTS_Interval",  "TTS_Switch",  "TTS_BGVolume",  "TTS_Tone",
-                                   "TTS_Speaker",  "TTS_Rate",      "TTS_txtVolume", "TTS_BG_Music", "TTS_Index",
-                                   "TTS_Delay",    "TTS_Frequency"};
+        const QStringList expected{"TTS_Name",    "TTS_TimeStart", "TTS_TimeEnd",   "TTS_DateStart", "TTS_DateEnd",
+                                   "TTS_Week",    "TTS_Interval",  "TTS_Switch",    "TTS_BGVolume",  "TTS_Tone",
+                                   "TTS_Speaker", "TTS_Rate",      "TTS_txtVolume", "TTS_BG_Music",  "TTS_Index",
+                                   "TTS_Delay",   "TTS_Frequency"};
         QCOMPARE(keysOf(folder.readBytes(ttsFile), "TTS1"), expected);
         Class1 ini;
         ini.SpecifyIni(folder.file(ttsFile));

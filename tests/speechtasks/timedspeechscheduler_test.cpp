@@ -90,12 +90,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("delay");
         QTest::addColumn<QString>("stillOpen");
         QTest::addColumn<QString>("closed");
-        QTest::newRow("no delay: at W neither") << QStringLiteral("0") << QStringLiteral("08:11:00")
-                                                << QStringLiteral("08:11:01");
+        QTest::newRow("no delay: at W neither")
+            << QStringLiteral("0") << QStringLiteral("08:11:00") << QStringLiteral("08:11:01");
         QTest::newRow("120 minutes") << QStringLiteral("120") << QStringLiteral("10:10:59")
                                      << QStringLiteral("10:11:01");
-        QTest::newRow("no number counts no delay") << QStringLiteral("x") << QStringLiteral("08:10:59")
-                                                   << QStringLiteral("08:11:01");
+        QTest::newRow("no number counts no delay")
+            << QStringLiteral("x") << QStringLiteral("08:10:59") << QStringLiteral("08:11:01");
     }
     void waitsWhileBusyAndExpiresAtTheEndOfItsWindow()
     {

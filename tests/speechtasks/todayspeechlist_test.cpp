@@ -40,15 +40,24 @@ private Q_SLOTS:
             bool runs;
         } cases[] = {
             {"as it is", [](SpeechTask &, SpeechDay &) {}, true},
-            {"switched off", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Switch) = QStringLiteral("关"); }, false},
-            {"end equal to now", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::TimeEnd) = QStringLiteral("10:15:00"); }, false},
-            {"end passed", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::TimeEnd) = QStringLiteral("10:14:59"); }, false},
-            {"no Saturday", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Week) = QStringLiteral("一二三四五日"); }, false},
-            {"Saturday alone", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Week) = QStringLiteral("六"); }, true},
-            {"starts tomorrow", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateStart) = QStringLiteral("2026-12-20"); }, false},
-            {"ends today", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("2026-12-19"); }, true},
-            {"ended yesterday", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("2026-12-18"); }, false},
-            {"date unreadable", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("明年"); }, false},
+            {"switched off", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Switch) = QStringLiteral("关"); },
+             false},
+            {"end equal to now",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::TimeEnd) = QStringLiteral("10:15:00"); }, false},
+            {"end passed",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::TimeEnd) = QStringLiteral("10:14:59"); }, false},
+            {"no Saturday",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Week) = QStringLiteral("一二三四五日"); }, false},
+            {"Saturday alone", [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::Week) = QStringLiteral("六"); },
+             true},
+            {"starts tomorrow",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateStart) = QStringLiteral("2026-12-20"); }, false},
+            {"ends today",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("2026-12-19"); }, true},
+            {"ended yesterday",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("2026-12-18"); }, false},
+            {"date unreadable",
+             [](SpeechTask &t, SpeechDay &) { t.value(SpeechTask::DateEnd) = QStringLiteral("明年"); }, false},
             {"speech off", [](SpeechTask &, SpeechDay &d) { d.speechOn = false; }, false},
             {"task clock off", [](SpeechTask &, SpeechDay &d) { d.clockOn = false; }, false},
         };
@@ -72,7 +81,12 @@ private Q_SLOTS:
             bool workTime;
             QStringList expected;
         } cases[] = {
-            {"every 10 minutes, the start itself not", "08:00:00", "10", "08:30:00", 7 * H, false,
+            {"every 10 minutes, the start itself not",
+             "08:00:00",
+             "10",
+             "08:30:00",
+             7 * H,
+             false,
              {"08:10:00", "08:20:00", "08:30:00"}},
             {"interval 0: the start alone", "08:00:00", "0", "08:30:00", 7 * H, false, {"08:00:00"}},
             {"45 minutes pass the end", "08:00:00", "45", "08:40:00", 7 * H, false, {}},
@@ -80,7 +94,12 @@ private Q_SLOTS:
             {"reads as 0 minutes, not \"0\"", "08:00:00", "0.5", "08:30:00", 7 * H, false, {"08:00:00"}},
             {"no number", "08:00:00", "", "08:30:00", 7 * H, false, {"08:00:00"}},
             {"negative", "08:00:00", "-5", "08:30:00", 7 * H, false, {"08:00:00"}},
-            {"now equal to an occurrence", "10:05:00", "5", "10:20:00", 10 * H + 15 * M, false,
+            {"now equal to an occurrence",
+             "10:05:00",
+             "5",
+             "10:20:00",
+             10 * H + 15 * M,
+             false,
              {"10:15:00", "10:20:00"}},
             {"start after end", "09:00:00", "0", "08:00:00", 7 * H, false, {}},
             {"no wrap past midnight", "23:50:00", "20", "23:59:59", 7 * H, false, {}},
@@ -174,8 +193,8 @@ private Q_SLOTS:
     void listsANameThatFailsTheNameTestWithoutContentAndUnspeakable()
     {
         TempProgramFolder folder;
-        const QList<SpeechTask> tasks{
-            task(QStringLiteral("../早操"), QStringLiteral("09:00:00"), QStringLiteral("10"), QStringLiteral("09:20:00"))};
+        const QList<SpeechTask> tasks{task(QStringLiteral("../早操"), QStringLiteral("09:00:00"), QStringLiteral("10"),
+                                           QStringLiteral("09:20:00"))};
         SpeechContentFiles files(folder.path());
         const TodaySpeechList list = TodaySpeechList::build(
             tasks, saturdayAt(8 * H), [&files](const QString &name) { return files.readINIcnt(name); });

@@ -29,7 +29,9 @@ namespace {
 
 // The station loaded on a fresh folder, its console shown.
 struct LoadedStation {
-    LoadedStation() : clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0))), instance(folder.path())
+    LoadedStation()
+        : clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0))),
+          instance(folder.path())
     {
         if (!instance.claim())
             return;
@@ -55,8 +57,8 @@ bool innerPart(const QWidget *widget, const QWidget *console)
     if (widget->objectName().startsWith(QLatin1String("qt_")))
         return true;
     for (const QWidget *up = widget->parentWidget(); up && up != console; up = up->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
-            || qobject_cast<const QTabBar *>(up) || qobject_cast<const QAbstractScrollArea *>(up))
+        if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up) ||
+            qobject_cast<const QTabBar *>(up) || qobject_cast<const QAbstractScrollArea *>(up))
             return true;
     return false;
 }
@@ -118,13 +120,13 @@ bool captionShowsWhole(const QWidget *widget)
         return widget->fontMetrics().horizontalAdvance(text.remove(QLatin1Char('&')));
     }();
     if (qobject_cast<const QCheckBox *>(widget))
-        return style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)
-                   + textWidth
-               <= widget->width();
+        return style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+                   textWidth <=
+               widget->width();
     if (qobject_cast<const QRadioButton *>(widget))
-        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-                   + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + textWidth
-               <= widget->width();
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + textWidth <=
+               widget->width();
     if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QGroupBox *>(widget))
         return textWidth + 4 <= widget->width();
     if (qobject_cast<const QLabel *>(widget))

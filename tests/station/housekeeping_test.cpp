@@ -66,7 +66,10 @@ struct Console {
     // The station around the ticks: the day's renewals counted, the task
     // clock off and no tasks until a test says otherwise.
     struct Links : HousekeepingLinks {
-        explicit Links(TTSAppMain &s) : speech(s) {}
+        explicit Links(TTSAppMain &s)
+            : speech(s)
+        {
+        }
         TTSAppMain &speechWindow() override { return speech; }
         void renewDay() override { ++renewals; }
         const TodayTasks &todayTasks() const override { return today; }
@@ -185,7 +188,8 @@ private Q_SLOTS:
 
         c.tickAt(at(4, 9, 0, 3, 100));
         QCOMPARE(c.voice.voice->texts, QStringList{QStringLiteral("现在是北京时间,9:00整")});
-        QCOMPARE(widgetNamed<QPlainTextEdit>(c.speech, "MainTxtBox")->toPlainText(), QStringLiteral("现在是北京时间,9:00整"));
+        QCOMPARE(widgetNamed<QPlainTextEdit>(c.speech, "MainTxtBox")->toPlainText(),
+                 QStringLiteral("现在是北京时间,9:00整"));
         QVERIFY(widgetNamed<QLineEdit>(c.speech, "txtBG_path")->text().isEmpty());
         QVERIFY(widgetNamed<QCheckBox>(c.speech, "chkMTone")->isChecked());
         QCOMPARE(c.speech.afterSpeech().repeatTotal(), 1);
@@ -237,9 +241,9 @@ private Q_SLOTS:
         c.options->chkWorkTime->setChecked(true);
         c.options->DTPicStartTime->setTime(QTime(8, 0));
         c.options->DTPicEndTime->setTime(QTime(22, 0));
-        c.links.today = todayOf({dailyTask("早操", "09:00:00", "09:30:00"),
-                                 dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
-                                 dailyTask("放学", "16:00:00", "16:30:00")});
+        c.links.today =
+            todayOf({dailyTask("早操", "09:00:00", "09:30:00"), dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
+                     dailyTask("放学", "16:00:00", "16:30:00")});
         const QString longSpeechStatus = QString(40, QChar(u'播'));
         c.housekeeping.setStatusPanel(Housekeeping::SpeechPanel, longSpeechStatus);
 
@@ -247,7 +251,8 @@ private Q_SLOTS:
         c.housekeeping.tmrNextTask_Timer();
         c.tickAt(at(4, 10, 0, 0, 500));
 
-        QCOMPARE(c.housekeeping.statusPanel(Housekeeping::MediaPanel), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(c.housekeeping.statusPanel(Housekeeping::MediaPanel),
+                 QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
         QCOMPARE(c.form.lbl_STB_tips[0]->text(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
         QCOMPARE(c.form.lbl_STB_tips[1]->text(), longSpeechStatus.left(34));
         QCOMPARE(c.housekeeping.statusPanel(Housekeeping::SpeechPanel), longSpeechStatus);
@@ -317,8 +322,10 @@ private Q_SLOTS:
         c.tickAt(at(4, 12, 0, 0));
         QVERIFY(c.shutdown.calls.isEmpty());
         QCOMPARE(c.log.lines().size(), 1);
-        QCOMPARE(c.log.lines().at(0),
-                 QStringLiteral("[2026-05-04 12:00:00]时钟从 2026-05-04 08:00:00 跳到 2026-05-04 12:00:00，其间 11:30:00 的定时关机不补做"));
+        QCOMPARE(
+            c.log.lines().at(0),
+            QStringLiteral(
+                "[2026-05-04 12:00:00]时钟从 2026-05-04 08:00:00 跳到 2026-05-04 12:00:00，其间 11:30:00 的定时关机不补做"));
     }
 
     void theShortNameListFollowsThePlayList()

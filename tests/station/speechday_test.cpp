@@ -28,7 +28,8 @@ struct Timer {
 };
 
 struct SimulatedDay final : AfterSpeechTarget {
-    explicit SimulatedDay(QList<SpeechTask> dayTasks) : tasks(std::move(dayTasks))
+    explicit SimulatedDay(QList<SpeechTask> dayTasks)
+        : tasks(std::move(dayTasks))
     {
         list = TodaySpeechList::build(tasks, SpeechTaskFixtures::saturdayAt(0), content);
         timed.listRebuilt(now());
@@ -201,7 +202,8 @@ QList<SpeechTask> dayOfTasks()
         if (i % 10 == 9)
             second = tasks.last().startSecond().value_or(0) / 60 * 60 + 5; // the same minute, priority 5
         const QString time = SpeechTask::timeText(second);
-        SpeechTask t = SpeechTaskFixtures::task(QStringLiteral("任务%1").arg(i), time, QStringLiteral("0"), time, i + 1);
+        SpeechTask t =
+            SpeechTaskFixtures::task(QStringLiteral("任务%1").arg(i), time, QStringLiteral("0"), time, i + 1);
         t.value(SpeechTask::Delay) = QString::number(random.bounded(6));
         t.value(SpeechTask::Frequency) = QString::number(1 + random.bounded(3));
         tasks.append(t);
@@ -234,8 +236,9 @@ private Q_SLOTS:
                 ++spoken;
             } else {
                 QVERIFY2(row.state == WaitingRow::State::Expired && times == 0,
-                         qPrintable(row.occurrence.name + QLatin1Char(' ') + WaitingRow::stateText(row.state) + QLatin1Char(' ')
-                                    + SpeechTask::timeText(row.occurrence.second) + QLatin1Char(' ') + row.delay));
+                         qPrintable(row.occurrence.name + QLatin1Char(' ') + WaitingRow::stateText(row.state) +
+                                    QLatin1Char(' ') + SpeechTask::timeText(row.occurrence.second) + QLatin1Char(' ') +
+                                    row.delay));
             }
         }
         QCOMPARE(d.finalRows.back().occurrence.name, QStringLiteral("晚安"));

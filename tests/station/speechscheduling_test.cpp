@@ -106,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(s.state(0), WaitingRow::State::Spoken);
         QCOMPARE(widgetNamed<QSlider>(s.window, "RateSldr")->value(), 3);
         QCOMPARE(widgetNamed<QSlider>(s.window, "VolumeSldr")->value(), 80);
-        QCOMPARE(widgetNamed<QComboBox>(s.window, "VoiceCB")->currentIndex(), voiceBefore); // the voice is not installed
+        QCOMPARE(widgetNamed<QComboBox>(s.window, "VoiceCB")->currentIndex(),
+                 voiceBefore); // the voice is not installed
         QCOMPARE(s.window.afterSpeech().repeatTotal(), 2);
         QCOMPARE(s.panel, QStringLiteral("播音任务 08:10,早读"));
         QVERIFY(speechBusy(s.window));

@@ -73,7 +73,8 @@ QString picture(const TempProgramFolder &folder, const QString &name, const QCol
 
 // The station on a folder, its console loaded, the clock at 08:00:00.
 struct LoadedStation {
-    explicit LoadedStation(const TempProgramFolder &folder) : instance(folder.path())
+    explicit LoadedStation(const TempProgramFolder &folder)
+        : instance(folder.path())
     {
         QVERIFY(instance.claim());
         station.mainForm();
@@ -115,9 +116,10 @@ private Q_SLOTS:
                           TextCodec::encode(QStringLiteral("[FileInfo1]\r\nName=上课铃\r\nTime=08:00:05\r\n"
                                                            "Duration=08:00:20\r\nType=80\r\nDevice=每天\r\n"
                                                            "Recurrence=顺序\r\nRemind=开\r\nIndex=1\r\n")));
-        folder.writeBytes(QStringLiteral("上课铃.ini"),
-                          TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=")
-                                            + song + QStringLiteral("\r\n")));
+        folder.writeBytes(
+            QStringLiteral("上课铃.ini"),
+            TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n图片总数量=0\r\n[歌曲]\r\n歌曲名称0=") +
+                              song + QStringLiteral("\r\n")));
         FakeClock clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0, 0)));
         ScriptedDialogs boxes;
         SingleInstance instance(folder.path());
@@ -199,7 +201,8 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QVERIFY(widgetNamed<QLabel>(window, "Image1")->isVisible());
         // Decoded off the user-interface thread, scaled to the picture area.
-        QTRY_COMPARE_WITH_TIMEOUT(widgetNamed<QLabel>(window, "Image1")->pixmap().size(), widgetNamed<QLabel>(window, "Image1")->size(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(widgetNamed<QLabel>(window, "Image1")->pixmap().size(),
+                                  widgetNamed<QLabel>(window, "Image1")->size(), 5000);
         QCOMPARE(widgetNamed<QLabel>(window, "Image1")->pixmap().toImage().pixelColor(10, 10), QColor(30, 144, 255));
         // The sound plays on under the picture.
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Playing), 10000);
@@ -219,14 +222,16 @@ private Q_SLOTS:
         PlaybackStation &playback = s.station.playback();
         TaskGrid &grid = s.station.tasks().grid();
         grid.setCurrentIndex(grid.gridModel().index(0, TaskGridModel::Name)); // fills the preview list
-        s.tickTaskStart(); // a timed task runs
+        s.tickTaskStart();                                                    // a timed task runs
         widgetNamed<QAction>(s.station.tasks().commands(), "mnuPlayOne")->trigger();
 
         QCOMPARE(entries(widgetNamed<QListWidget>(playback.playList(), "ListManualPlayFile")), QStringList{song});
         QCOMPARE(playback.player().url(), song);
         QCOMPARE(playback.pictureShow().show().pictures(), pictures);
-        QCOMPARE(widgetNamed<QListWidget>(playback.advertWindow(), "ListPic")->count(), 0); // the advert's own list is untouched
-        QVERIFY(!widgetNamed<QTimer>(playback.pictureShow(), "tmrSwitching")->isActive()); // the list file gives no switch time
+        QCOMPARE(widgetNamed<QListWidget>(playback.advertWindow(), "ListPic")->count(),
+                 0); // the advert's own list is untouched
+        QVERIFY(!widgetNamed<QTimer>(playback.pictureShow(), "tmrSwitching")
+                     ->isActive()); // the list file gives no switch time
         QVERIFY(playback.playWindow().isVisible());
         QVERIFY(!widgetNamed<QWidget>(playback.playWindow(), "wmp1")->isVisible());
         QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
@@ -251,7 +256,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(widgetNamed<QTimer>(window, "tmrErr")->isActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(playback.player().playState(), int(MediaPlayer::Ready), 10000);
         window.tmrErr_Timer();
-        QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken), qPrintable(s.log(folder)));
+        QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken),
+                 qPrintable(s.log(folder)));
 
         QLabel *title = s.station.mainForm().Label2;
         QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));

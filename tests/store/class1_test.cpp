@@ -39,20 +39,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
 
         const QByteArray options = QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d") + "\r\nLogTips=1\r\n";
-        QTest::newRow("gbk section name") << options << QStringLiteral("复选控制") << QStringLiteral("LogTips")
-                                          << QStringLiteral("1") << 1;
-        QTest::newRow("names ignore letter case") << options << QStringLiteral("复选控制")
-                                                  << QStringLiteral("logtips") << QStringLiteral("1") << 1;
+        QTest::newRow("gbk section name")
+            << options << QStringLiteral("复选控制") << QStringLiteral("LogTips") << QStringLiteral("1") << 1;
+        QTest::newRow("names ignore letter case")
+            << options << QStringLiteral("复选控制") << QStringLiteral("logtips") << QStringLiteral("1") << 1;
         QTest::newRow("empty value") << QByteArray("[a]\r\nk=\r\n") << QStringLiteral("a") << QStringLiteral("k")
                                      << QString() << 0;
         QTest::newRow("missing key") << QByteArray("[a]\r\nk=1\r\n") << QStringLiteral("a") << QStringLiteral("x")
                                      << QString() << 0;
-        QTest::newRow("missing section") << QByteArray("[a]\r\nk=1\r\n") << QStringLiteral("b")
-                                         << QStringLiteral("k") << QString() << 0;
+        QTest::newRow("missing section") << QByteArray("[a]\r\nk=1\r\n") << QStringLiteral("b") << QStringLiteral("k")
+                                         << QString() << 0;
         QTest::newRow("leading number") << QByteArray("[a]\r\nk=12abc\r\n") << QStringLiteral("a")
                                         << QStringLiteral("k") << QStringLiteral("12abc") << 12;
-        QTest::newRow("not a number") << QByteArray("[a]\r\nk=abc\r\n") << QStringLiteral("a")
-                                      << QStringLiteral("k") << QStringLiteral("abc") << 0;
+        QTest::newRow("not a number") << QByteArray("[a]\r\nk=abc\r\n") << QStringLiteral("a") << QStringLiteral("k")
+                                      << QStringLiteral("abc") << 0;
         QTest::newRow("LF lines and blanks around names")
             << QByteArray("  [ a ]  \n  k  =  v w  \n") << QStringLiteral("a") << QStringLiteral("k")
             << QStringLiteral("v w") << 0;
@@ -60,31 +60,30 @@ private Q_SLOTS:
                                    << QStringLiteral("时间") << QStringLiteral("k") << QStringLiteral("7") << 7;
         QTest::newRow("duplicate keys: first wins") << QByteArray("[a]\r\nk=1\r\nk=2\r\n") << QStringLiteral("a")
                                                     << QStringLiteral("k") << QStringLiteral("1") << 1;
-        QTest::newRow("duplicate sections: first wins") << QByteArray("[a]\r\nk=1\r\n[a]\r\nk=2\r\n")
-                                                        << QStringLiteral("a") << QStringLiteral("k")
-                                                        << QStringLiteral("1") << 1;
-        QTest::newRow("lines that are not key=value") << QByteArray("junk\r\n[a]\r\n;note\r\nrubbish\r\nk=5\r\n")
-                                                      << QStringLiteral("a") << QStringLiteral("k")
-                                                      << QStringLiteral("5") << 5;
-        QTest::newRow("bracket inside a chinese name") << (QByteArray("[") + gbk("【SONG】") + "]\r\nk=1\r\n")
-                                                       << QStringLiteral("【SONG】") << QStringLiteral("k")
-                                                       << QStringLiteral("1") << 1;
+        QTest::newRow("duplicate sections: first wins")
+            << QByteArray("[a]\r\nk=1\r\n[a]\r\nk=2\r\n") << QStringLiteral("a") << QStringLiteral("k")
+            << QStringLiteral("1") << 1;
+        QTest::newRow("lines that are not key=value")
+            << QByteArray("junk\r\n[a]\r\n;note\r\nrubbish\r\nk=5\r\n") << QStringLiteral("a") << QStringLiteral("k")
+            << QStringLiteral("5") << 5;
+        QTest::newRow("bracket inside a chinese name")
+            << (QByteArray("[") + gbk("【SONG】") + "]\r\nk=1\r\n") << QStringLiteral("【SONG】") << QStringLiteral("k")
+            << QStringLiteral("1") << 1;
         // Long sections are looked up through an index of their own.
-        QTest::newRow("long section: letter case") << longSection(40, {}) << QStringLiteral("a")
-                                                   << QStringLiteral("K39") << QStringLiteral("39") << 39;
-        QTest::newRow("long section: duplicate keys, first wins") << longSection(40, "K5=99\r\n")
-                                                                  << QStringLiteral("a") << QStringLiteral("k5")
-                                                                  << QStringLiteral("5") << 5;
+        QTest::newRow("long section: letter case")
+            << longSection(40, {}) << QStringLiteral("a") << QStringLiteral("K39") << QStringLiteral("39") << 39;
+        QTest::newRow("long section: duplicate keys, first wins")
+            << longSection(40, "K5=99\r\n") << QStringLiteral("a") << QStringLiteral("k5") << QStringLiteral("5") << 5;
         QTest::newRow("random bytes") << QByteArray::fromHex("ff00fe5b5d3d0a0d80") << QStringLiteral("a")
                                       << QStringLiteral("k") << QString() << 0;
-        QTest::newRow("a cut character on another line") << QByteArray("[a]\r\nk=5\r\nname=\xD6\r\n")
-                                                         << QStringLiteral("a") << QStringLiteral("k")
-                                                         << QStringLiteral("5") << 5;
+        QTest::newRow("a cut character on another line")
+            << QByteArray("[a]\r\nk=5\r\nname=\xD6\r\n") << QStringLiteral("a") << QStringLiteral("k")
+            << QStringLiteral("5") << 5;
         // Only the file's start can carry a byte-order mark: here the bytes
         // are code-page characters and swallow the "[" of the header.
-        QTest::newRow("byte-order mark on a later line") << QByteArray("[a]\r\n\xEF\xBB\xBF[b]\r\nk=2\r\n")
-                                                         << QStringLiteral("b") << QStringLiteral("k")
-                                                         << QString() << 0;
+        QTest::newRow("byte-order mark on a later line")
+            << QByteArray("[a]\r\n\xEF\xBB\xBF[b]\r\nk=2\r\n") << QStringLiteral("b") << QStringLiteral("k")
+            << QString() << 0;
     }
     void readsStoredValues()
     {
@@ -111,8 +110,8 @@ private Q_SLOTS:
         QVERIFY(ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("AutoRun"), QStringLiteral("0")));
         QVERIFY(ini.WriteString(QStringLiteral("复选控制"), QStringLiteral("logtips"), QStringLiteral("0")));
         QCOMPARE(folder.readBytes(QStringLiteral("【CONTROL】.ini")),
-                 QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d") + "\r\nLogTips=0\r\nAutoRun=0\r\n[b]\r\nx="
-                     + gbk("开") + "\r\n");
+                 QByteArray::fromHex("5bb8b4d1a1bfd8d6c65d") + "\r\nLogTips=0\r\nAutoRun=0\r\n[b]\r\nx=" + gbk("开") +
+                     "\r\n");
     }
 
     void keepsABlankBeforeAValueInTheFileAndReadsItTrimmed()
@@ -124,8 +123,7 @@ private Q_SLOTS:
         QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Y"), QStringLiteral("150  ")));
         QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Gap"), QStringLiteral("   ")));
         QVERIFY(ini.WriteString(QStringLiteral("ZM_SET"), QStringLiteral("Manner"), QStringLiteral(" 1")));
-        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")),
-                 QByteArray("[ZM_SET]\r\nManner= 1\r\nY=150\r\nGap=\r\n"));
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), QByteArray("[ZM_SET]\r\nManner= 1\r\nY=150\r\nGap=\r\n"));
         QCOMPARE(ini.ReadString(QStringLiteral("ZM_SET"), QStringLiteral("Manner")), QStringLiteral("1"));
         // Parsed afresh from the file's bytes: the blank goes on reading too.
         const IniDocument reread = IniDocument::parse(folder.readBytes(QStringLiteral("a.ini")));
@@ -140,8 +138,7 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i)
             QVERIFY(ini.WriteString(QStringLiteral("a"), QStringLiteral("k%1").arg(i), QString::number(i)));
         QVERIFY(ini.WriteString(QStringLiteral("a"), QStringLiteral("K7"), QStringLiteral("seven")));
-        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")),
-                 longSection(60, {}).replace("k7=7\r\n", "k7=seven\r\n"));
+        QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), longSection(60, {}).replace("k7=7\r\n", "k7=seven\r\n"));
         for (int i = 0; i < 60; ++i)
             QCOMPARE(ini.ReadString(QStringLiteral("a"), QStringLiteral("K%1").arg(i), 100),
                      i == 7 ? QStringLiteral("seven") : QString::number(i));
@@ -184,8 +181,8 @@ private Q_SLOTS:
         QTest::newRow("key after one byte-order mark, then another key")
             << (bom + "[s]\r\n" + bom + "k=1\r\nj=0\r\n") << (QChar(0xFEFF) + QStringLiteral("k"))
             << (bom + "[s]\r\n" + bom + "k=2\r\nj=0\r\n");
-        QTest::newRow("blanks around the key") << QByteArray("[s]\r\n  k \t=  1  \r\n") << QStringLiteral("k")
-                                               << QByteArray("[s]\r\n  k \t=2\r\n");
+        QTest::newRow("blanks around the key")
+            << QByteArray("[s]\r\n  k \t=  1  \r\n") << QStringLiteral("k") << QByteArray("[s]\r\n  k \t=2\r\n");
     }
     void editInPlaceKeepsTheKeyBytes()
     {
@@ -219,8 +216,8 @@ private Q_SLOTS:
         QTest::newRow("escape in value") << QStringLiteral("a") << QStringLiteral("k") << QStringLiteral("\x1b[1m");
         // Lines that would read back as a section header.
         QTest::newRow("key like a header") << QStringLiteral("a") << QStringLiteral("[a]b") << QStringLiteral("v");
-        QTest::newRow("key and value like a header") << QStringLiteral("a") << QStringLiteral("[x")
-                                                     << QStringLiteral("y]");
+        QTest::newRow("key and value like a header")
+            << QStringLiteral("a") << QStringLiteral("[x") << QStringLiteral("y]");
     }
     void refusesLineBreaksAndNulInNamesAndValues()
     {
@@ -362,7 +359,8 @@ private Q_SLOTS:
         }
         QCOMPARE(folder.readBytes(QStringLiteral("a.ini")), bytes);
         QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().first().endsWith(QStringLiteral("无法读取文件，文件保持原样：") + folder.file(QStringLiteral("a.ini"))));
+        QVERIFY(log.lines().first().endsWith(QStringLiteral("无法读取文件，文件保持原样：") +
+                                             folder.file(QStringLiteral("a.ini"))));
     }
 
     void unreadableFileIsNeverReplaced()

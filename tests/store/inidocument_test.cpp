@@ -12,11 +12,12 @@ private Q_SLOTS:
     {
         IniDocument doc = IniDocument::parse("[fileinfo1]\r\nName=a\r\n[FileInfo1]\r\nName=b\r\n"
                                              "[ FileInfo2 ]\r\nname=c\r\nNAME=d\r\n");
-        QCOMPARE(doc.sectionNames(), (QStringList{QStringLiteral("fileinfo1"), QStringLiteral("FileInfo1"),
-                                                  QStringLiteral("FileInfo2")}));
+        QCOMPARE(doc.sectionNames(),
+                 (QStringList{QStringLiteral("fileinfo1"), QStringLiteral("FileInfo1"), QStringLiteral("FileInfo2")}));
         QCOMPARE(doc.entriesAt(1), (QList<QPair<QString, QString>>{{QStringLiteral("Name"), QStringLiteral("b")}}));
         QCOMPARE(doc.entriesAt(2), (QList<QPair<QString, QString>>{{QStringLiteral("name"), QStringLiteral("c")}}));
-        for (const QString &name : {QStringLiteral("FileInfo1"), QStringLiteral("fileinfo1"), QStringLiteral(" FILEINFO1")})
+        for (const QString &name :
+             {QStringLiteral("FileInfo1"), QStringLiteral("fileinfo1"), QStringLiteral(" FILEINFO1")})
             QCOMPARE(doc.value(name, QStringLiteral("name")), QStringLiteral("a"));
         QCOMPARE(doc.entries(QStringLiteral("fileinfo2")), doc.entriesAt(2));
 

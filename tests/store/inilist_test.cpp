@@ -30,21 +30,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("gap");
         QTest::newRow("missing file") << QByteArray() << QStringList() << false;
-        QTest::newRow("1,2,3") << QByteArray("[FileInfo1]\r\nName=a\r\n[FileInfo2]\r\nName=b\r\n[FileInfo3]\r\nName=c\r\n")
+        QTest::newRow("1,2,3") << QByteArray(
+                                      "[FileInfo1]\r\nName=a\r\n[FileInfo2]\r\nName=b\r\n[FileInfo3]\r\nName=c\r\n")
                                << QStringList{"a@1", "b@2", "c@3"} << false;
         QTest::newRow("1 and 3") << QByteArray("[FileInfo1]\r\nName=a\r\n[FileInfo3]\r\nName=c\r\n")
                                  << QStringList{"a@1", "c@3"} << true;
         QTest::newRow("above the count") << QByteArray("[FileInfo1]\r\nName=a\r\n[FileInfo5]\r\nName=e\r\n")
                                          << QStringList{"a@1", "e@5"} << true;
-        QTest::newRow("empty name is absent") << QByteArray("[FileInfo1]\r\nName=\r\n[FileInfo2]\r\nName=b\r\n")
-                                              << QStringList{"b@2"} << true;
+        QTest::newRow("empty name is absent")
+            << QByteArray("[FileInfo1]\r\nName=\r\n[FileInfo2]\r\nName=b\r\n") << QStringList{"b@2"} << true;
         QTest::newRow("file order is not number order")
             << QByteArray("[FileInfo2]\r\nName=b\r\n[FileInfo1]\r\nName=a\r\n") << QStringList{"a@1", "b@2"} << false;
         QTest::newRow("foreign and zero-padded sections ignored")
             << QByteArray("[Other]\r\nName=x\r\n[FileInfo01]\r\nName=z\r\n[FileInfo1]\r\nName=a\r\n")
             << QStringList{"a@1"} << false;
-        QTest::newRow("duplicate number") << QByteArray("[FileInfo1]\r\nName=a\r\n[FileInfo1]\r\nName=b\r\n")
-                                          << QStringList{"a@1"} << true;
+        QTest::newRow("duplicate number")
+            << QByteArray("[FileInfo1]\r\nName=a\r\n[FileInfo1]\r\nName=b\r\n") << QStringList{"a@1"} << true;
     }
     void readsNumberedSectionsAndNotesGaps()
     {
@@ -81,8 +82,8 @@ private Q_SLOTS:
         QVERIFY(list.rewrite({task(QStringLiteral("晨曲"), QStringLiteral("07:00:00")),
                               {{QStringLiteral("Name"), QStringLiteral("b")}}}));
         QCOMPARE(folder.readBytes(QStringLiteral("【SONG】.ini")),
-                 QByteArray("[FileInfo1]\r\nName=") + TextCodec::encode(u"晨曲")
-                     + "\r\nTime=07:00:00\r\nIndex=1\r\n[FileInfo2]\r\nName=b\r\nIndex=2\r\n");
+                 QByteArray("[FileInfo1]\r\nName=") + TextCodec::encode(u"晨曲") +
+                     "\r\nTime=07:00:00\r\nIndex=1\r\n[FileInfo2]\r\nName=b\r\nIndex=2\r\n");
     }
 
     void listWithUnreadableLinesIsNeverRewrittenButStillEdited()
@@ -159,8 +160,8 @@ private Q_SLOTS:
         QTest::newRow("count exceeds the keys")
             << QByteArray("[Holiday]\r\nDate0=a\r\nDate2=c\r\n[The number of Date]\r\nquantity=2000000000\r\n")
             << QStringList{"a", "c"} << false;
-        QTest::newRow("count not a number") << QByteArray("[Holiday]\r\nDate0=a\r\n[The number of Date]\r\nquantity=x\r\n")
-                                            << QStringList() << true;
+        QTest::newRow("count not a number")
+            << QByteArray("[Holiday]\r\nDate0=a\r\n[The number of Date]\r\nquantity=x\r\n") << QStringList() << true;
     }
     void keyedListReadsExactlyTheCountedKeys()
     {

@@ -97,23 +97,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("afterMessage");
 
         QTest::newRow("empty lines between")
-            << gb(QStringLiteral("甲\r\n\r\n乙\r\n\r\n\r\n丙\r\n")) << QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}
+            << gb(QStringLiteral("甲\r\n\r\n乙\r\n\r\n\r\n丙\r\n"))
+            << QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}
             << gb(QStringLiteral("甲\r\n乙\r\n丙\r\n")) << gb(QStringLiteral("甲\r\n乙\r\n丙\r\nm\r\n"));
         QTest::newRow("empty lines at both ends")
             << gb(QStringLiteral("\r\n\r\n甲\r\n\r\n")) << QStringList{QStringLiteral("甲")}
             << gb(QStringLiteral("甲\r\n")) << gb(QStringLiteral("甲\r\nm\r\n"));
-        QTest::newRow("lf line ends")
-            << QByteArray("a\n\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-            << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nm\r\n");
+        QTest::newRow("lf line ends") << QByteArray("a\n\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                      << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nm\r\n");
         // A hand-edited file without its last break: the message must not
         // be glued onto the last line.
-        QTest::newRow("no final break")
-            << QByteArray("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-            << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nm\r\n");
+        QTest::newRow("no final break") << QByteArray("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                        << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nm\r\n");
         QTest::newRow("utf-8 with byte-order mark")
             << QByteArray("\xEF\xBB\xBF") + QStringLiteral("甲\r\n\r\n乙\r\n").toUtf8()
-            << QStringList{QStringLiteral("甲"), QStringLiteral("乙")}
-            << gb(QStringLiteral("甲\r\n乙\r\n")) << gb(QStringLiteral("甲\r\n乙\r\nm\r\n"));
+            << QStringList{QStringLiteral("甲"), QStringLiteral("乙")} << gb(QStringLiteral("甲\r\n乙\r\n"))
+            << gb(QStringLiteral("甲\r\n乙\r\nm\r\n"));
         QTest::newRow("only empty lines")
             << QByteArray("\r\n\r\n") << QStringList{} << QByteArray() << QByteArray("m\r\n");
     }
@@ -164,7 +163,8 @@ private Q_SLOTS:
         log.addMessage(QString());
         log.addMessage(QStringLiteral("\r\n\t"));
 
-        QCOMPARE(log.lines(), (QStringList{QStringLiteral("错误: 第二行 第三行"), QStringLiteral("名称 含 [31m控制 字符 ")}));
+        QCOMPARE(log.lines(),
+                 (QStringList{QStringLiteral("错误: 第二行 第三行"), QStringLiteral("名称 含 [31m控制 字符 ")}));
         QCOMPARE(log.logCount(), 2);
         QCOMPARE(added.count(), 2);
     }
@@ -262,7 +262,8 @@ private Q_SLOTS:
         log.load();
         addMessage(QStringLiteral("after load"));
 
-        QCOMPARE(log.lines(), (QStringList{QStringLiteral("before install"), QStringLiteral("before load"), QStringLiteral("after load")}));
+        QCOMPARE(log.lines(), (QStringList{QStringLiteral("before install"), QStringLiteral("before load"),
+                                           QStringLiteral("after load")}));
         QCOMPARE(folder.readBytes(logName), QByteArray("before install\r\nbefore load\r\nafter load\r\n"));
     }
 
@@ -302,7 +303,9 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).rmdir(logName));
         log.addMessage(QStringLiteral("three"));
         QVERIFY(log.fileInSync());
-        QCOMPARE(folder.readBytes(logName), fileOf(threeLines + QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})));
+        QCOMPARE(
+            folder.readBytes(logName),
+            fileOf(threeLines + QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})));
     }
 
     void fileThatIsNoTextIsKeptAsideAndNamed()
@@ -318,7 +321,8 @@ private Q_SLOTS:
         const QString keptAs = QStringLiteral("【PLAYLOG】-无法读取-20260504-080000.txt");
         QCOMPARE(folder.readBytes(keptAs), garbage);
         const QStringList lines = {QStringLiteral("held"),
-                                   QStringLiteral("[2026-05-04 08:00:00]消息记录文件无法读取，已改名保留为：") + keptAs};
+                                   QStringLiteral("[2026-05-04 08:00:00]消息记录文件无法读取，已改名保留为：") +
+                                       keptAs};
         QCOMPARE(log.lines(), lines);
         QCOMPARE(folder.readBytes(logName), fileOf(lines));
 

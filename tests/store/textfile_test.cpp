@@ -9,7 +9,8 @@ private Q_SLOTS:
     void writesLinesInTheCodePageWithCrLf()
     {
         TempProgramFolder folder;
-        QVERIFY(TextFile::writeLines(folder.file(QStringLiteral("s.txt")), {QStringLiteral("早上好"), QStringLiteral("b")}));
+        QVERIFY(TextFile::writeLines(folder.file(QStringLiteral("s.txt")),
+                                     {QStringLiteral("早上好"), QStringLiteral("b")}));
         QCOMPARE(folder.readBytes(QStringLiteral("s.txt")), QByteArray::fromHex("d4e7c9cfbac3") + "\r\nb\r\n");
         QCOMPARE(TextFile::read(folder.file(QStringLiteral("s.txt"))).value(), QStringLiteral("早上好\r\nb\r\n"));
     }

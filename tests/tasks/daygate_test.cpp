@@ -95,7 +95,8 @@ private Q_SLOTS:
 
         // Each cause has its own log line.
         QStringList lines;
-        for (const DayStopCause c : {DayStopCause::NoPlayWeekday, DayStopCause::NoPlayDate, DayStopCause::WorkingPeriodOver})
+        for (const DayStopCause c :
+             {DayStopCause::NoPlayWeekday, DayStopCause::NoPlayDate, DayStopCause::WorkingPeriodOver})
             lines.append(DayGate::stopText(c));
         lines.removeDuplicates();
         QCOMPARE(lines.size(), 3);

@@ -85,8 +85,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ranAt");
         QTest::newRow("spring, skipped") << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 50)) << QTime(2, 30, 0)
                                          << QStringLiteral("03:00:00");
-        QTest::newRow("autumn, repeated") << QDateTime(QDate(2026, 10, 25), QTime(1, 59, 50)) << QTime(2, 30, 0)
-                                          << QStringLiteral("02:30:00");
+        QTest::newRow("autumn, repeated")
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 59, 50)) << QTime(2, 30, 0) << QStringLiteral("02:30:00");
     }
     void theShutdownSecondOnDaylightSavingDays()
     {
@@ -250,8 +250,8 @@ private Q_SLOTS:
         const QString longText = QString(40, QChar(0x5b57));
         input.panels = {longText, QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
         const HousekeepingActions actions = tick.tick(input);
-        QCOMPARE(actions.footLabels,
-                 (QStringList{QString(34, QChar(0x5b57)), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+        QCOMPARE(actions.footLabels, (QStringList{QString(34, QChar(0x5b57)), QStringLiteral("b"), QStringLiteral("c"),
+                                                  QStringLiteral("d")}));
         QCOMPARE(actions.dateText, QStringLiteral("2026-05-04"));
         QCOMPARE(actions.timeText, QStringLiteral("08:07:06"));
     }

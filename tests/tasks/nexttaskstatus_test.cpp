@@ -24,8 +24,7 @@ TodayTasks todayOf(const QList<std::pair<QString, QString>> &starts)
 const TodayTasks &threeTasks()
 {
     // Not in start order: the status finds the earliest by start, not by row.
-    static const TodayTasks today =
-        todayOf({{"16:00:00", "放学"}, {"09:00:00", "早操"}, {"14:00:00", " 午间新闻 "}});
+    static const TodayTasks today = todayOf({{"16:00:00", "放学"}, {"09:00:00", "早操"}, {"14:00:00", " 午间新闻 "}});
     return today;
 }
 
@@ -44,7 +43,8 @@ private Q_SLOTS:
     void showsTheEarliestTaskStillToCome()
     {
         NextTaskStatus status;
-        QCOMPARE(status.tick(inputAt("10:00:00")).mediaStatus.value(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(status.tick(inputAt("10:00:00")).mediaStatus.value(),
+                 QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
         QCOMPARE(status.nextTaskName(), QStringLiteral(" 午间新闻 "));
         QCOMPARE(status.tick(inputAt("14:00:00")).mediaStatus.value(), QStringLiteral("稍后影音任务 16:00:00,放学"));
         QCOMPARE(status.tick(inputAt("16:00:00")).mediaStatus.value(), QStringLiteral("影音定时节目今天已经播完"));
@@ -55,18 +55,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("midnight: the task at 00:00:00 has begun") << "00:00:00" << "稍后影音任务 09:00:00,早操";
-        QTest::newRow("the first of two equal starts") << "13:59:59" << "稍后影音任务 14:00:00,午间新闻";
-        QTest::newRow("equal starts passed") << "14:00:00" << "稍后影音任务 23:59:59,夜曲";
-        QTest::newRow("the last second of the day is to come") << "23:59:58" << "稍后影音任务 23:59:59,夜曲";
-        QTest::newRow("at the last second") << "23:59:59" << "影音定时节目今天已经播完";
+        QTest::newRow("midnight: the task at 00:00:00 has begun") << "00:00:00"
+                                                                  << "稍后影音任务 09:00:00,早操";
+        QTest::newRow("the first of two equal starts") << "13:59:59"
+                                                       << "稍后影音任务 14:00:00,午间新闻";
+        QTest::newRow("equal starts passed") << "14:00:00"
+                                             << "稍后影音任务 23:59:59,夜曲";
+        QTest::newRow("the last second of the day is to come") << "23:59:58"
+                                                               << "稍后影音任务 23:59:59,夜曲";
+        QTest::newRow("at the last second") << "23:59:59"
+                                            << "影音定时节目今天已经播完";
     }
     void findsTheNextTaskAroundMidnightAndAmongEqualStarts()
     {
         QFETCH(QString, now);
         QFETCH(QString, shown);
-        static const TodayTasks today = todayOf({{"23:59:59", "夜曲"}, {"14:00:00", "午间新闻"}, {"00:00:00", "子夜"},
-                                                 {"09:00:00", "早操"}, {"14:00:00", "午间新闻二"}});
+        static const TodayTasks today = todayOf({{"23:59:59", "夜曲"},
+                                                 {"14:00:00", "午间新闻"},
+                                                 {"00:00:00", "子夜"},
+                                                 {"09:00:00", "早操"},
+                                                 {"14:00:00", "午间新闻二"}});
         NextTaskStatus status;
         QCOMPARE(status.tick(inputAt(now.toLatin1().constData(), today)).mediaStatus.value(), shown);
     }
@@ -138,7 +146,8 @@ private Q_SLOTS:
         status.resetNextTask();
         QVERIFY(!status.nextTaskStart());
         const TodayTasks reloaded = todayOf({{"11:00:00", "新"}, {"14:00:00", "午间新闻"}});
-        QCOMPARE(status.tick(inputAt("10:00:00", reloaded)).mediaStatus.value(), QStringLiteral("稍后影音任务 11:00:00,新"));
+        QCOMPARE(status.tick(inputAt("10:00:00", reloaded)).mediaStatus.value(),
+                 QStringLiteral("稍后影音任务 11:00:00,新"));
     }
 };
 

@@ -57,7 +57,8 @@ private Q_SLOTS:
     void controlsCarryTheirTexts()
     {
         Panel p;
-        QCOMPARE(widgetNamed<QListWidget>(p.panel, "ListDateNoPlay")->toolTip(), QStringLiteral("列出未来不播放的日期或者节日"));
+        QCOMPARE(widgetNamed<QListWidget>(p.panel, "ListDateNoPlay")->toolTip(),
+                 QStringLiteral("列出未来不播放的日期或者节日"));
         QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdAddNoDate")->text(), QStringLiteral("增加"));
         QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdAddNoDate")->toolTip(), QStringLiteral("增加不播放的日期"));
         QCOMPARE(widgetNamed<QPushButton>(p.panel, "cmdDelNoDate")->text(), QStringLiteral("删除"));

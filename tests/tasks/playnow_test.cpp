@@ -18,14 +18,12 @@ namespace {
 // and the play window's video area.
 struct Fixture : PlayNowTarget {
     Fixture() { installMessageLog(&messages); }
-    ~Fixture() override
-    {
-        installMessageLog(nullptr);
-    }
+    ~Fixture() override { installMessageLog(nullptr); }
     // A timed task from 08:00:01 to 09:00:00 runs; its start's calls are forgotten.
     void runTimedTask()
     {
-        QList<MediaTask> tasks{dailyTask(QStringLiteral("早操"), QStringLiteral("08:00:01"), QStringLiteral("09:00:00"))};
+        QList<MediaTask> tasks{
+            dailyTask(QStringLiteral("早操"), QStringLiteral("08:00:01"), QStringLiteral("09:00:00"))};
         QVERIFY(schedule.file().rewriteSorted(tasks));
         QVERIFY(schedule.load(false, now.now().date(), options.workingPeriod()));
         clock.start();
@@ -114,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(f.target.count(QStringLiteral("setVolume:65")), 0);
         QCOMPARE(f.clock.taskEndTime(), QStringLiteral("09:00:00"));
         QVERIFY(f.target.callsFrom(QStringLiteral("setPlayMode")).isEmpty()); // no mode of that caption
-        QCOMPARE(f.target.count(QStringLiteral("playFirstOrRandom")), 0);      // nothing to play
+        QCOMPARE(f.target.count(QStringLiteral("playFirstOrRandom")), 0);     // nothing to play
         QVERIFY(f.target.callsFrom(QStringLiteral("startFadeIn")).isEmpty());
         QCOMPARE(f.target.count(QStringLiteral("showPlayWindowAndOverlay")), 1);
         QCOMPARE(f.videoArea, 1); // no pictures: the video area shows

@@ -26,17 +26,15 @@ struct TaskLine {
 // The console's task side on fakes: a fresh program folder, a clock that
 // stands still, the message log, and every outside call recorded.
 struct Station {
-    explicit Station(const QDateTime &start = QDateTime(monday, QTime(7, 59, 58, 500))) : clock(start)
+    explicit Station(const QDateTime &start = QDateTime(monday, QTime(7, 59, 58, 500)))
+        : clock(start)
     {
         installMessageLog(&messages);
         messages.load();
         taskClock.setRowMarker(&target);
         taskClock.setDayGate(&gate);
     }
-    ~Station()
-    {
-        installMessageLog(nullptr);
-    }
+    ~Station() { installMessageLog(nullptr); }
 
     void writeTasks(const QList<TaskLine> &lines) const
     {
@@ -103,14 +101,10 @@ bool cameInOrder(const QStringList &calls, const QStringList &order)
 // The calls of one start sequence of a task without list file, up to its volume.
 QStringList plainStart(const QString &name)
 {
-    return {QStringLiteral("stopPlayer"),
-            QStringLiteral("clearTaskNameBox"),
-            QStringLiteral("emptyPlayList"),
-            QStringLiteral("markPlayingRow:1"),
-            QStringLiteral("showPlayListTab"),
-            QStringLiteral("setTitleText:正在播放：") + name,
-            QStringLiteral("setPlayMode:0"),
-            QStringLiteral("appendToPlayList:"),
+    return {QStringLiteral("stopPlayer"),      QStringLiteral("clearTaskNameBox"),
+            QStringLiteral("emptyPlayList"),   QStringLiteral("markPlayingRow:1"),
+            QStringLiteral("showPlayListTab"), QStringLiteral("setTitleText:正在播放：") + name,
+            QStringLiteral("setPlayMode:0"),   QStringLiteral("appendToPlayList:"),
             QStringLiteral("setTaskPictures:")};
 }
 } // namespace
@@ -212,8 +206,8 @@ private Q_SLOTS:
         // 08:00:00 + 6 s is the end: the fade-out of 08:00:00 came with the start.
         const qsizetype fadeOut = s.target.calls.indexOf(QStringLiteral("startFadeOut"));
         QVERIFY(fadeOut > s.target.calls.indexOf(QStringLiteral("startFadeIn:80/80")));
-        QVERIFY(s.target.calls.indexOf(QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone2)
-                > firstPart);
+        QVERIFY(s.target.calls.indexOf(QStringLiteral("appendPathErrorLog:早操定时任务的音乐路径错误！  ") + gone2) >
+                firstPart);
         QVERIFY(s.logged(gone2));
     }
 
@@ -243,11 +237,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("modeIndex");
-        QTest::newRow("sequential") << QStringLiteral("早操") << QStringLiteral("正在播放：早操") << QStringLiteral("顺序") << 0;
-        QTest::newRow("loop") << QStringLiteral("午休") << QStringLiteral("正在播放：午休") << QStringLiteral("循环") << 1;
-        QTest::newRow("long name cut after 11") << QStringLiteral("一二三四五六七八九十甲乙")
-                                                << QStringLiteral("正在播放：一二三四五六七八九十甲") << QStringLiteral("随机") << 2;
-        QTest::newRow("unknown mode kept") << QStringLiteral("x") << QStringLiteral("正在播放：x") << QStringLiteral("乱序") << -1;
+        QTest::newRow("sequential") << QStringLiteral("早操") << QStringLiteral("正在播放：早操")
+                                    << QStringLiteral("顺序") << 0;
+        QTest::newRow("loop") << QStringLiteral("午休") << QStringLiteral("正在播放：午休") << QStringLiteral("循环")
+                              << 1;
+        QTest::newRow("long name cut after 11")
+            << QStringLiteral("一二三四五六七八九十甲乙") << QStringLiteral("正在播放：一二三四五六七八九十甲")
+            << QStringLiteral("随机") << 2;
+        QTest::newRow("unknown mode kept")
+            << QStringLiteral("x") << QStringLiteral("正在播放：x") << QStringLiteral("乱序") << -1;
     }
     void startTextsAndPlayModes()
     {
@@ -308,8 +306,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("screenSaver");
         QTest::addColumn<QStringList>("tail");
         QTest::newRow("play window hidden again")
-            << false << false << QStringList{QStringLiteral("setTitleText:"), QStringLiteral("hidePlayWindowAndOverlay")};
-        QTest::newRow("screen-saver mode keeps the window") << false << true << QStringList{QStringLiteral("setTitleText:")};
+            << false << false
+            << QStringList{QStringLiteral("setTitleText:"), QStringLiteral("hidePlayWindowAndOverlay")};
+        QTest::newRow("screen-saver mode keeps the window")
+            << false << true << QStringList{QStringLiteral("setTitleText:")};
         QTest::newRow("back to the picture show")
             << true << false
             << QStringList{QStringLiteral("reloadPictureShow"), QStringLiteral("startPictureShow:music"),
@@ -346,13 +346,14 @@ private Q_SLOTS:
                                                  QStringLiteral("setPictureShowSaveEnabled:1"),
                                                  QStringLiteral("clearPlayWindowPicture"),
                                                  QStringLiteral("setTaskPictures:"),
-                                                 QStringLiteral("stopPictureSlides")}
-                                     + tail;
+                                                 QStringLiteral("stopPictureSlides")} +
+                                     tail;
         QCOMPARE(sorted(s.target.callsFrom(QStringLiteral("clearPlayingRow"))), sorted(expected));
         // The task's slides stop before the advert's show starts again from its reloaded lists.
         if (pictureShow)
-            QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("stopPictureSlides"), QStringLiteral("reloadPictureShow"),
-                                                 QStringLiteral("startPictureShow:music")}));
+            QVERIFY(
+                cameInOrder(s.target.calls, {QStringLiteral("stopPictureSlides"), QStringLiteral("reloadPictureShow"),
+                                             QStringLiteral("startPictureShow:music")}));
         QVERIFY(s.taskClock.taskEndTime().isEmpty());
         QVERIFY(s.logged(QStringLiteral("定时任务结束：早操")));
     }
@@ -360,13 +361,15 @@ private Q_SLOTS:
     void twoTasksInOneSecondLeaveTheLastPlaying()
     {
         Station s;
-        s.writeTasks({{QStringLiteral("甲"), QStringLiteral("08:00:00"), QStringLiteral("08:05:00")},
-                      {QStringLiteral("乙"), QStringLiteral("08:00:00"), QStringLiteral("08:03:00"), QStringLiteral("60")}});
+        s.writeTasks(
+            {{QStringLiteral("甲"), QStringLiteral("08:00:00"), QStringLiteral("08:05:00")},
+             {QStringLiteral("乙"), QStringLiteral("08:00:00"), QStringLiteral("08:03:00"), QStringLiteral("60")}});
         s.load();
         s.taskClock.start();
         s.tickAt(QTime(8, 0, 0, 500));
         const QStringList titles = s.target.calls.filter(QStringLiteral("setTitleText"));
-        QCOMPARE(titles, (QStringList{QStringLiteral("setTitleText:正在播放：甲"), QStringLiteral("setTitleText:正在播放：乙")}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("setTitleText:正在播放：甲"),
+                                      QStringLiteral("setTitleText:正在播放：乙")}));
         QCOMPARE(s.target.calls.filter(QStringLiteral("markPlayingRow")),
                  (QStringList{QStringLiteral("markPlayingRow:1"), QStringLiteral("markPlayingRow:2")}));
         QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("08:03:00"));
@@ -388,7 +391,8 @@ private Q_SLOTS:
         QTest::newRow("no-play weekday") << 0 << false << QStringLiteral("今天是停播的星期") << timedShutdownPanel;
         QTest::newRow("no-play date") << 1 << false << QStringLiteral("今天是停播日期") << timedShutdownPanel;
         QTest::newRow("working period over, shut down")
-            << 2 << true << QStringLiteral("工作时段已结束") << QStringList{QStringLiteral("setShutdownStatus:正关机倒计时")};
+            << 2 << true << QStringLiteral("工作时段已结束")
+            << QStringList{QStringLiteral("setShutdownStatus:正关机倒计时")};
     }
     void dayGateStopsTheDay()
     {
@@ -414,9 +418,12 @@ private Q_SLOTS:
             s.options.period = {true, 6 * 3600, 7 * 3600};
 
         s.gate.noPlayTime();
-        QStringList expected{QStringLiteral("hidePlayWindowAndOverlay"), QStringLiteral("emptyPlayList"),
-                             QStringLiteral("stopPlayer"),              QStringLiteral("stopNextTaskTimer"),
-                             QStringLiteral("stopPictureSlides"),       QStringLiteral("clearPlayingRow"),
+        QStringList expected{QStringLiteral("hidePlayWindowAndOverlay"),
+                             QStringLiteral("emptyPlayList"),
+                             QStringLiteral("stopPlayer"),
+                             QStringLiteral("stopNextTaskTimer"),
+                             QStringLiteral("stopPictureSlides"),
+                             QStringLiteral("clearPlayingRow"),
                              QStringLiteral("setTaskStatus:不在工作时段内")};
         expected += shutdownCalls;
         expected += {QStringLiteral("clearSpeechWaitingList:不在工作时段内"), QStringLiteral("stopSpeechChecker"),
@@ -434,7 +441,8 @@ private Q_SLOTS:
     void dayGateStartsTheDayAndTheStartDelayBringsThePictureShow()
     {
         Station s;
-        s.folder.writeBytes(QStringLiteral("【IMAGE】.ini"), TextCodec::encode(QStringLiteral("[设置]\r\n图片播放模式=1\r\n")));
+        s.folder.writeBytes(QStringLiteral("【IMAGE】.ini"),
+                            TextCodec::encode(QStringLiteral("[设置]\r\n图片播放模式=1\r\n")));
         s.options.pictureShow = true;
         s.options.period = {true, 8 * 3600 + 30 * 60, 17 * 3600};
         s.options.gate.startDelaySeconds = 3;
@@ -451,15 +459,17 @@ private Q_SLOTS:
         // Before the period the delay brings the window up without the show.
         s.target.calls.clear();
         s.gate.tmrFreeTask_Timer();
-        QCOMPARE(sorted(s.target.calls), sorted({QStringLiteral("resetPlayWindowPlace"), QStringLiteral("lockWindowMenu"),
-                                                 QStringLiteral("showPlayWindowAndOverlay")}));
+        QCOMPARE(sorted(s.target.calls),
+                 sorted({QStringLiteral("resetPlayWindowPlace"), QStringLiteral("lockWindowMenu"),
+                         QStringLiteral("showPlayWindowAndOverlay")}));
         QVERIFY(!s.gate.startDelayRunning());
 
         s.clock.set(QDateTime(monday, QTime(9, 0)));
         s.target.calls.clear();
         s.gate.noPlayTime();
-        QCOMPARE(sorted(s.target.calls), sorted({QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
-                                                 QStringLiteral("startSpeechChecker"), QStringLiteral("rebuildSpeechList")}));
+        QCOMPARE(sorted(s.target.calls),
+                 sorted({QStringLiteral("startNextTaskTimer"), QStringLiteral("showStartDelaySplash"),
+                         QStringLiteral("startSpeechChecker"), QStringLiteral("rebuildSpeechList")}));
         s.target.calls.clear();
         s.gate.tmrFreeTask_Timer();
         QCOMPARE(sorted(s.target.calls.mid(3)),
@@ -467,8 +477,10 @@ private Q_SLOTS:
                          QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music"),
                          QStringLiteral("showPlayWindowAndOverlay"), QStringLiteral("setTitleText:正在播放媒体广告")}));
         // The show starts with the advert's picture order and play mode in place.
-        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("setPictureOrder:1"), QStringLiteral("startPictureShow:music")}));
-        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music")}));
+        QVERIFY(cameInOrder(s.target.calls,
+                            {QStringLiteral("setPictureOrder:1"), QStringLiteral("startPictureShow:music")}));
+        QVERIFY(
+            cameInOrder(s.target.calls, {QStringLiteral("setPlayMode:0"), QStringLiteral("startPictureShow:music")}));
 
         // Never over a running task.
         s.writeTasks({{QStringLiteral("课间"), QStringLiteral("09:00:01"), QStringLiteral("09:30:00")}});
@@ -512,7 +524,8 @@ private Q_SLOTS:
         s.tickAt(QTime(0, 0, 2, 100), monday.addDays(1));
         QCOMPARE(s.schedule.today().date, monday.addDays(1));
         // The day gate renews the day before the new day's first task starts.
-        QVERIFY(cameInOrder(s.target.calls, {QStringLiteral("startNextTaskTimer"), QStringLiteral("setTitleText:正在播放：零点")}));
+        QVERIFY(cameInOrder(s.target.calls,
+                            {QStringLiteral("startNextTaskTimer"), QStringLiteral("setTitleText:正在播放：零点")}));
         QCOMPARE(s.target.count(QStringLiteral("setTitleText:正在播放：零点")), 1);
         QCOMPARE(s.taskClock.taskEndTime(), QStringLiteral("00:00:30"));
     }

@@ -44,7 +44,12 @@ struct Station {
     QList<TaskClockAction> done;
     QStringList log;
 
-    explicit Station(QList<MediaTask> t, WorkingPeriod p = {}) : tasks(std::move(t)), period(p) { renew(monday); }
+    explicit Station(QList<MediaTask> t, WorkingPeriod p = {})
+        : tasks(std::move(t)),
+          period(p)
+    {
+        renew(monday);
+    }
 
     void renew(const QDate &day) { today = TodayTasks::build(tasks, day, period); }
 
@@ -188,8 +193,10 @@ private Q_SLOTS:
         QCOMPARE(st.trace(), QStringList{"start@11:00:00 later"});
         QCOMPARE(st.taskEndTime, QStringLiteral("12:00:00"));
         const QString log = st.log.join('\n');
-        QVERIFY(log.contains(QStringLiteral("任务「later」（10:20:00-12:00:00）的开始时间在停顿中已过，晚了40分0秒开始")));
-        QVERIFY(log.contains(QStringLiteral("任务「first」（10:10:00-12:00:00）的开始时间在停顿中已过，由随后开始的「later」取代")));
+        QVERIFY(
+            log.contains(QStringLiteral("任务「later」（10:20:00-12:00:00）的开始时间在停顿中已过，晚了40分0秒开始")));
+        QVERIFY(log.contains(
+            QStringLiteral("任务「first」（10:10:00-12:00:00）的开始时间在停顿中已过，由随后开始的「later」取代")));
         QVERIFY(log.contains(QStringLiteral("任务「over」（10:30:00-10:40:00）的时间在停顿中已过，没有播放")));
     }
 
@@ -227,7 +234,8 @@ private Q_SLOTS:
         QDateTime now = at(0, 0, 0, 300);
         while (now < at(23, 59, 0)) {
             st.tick(now);
-            now = now.addMSecs(rng.bounded(8) == 0 ? 5000 + qint64(rng.bounded(55001)) : 900 + qint64(rng.bounded(201)));
+            now =
+                now.addMSecs(rng.bounded(8) == 0 ? 5000 + qint64(rng.bounded(55001)) : 900 + qint64(rng.bounded(201)));
         }
         // Each task starts once, at most a gap late, and stops once: by its end, or
         // replaced by the next one when the gap passed its end and the next start.
@@ -268,14 +276,14 @@ private Q_SLOTS:
             << spring << QStringList{"bell", "02:30:00", "02:35:00"}
             << QStringList{"start@03:00:00 bell", "fade@03:04:54", "end@03:05:01"}
             << "夏令时：今天没有 02:30:00，任务「bell」在 03:00:00 开始";
-        QTest::newRow("spring, start skipped") << spring << QStringList{"half", "02:45:00", "03:15:00"}
-                                               << QStringList{"start@03:00:00 half", "fade@03:14:54", "end@03:15:01"}
-                                               << "夏令时：今天没有 02:45:00";
+        QTest::newRow("spring, start skipped")
+            << spring << QStringList{"half", "02:45:00", "03:15:00"}
+            << QStringList{"start@03:00:00 half", "fade@03:14:54", "end@03:15:01"} << "夏令时：今天没有 02:45:00";
         QTest::newRow("spring, end skipped") << spring << QStringList{"night", "01:30:00", "02:15:00"}
                                              << QStringList{"start@01:30:00 night", "end@03:00:00"} << "夏令时切换";
-        QTest::newRow("autumn, start repeated") << autumn << QStringList{"bell", "02:30:00", "02:35:00"}
-                                                << QStringList{"start@02:30:00 bell", "fade@02:34:54", "end@02:35:01"}
-                                                << "夏令时结束，时钟拨回了3599秒";
+        QTest::newRow("autumn, start repeated")
+            << autumn << QStringList{"bell", "02:30:00", "02:35:00"}
+            << QStringList{"start@02:30:00 bell", "fade@02:34:54", "end@02:35:01"} << "夏令时结束，时钟拨回了3599秒";
         QTest::newRow("autumn, over the repeated hour")
             << autumn << QStringList{"hour", "02:00:00", "03:00:00"}
             << QStringList{"start@02:00:00 hour", "fade@02:59:54", "end@03:00:01"} << "夏令时结束";
@@ -365,8 +373,8 @@ private Q_SLOTS:
     {
         Station st({task("first", "10:00:00", "10:00:06"), task("second", "10:00:00", "10:00:20")});
         st.tickEverySecond(at(10, 0, 0), at(10, 0, 22));
-        QCOMPARE(st.trace(), (QStringList{"start@10:00:00 first", "start@10:00:00 second", "fade@10:00:14",
-                                          "end@10:00:21"}));
+        QCOMPARE(st.trace(),
+                 (QStringList{"start@10:00:00 first", "start@10:00:00 second", "fade@10:00:14", "end@10:00:21"}));
     }
 
     void aTaskEndingSixSecondsAfterItsStartFadesAtOnce()

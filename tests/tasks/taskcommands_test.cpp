@@ -91,7 +91,10 @@ struct Console {
     // The console around the commands: the reload is the grid's own, play-now
     // and the play list's insert are recorded.
     struct Target : TaskCommandsTarget {
-        explicit Target(Console &c) : console(c) {}
+        explicit Target(Console &c)
+            : console(c)
+        {
+        }
         bool reloadTaskList(bool sort) override { return console.grid.IntiLoad(sort); }
         void restoreConsole() override {}
         bool previewListTicked() const override { return previewTicked; }
@@ -116,13 +119,14 @@ private Q_SLOTS:
     void menuPlaysTheCurrentTaskNowAndAppendsItsMusic()
     {
         Console c;
-        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00"))
-               + section(2, QStringLiteral("午休"), QStringLiteral("12:00:00")));
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")) +
+               section(2, QStringLiteral("午休"), QStringLiteral("12:00:00")));
         QStringList captions;
         for (const QAction *action : widgetNamed<QMenu>(c.commands, "mnuHFG")->actions())
             captions.append(action->text());
-        QCOMPARE(captions, (QStringList{QStringLiteral("新增任务"), QStringLiteral("编辑任务"), QStringLiteral("删除任务"),
-                                        QStringLiteral("查看任务"), QStringLiteral("追加音乐"), QStringLiteral("立即播放")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("新增任务"), QStringLiteral("编辑任务"), QStringLiteral("删除任务"),
+                              QStringLiteral("查看任务"), QStringLiteral("追加音乐"), QStringLiteral("立即播放")}));
         QAction *playOne = widgetNamed<QAction>(c.commands, "mnuPlayOne");
         playOne->trigger();
         QVERIFY(c.target.played.isEmpty()); // no current row
@@ -163,9 +167,9 @@ private Q_SLOTS:
         QCOMPARE(c.dialogs.asked.size(), 1);
 
         // 午间's Index was edited by hand to 1: the delete still takes its own section.
-        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00"))
-               + section(2, QStringLiteral("午间"), QStringLiteral("12:00:00"), QStringLiteral("每天"), 1)
-               + section(3, QStringLiteral("晚操"), QStringLiteral("18:00:00")));
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")) +
+               section(2, QStringLiteral("午间"), QStringLiteral("12:00:00"), QStringLiteral("每天"), 1) +
+               section(3, QStringLiteral("晚操"), QStringLiteral("18:00:00")));
         c.write(QStringLiteral("午间.ini"), QStringLiteral("[多媒体文件数量]\r\n数量=0\r\n"));
         c.select(1);
         c.dialogs.answerYesNo(DialogService::No);
@@ -187,8 +191,8 @@ private Q_SLOTS:
     void switchAsksAndWritesOnlyRemind()
     {
         Console c;
-        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00"))
-               + section(2, QStringLiteral("午间"), QStringLiteral("12:00:00")));
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")) +
+               section(2, QStringLiteral("午间"), QStringLiteral("12:00:00")));
         const QByteArray before = c.folder.readBytes(songFile);
         c.select(1);
         c.dialogs.answerYesNo(DialogService::Yes);
@@ -212,8 +216,8 @@ private Q_SLOTS:
     void sortAsksThenRewritesAndSaysSoOnlyOnYes()
     {
         Console c;
-        c.load(section(1, QStringLiteral("午间"), QStringLiteral("12:00:00"))
-               + section(2, QStringLiteral("早操"), QStringLiteral("8:00:00")));
+        c.load(section(1, QStringLiteral("午间"), QStringLiteral("12:00:00")) +
+               section(2, QStringLiteral("早操"), QStringLiteral("8:00:00")));
         const QByteArray before = c.folder.readBytes(songFile);
         c.dialogs.answerYesNo(DialogService::No);
         widgetNamed<QPushButton>(c.commands, "cmdSortTaskDate")->click();
@@ -245,16 +249,17 @@ private Q_SLOTS:
         c.commands.cmd_mainModiOK_Click();
         QCOMPARE(c.dialogs.messages(), QStringList{QStringLiteral("任务标题为空，开始初始化列表内容！")});
         QCOMPARE(c.names(), QStringList{QStringLiteral("服务厅大屏视频演示")});
-        QCOMPARE(c.read(songFile).value(QStringLiteral("FileInfo1"), QStringLiteral("Time")), QStringLiteral("9:00:00"));
+        QCOMPARE(c.read(songFile).value(QStringLiteral("FileInfo1"), QStringLiteral("Time")),
+                 QStringLiteral("9:00:00"));
         QVERIFY(c.editor.isHidden());
     }
 
     void viewButtonsFillTheGridWithSectionNumbers()
     {
         Console c;
-        c.load(section(1, QStringLiteral("周二"), QStringLiteral("08:00:00"), QStringLiteral("二"))
-               + section(2, QStringLiteral("下月"), QStringLiteral("08:00:00"), QStringLiteral("指定 2026-06-06"))
-               + section(3, QStringLiteral("每日"), QStringLiteral("09:00:00")));
+        c.load(section(1, QStringLiteral("周二"), QStringLiteral("08:00:00"), QStringLiteral("二")) +
+               section(2, QStringLiteral("下月"), QStringLiteral("08:00:00"), QStringLiteral("指定 2026-06-06")) +
+               section(3, QStringLiteral("每日"), QStringLiteral("09:00:00")));
         c.commands.cmdWeekOK_Click();
         QCOMPARE(c.names(), (QStringList{QStringLiteral("每日"), QStringLiteral("周二")}));
         QCOMPARE(c.grid.gridModel().index(0, TaskGridModel::Number).data().toString(), QStringLiteral("3"));
@@ -300,8 +305,8 @@ private Q_SLOTS:
         Console c;
         const QString present = c.folder.file(QStringLiteral("bell.wav"));
         c.folder.writeBytes(QStringLiteral("bell.wav"), "RIFF");
-        c.load(section(1, QStringLiteral("早操"), QStringLiteral("8:00:00"), QStringLiteral("一三五"))
-               + section(2, QStringLiteral("午间"), QStringLiteral("12:00:00")));
+        c.load(section(1, QStringLiteral("早操"), QStringLiteral("8:00:00"), QStringLiteral("一三五")) +
+               section(2, QStringLiteral("午间"), QStringLiteral("12:00:00")));
         c.write(QStringLiteral("早操.ini"),
                 QStringLiteral("[多媒体文件数量]\r\n数量=3\r\n图片总数量=1\r\n[歌曲]\r\n歌曲名称0=%1\r\n"
                                "歌曲名称1=/media/usb/march.mp3\r\n歌曲名称2=mms://radio/live\r\n[图片]\r\n"
@@ -317,7 +322,8 @@ private Q_SLOTS:
         QCOMPARE(e.windowTitle(), QStringLiteral(" 编辑定时播放任务"));
         QCOMPARE(e.mode(), FormAddTask::Mode::Edit);
         QVERIFY(widgetNamed<QPushButton>(e, "CmdOK")->isHidden());
-        QVERIFY(!widgetNamed<QPushButton>(e, "cmd_ModiOK")->isHidden() && widgetNamed<QPushButton>(e, "cmd_ModiOK")->isEnabled());
+        QVERIFY(!widgetNamed<QPushButton>(e, "cmd_ModiOK")->isHidden() &&
+                widgetNamed<QPushButton>(e, "cmd_ModiOK")->isEnabled());
         QCOMPARE(e.editTaskIndex, 1);
         QCOMPARE(e.editTaskOldName, QStringLiteral("早操"));
         const TaskDraft d = e.draft();
@@ -325,12 +331,15 @@ private Q_SLOTS:
         QCOMPARE(d.type, QStringLiteral("60"));
         QCOMPARE(d.device, QStringLiteral("一三五"));
         QCOMPARE(d.recurrence, QStringLiteral("随机"));
-        QCOMPARE(d.list.media, (QStringList{present, QStringLiteral("/media/usb/march.mp3"), QStringLiteral("mms://radio/live")}));
+        QCOMPARE(d.list.media,
+                 (QStringList{present, QStringLiteral("/media/usb/march.mp3"), QStringLiteral("mms://radio/live")}));
         QCOMPARE(d.list.pictures, QStringList{QStringLiteral("/media/usb/a.jpg")});
         QCOMPARE(d.list.pictureMode, 1);
         QCOMPARE(d.list.switchSeconds, QStringLiteral("3"));
         // Only the file that is missing now is marked.
-        const auto marked = [&e](int row) { return widgetNamed<QListWidget>(e, "ListPlayAdd")->item(row)->foreground().color() == QColor(Qt::red); };
+        const auto marked = [&e](int row) {
+            return widgetNamed<QListWidget>(e, "ListPlayAdd")->item(row)->foreground().color() == QColor(Qt::red);
+        };
         QVERIFY(!marked(0) && marked(1) && !marked(2));
 
         widgetNamed<QLineEdit>(e, "TxtTaskName")->setText(QStringLiteral("晨练"));

@@ -22,9 +22,9 @@ const QString songFile = QStringLiteral("【SONG】.ini");
 // day (每天), looping (循环), on (开).
 QByteArray section(int n, const QByteArray &name, const QByteArray &time, bool withIndex = true)
 {
-    QByteArray s = "[FileInfo" + QByteArray::number(n) + "]\r\nName=" + name + "\r\nTime=" + time
-                   + "\r\nDuration=23:00:00\r\nType=70\r\nDevice=\xc3\xbf\xcc\xec\r\n"
-                     "Recurrence=\xd1\xad\xbb\xb7\r\nRemind=\xbf\xaa\r\n";
+    QByteArray s = "[FileInfo" + QByteArray::number(n) + "]\r\nName=" + name + "\r\nTime=" + time +
+                   "\r\nDuration=23:00:00\r\nType=70\r\nDevice=\xc3\xbf\xcc\xec\r\n"
+                   "Recurrence=\xd1\xad\xbb\xb7\r\nRemind=\xbf\xaa\r\n";
     if (withIndex)
         s += "Index=" + QByteArray::number(n) + "\r\n";
     return s;
@@ -69,8 +69,8 @@ private Q_SLOTS:
         Console c;
         // Section 2 was deleted; section 3 lacks its Index; 午间新闻 and
         // 眼保健操 start together and keep their file order.
-        c.folder.writeBytes(songFile, section(1, wuJian, "12:00:00") + section(3, zaoCao, "8:00:00", false)
-                                          + section(4, yanBao, "12:00:00"));
+        c.folder.writeBytes(songFile, section(1, wuJian, "12:00:00") + section(3, zaoCao, "8:00:00", false) +
+                                          section(4, yanBao, "12:00:00"));
         QVERIFY(c.grid.IntiLoad(false));
 
         const TaskGridModel &m = c.grid.gridModel();
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void layoutHasTitlesWidthsAndHiddenColumns()
     {
         Console c;
-        const QStringList titles{QStringLiteral("序号"),     QStringLiteral("             影音任务    "),
+        const QStringList titles{QStringLiteral("序号"),      QStringLiteral("             影音任务    "),
                                  QStringLiteral(" 开始时间"), QStringLiteral(" 结束时间"),
                                  QStringLiteral(" 个性音量"), QStringLiteral("   播放日期"),
                                  QStringLiteral(" 模式"),     QStringLiteral(" 定时"),

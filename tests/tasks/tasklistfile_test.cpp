@@ -14,9 +14,9 @@ const QString songFile = QStringLiteral("【SONG】.ini");
 // A FileInfo section in the code page, as the forerunner wrote it.
 QByteArray section(int n, const QByteArray &name, const QByteArray &time, const QByteArray &index)
 {
-    QByteArray s = "[FileInfo" + QByteArray::number(n) + "]\r\nName=" + name + "\r\nTime=" + time
-                   + "\r\nDuration=23:00:00\r\nType=50\r\nDevice=\xc3\xbf\xcc\xec\r\n"
-                     "Recurrence=\xd1\xad\xbb\xb7\r\nRemind=\xbf\xaa\r\n";
+    QByteArray s = "[FileInfo" + QByteArray::number(n) + "]\r\nName=" + name + "\r\nTime=" + time +
+                   "\r\nDuration=23:00:00\r\nType=50\r\nDevice=\xc3\xbf\xcc\xec\r\n"
+                   "Recurrence=\xd1\xad\xbb\xb7\r\nRemind=\xbf\xaa\r\n";
     if (!index.isEmpty())
         s += "Index=" + index + "\r\n";
     return s;
@@ -62,8 +62,8 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         // Section 2 deleted; section 5 lies above the count and is kept too.
-        folder.writeBytes(songFile, section(1, wuJian, "12:00:00", "1") + section(3, zaoCao, "08:00:00", "3")
-                                        + section(5, yanBao, "10:00:00", "5"));
+        folder.writeBytes(songFile, section(1, wuJian, "12:00:00", "1") + section(3, zaoCao, "08:00:00", "3") +
+                                        section(5, yanBao, "10:00:00", "5"));
         const TaskListLoad load = TaskListFile::station().load();
         QVERIFY(load.gap);
         QVERIFY(load.rewritten);
@@ -74,7 +74,8 @@ private Q_SLOTS:
             QCOMPARE(load.tasks.at(row - 1).index, QString::number(row));
         }
         const QByteArray written = folder.readBytes(songFile);
-        QVERIFY(written.startsWith("[FileInfo1]\r\nName=" + zaoCao + "\r\nTime=08:00:00\r\nDuration=23:00:00\r\n"
+        QVERIFY(written.startsWith("[FileInfo1]\r\nName=" + zaoCao +
+                                   "\r\nTime=08:00:00\r\nDuration=23:00:00\r\n"
                                    "Type=50\r\nDevice=\xc3\xbf\xcc\xec\r\nRecurrence=\xd1\xad\xbb\xb7\r\n"
                                    "Remind=\xbf\xaa\r\nIndex=1\r\n"));
         QVERIFY(written.contains("[FileInfo3]\r\nName=" + wuJian));
@@ -115,28 +116,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("no Index anywhere")
-            << (section(1, zaoCao, "08:00:00", "") + section(2, wuJian, "12:00:00", "")
-                + section(3, yanBao, "10:00:00", ""))
-            << (section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "2")
-                + section(3, yanBao, "10:00:00", "3"));
+            << (section(1, zaoCao, "08:00:00", "") + section(2, wuJian, "12:00:00", "") +
+                section(3, yanBao, "10:00:00", ""))
+            << (section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "2") +
+                section(3, yanBao, "10:00:00", "3"));
         QTest::newRow("some missing, LF lines, foreign lines and an empty Index")
-            << QByteArray(";list\n[FileInfo1]\nName=" + zaoCao + "\nIndex=1\n[FileInfo2]\nName=" + wuJian
-                          + "\nRemind=\xbf\xaa\n;note\n\n[FileInfo3]\nName=" + yanBao + "\nIndex = \nTime=9:00:00\n")
-            << QByteArray(";list\r\n[FileInfo1]\r\nName=" + zaoCao + "\r\nIndex=1\r\n[FileInfo2]\r\nName=" + wuJian
-                          + "\r\nRemind=\xbf\xaa\r\nIndex=2\r\n;note\r\n\r\n[FileInfo3]\r\nName=" + yanBao
-                          + "\r\nIndex =3\r\nTime=9:00:00\r\n");
+            << QByteArray(";list\n[FileInfo1]\nName=" + zaoCao + "\nIndex=1\n[FileInfo2]\nName=" + wuJian +
+                          "\nRemind=\xbf\xaa\n;note\n\n[FileInfo3]\nName=" + yanBao + "\nIndex = \nTime=9:00:00\n")
+            << QByteArray(";list\r\n[FileInfo1]\r\nName=" + zaoCao + "\r\nIndex=1\r\n[FileInfo2]\r\nName=" + wuJian +
+                          "\r\nRemind=\xbf\xaa\r\nIndex=2\r\n;note\r\n\r\n[FileInfo3]\r\nName=" + yanBao +
+                          "\r\nIndex =3\r\nTime=9:00:00\r\n");
         QTest::newRow("UTF-8 with its byte-order mark")
             << QByteArray("\xef\xbb\xbf[FileInfo1]\r\nName=\xe6\x97\xa9\xe6\x93\x8d\r\n")
             << QByteArray("\xef\xbb\xbf[FileInfo1]\r\nName=\xe6\x97\xa9\xe6\x93\x8d\r\nIndex=1\r\n");
         QTest::newRow("gap plus missing Index: rewritten sorted")
-            << (section(1, wuJian, "12:00:00", "") + section(3, zaoCao, "08:00:00", "")
-                + section(4, yanBao, "10:00:00", "4"))
-            << (section(1, zaoCao, "08:00:00", "1") + section(2, yanBao, "10:00:00", "2")
-                + section(3, wuJian, "12:00:00", "3"));
+            << (section(1, wuJian, "12:00:00", "") + section(3, zaoCao, "08:00:00", "") +
+                section(4, yanBao, "10:00:00", "4"))
+            << (section(1, zaoCao, "08:00:00", "1") + section(2, yanBao, "10:00:00", "2") +
+                section(3, wuJian, "12:00:00", "3"));
         QTest::newRow("last section cut in mid-line")
             << (section(1, zaoCao, "08:00:00", "") + "[FileInfo2]\r\nName=" + wuJian + "\r\nTime=12:00:00\r\nDura")
-            << (section(1, zaoCao, "08:00:00", "1") + "[FileInfo2]\r\nName=" + wuJian
-                + "\r\nTime=12:00:00\r\nIndex=2\r\nDura\r\n");
+            << (section(1, zaoCao, "08:00:00", "1") + "[FileInfo2]\r\nName=" + wuJian +
+                "\r\nTime=12:00:00\r\nIndex=2\r\nDura\r\n");
     }
     void writesMissingIndexKeysBackInPlace()
     {
@@ -154,8 +155,8 @@ private Q_SLOTS:
     void failedIndexWriteIsLoggedForEachTaskAndKeepsTheFile()
     {
         TempProgramFolder folder;
-        const QByteArray bytes = section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "")
-                                 + section(3, yanBao, "13:00:00", "");
+        const QByteArray bytes = section(1, zaoCao, "08:00:00", "1") + section(2, wuJian, "12:00:00", "") +
+                                 section(3, yanBao, "13:00:00", "");
         folder.writeBytes(songFile, bytes);
         FileBytes::holdWrites(true);
         const TaskListLoad load = TaskListFile::station().load();
@@ -180,10 +181,10 @@ private Q_SLOTS:
             << (first + "[FileInfo2]\r\n" + shortSection)
             << (first + "[FileInfo2]\r\nName=" + wuJian + "\r\nTime=12:00:00\r\nIndex=2\r\nDura\r\n")
             << QStringLiteral("[FileInfo2]");
-        QTest::newRow("cut after a gap: rewritten") << (first + "[FileInfo3]\r\n" + shortSection)
-                                                    << (first + "[FileInfo2]\r\nName=" + wuJian
-                                                        + "\r\nTime=12:00:00\r\nIndex=2\r\n")
-                                                    << QStringLiteral("[FileInfo3]");
+        QTest::newRow("cut after a gap: rewritten")
+            << (first + "[FileInfo3]\r\n" + shortSection)
+            << (first + "[FileInfo2]\r\nName=" + wuJian + "\r\nTime=12:00:00\r\nIndex=2\r\n")
+            << QStringLiteral("[FileInfo3]");
     }
     void truncatedFileIsLoggedAndGetsNoEmptyKeys()
     {
@@ -206,8 +207,9 @@ private Q_SLOTS:
     void readsKeysInAnyLetterCaseTakingTheFirst()
     {
         TempProgramFolder folder;
-        folder.writeBytes(songFile, "[FileInfo1]\r\nNAME= " + zaoCao + " \r\ntime=08:00:00\r\nTime=09:00:00\r\n"
-                                    "remind=\xbf\xaa\r\nIndex=1\r\n");
+        folder.writeBytes(songFile, "[FileInfo1]\r\nNAME= " + zaoCao +
+                                        " \r\ntime=08:00:00\r\nTime=09:00:00\r\n"
+                                        "remind=\xbf\xaa\r\nIndex=1\r\n");
         const TaskListLoad load = TaskListFile::station().load();
         QCOMPARE(load.tasks.size(), 1);
         const MediaTask &task = load.tasks.at(0);
@@ -216,14 +218,15 @@ private Q_SLOTS:
         QVERIFY(task.isOn());
         QCOMPARE(task.absentKeys, (QStringList{QStringLiteral("Duration"), QStringLiteral("Type"),
                                                QStringLiteral("Device"), QStringLiteral("Recurrence")}));
-        QCOMPARE(load.log, QStringList{QStringLiteral("任务列表 [FileInfo1]（任务「早操」）没有读全，缺少 Duration、Type、"
-                                                      "Device、Recurrence；已按读到的内容载入，缺少的项不写回")});
+        QCOMPARE(load.log,
+                 QStringList{QStringLiteral("任务列表 [FileInfo1]（任务「早操」）没有读全，缺少 Duration、Type、"
+                                            "Device、Recurrence；已按读到的内容载入，缺少的项不写回")});
     }
 
     void sortsStablyByTimeOfDay()
     {
         QList<MediaTask> tasks;
-        const QStringList times = {QStringLiteral("10:00:00"), QStringLiteral("9:00:00"), QStringLiteral("abc"),
+        const QStringList times = {QStringLiteral("10:00:00"), QStringLiteral("9:00:00"),  QStringLiteral("abc"),
                                    QStringLiteral("09:00:00"), QStringLiteral("10:00:00"), QStringLiteral("00:00:00")};
         for (int i = 0; i < times.size(); ++i) {
             MediaTask t;
@@ -249,9 +252,10 @@ private Q_SLOTS:
     void trimsNamesAndKeepsUnsafeOnesInTheFile()
     {
         TempProgramFolder folder;
-        const QByteArray own = "\xa1\xbe" "SONG\xa1\xbf"; // 【SONG】
-        folder.writeBytes(songFile, section(1, "  " + zaoCao + " ", "08:00:00", "1") + section(3, own, "09:00:00", "3")
-                                        + section(4, "../x", "10:00:00", "4"));
+        const QByteArray own = "\xa1\xbe"
+                               "SONG\xa1\xbf"; // 【SONG】
+        folder.writeBytes(songFile, section(1, "  " + zaoCao + " ", "08:00:00", "1") +
+                                        section(3, own, "09:00:00", "3") + section(4, "../x", "10:00:00", "4"));
         const TaskListLoad load = TaskListFile::station().load();
         QCOMPARE(names(load.tasks),
                  (QStringList{QStringLiteral("早操"), QStringLiteral("【SONG】"), QStringLiteral("../x")}));
@@ -265,7 +269,8 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         // A NUL inside a value can be read but not stored again.
-        const QByteArray bytes = section(1, zaoCao, "12:00:00", "1") + section(3, QByteArray("a\0b", 3), "08:00:00", "3");
+        const QByteArray bytes =
+            section(1, zaoCao, "12:00:00", "1") + section(3, QByteArray("a\0b", 3), "08:00:00", "3");
         folder.writeBytes(songFile, bytes);
         const TaskListLoad load = TaskListFile::station().load();
         QVERIFY(load.gap);

@@ -58,8 +58,8 @@ private Q_SLOTS:
         const QStringList expected{QStringLiteral("晨练"), QStringLiteral("08:00:00"), QStringLiteral("23:00:00"),
                                    QStringLiteral("50"),   QStringLiteral("每天"),     QStringLiteral("循环"),
                                    QStringLiteral("开"),   QStringLiteral("4")};
-        const QStringList keys{QStringLiteral("Name"),   QStringLiteral("Time"),       QStringLiteral("Duration"),
-                               QStringLiteral("Type"),   QStringLiteral("Device"),     QStringLiteral("Recurrence"),
+        const QStringList keys{QStringLiteral("Name"),   QStringLiteral("Time"),   QStringLiteral("Duration"),
+                               QStringLiteral("Type"),   QStringLiteral("Device"), QStringLiteral("Recurrence"),
                                QStringLiteral("Remind"), QStringLiteral("Index")};
         const auto entries = f.read(songFile).entries(QStringLiteral("FileInfo4"));
         QCOMPARE(entries.size(), 8);
@@ -68,8 +68,9 @@ private Q_SLOTS:
         QCOMPARE(f.value(songFile, QStringLiteral("FileInfo3"), QStringLiteral("Name")), QStringLiteral("午间"));
 
         const QByteArray list = f.folder.readBytes(QStringLiteral("晨练.ini"));
-        QCOMPARE(list, TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=0\r\n图片总数量=0\r\n[图片播放模式]\r\n"
-                                                        "模式=0\r\n[时间]\r\n图片切换时间=5\r\n")));
+        QCOMPARE(list,
+                 TextCodec::encode(QStringLiteral("[多媒体文件数量]\r\n数量=0\r\n图片总数量=0\r\n[图片播放模式]\r\n"
+                                                  "模式=0\r\n[时间]\r\n图片切换时间=5\r\n")));
     }
 
     void checksRefuseInOrderWithTheirMessages()
@@ -114,7 +115,8 @@ private Q_SLOTS:
     {
         Folder f;
         f.write(songFile, section(1, QStringLiteral("早操")) + section(2, QStringLiteral("午间")));
-        f.write(QStringLiteral("午间.ini"), QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n[歌曲]\r\n歌曲名称0=/media/usb/news.mp3\r\n"));
+        f.write(QStringLiteral("午间.ini"),
+                QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n[歌曲]\r\n歌曲名称0=/media/usb/news.mp3\r\n"));
         TaskDraft d = draftNamed(QStringLiteral("午间新闻"));
         d.list.media = {QStringLiteral("/media/usb/news.mp3")}; // on a drive not plugged in now
         const TaskSave::Result r = f.store().save(d, TaskSave::Mode::Edit, 2, QStringLiteral("午间"));
@@ -126,7 +128,8 @@ private Q_SLOTS:
                  QStringLiteral("/media/usb/news.mp3"));
 
         // A rename in letter case only ends with the one list file of the new name.
-        QVERIFY(f.store().save(draftNamed(QStringLiteral("AM")), TaskSave::Mode::Edit, 1, QStringLiteral("早操")).saved);
+        QVERIFY(
+            f.store().save(draftNamed(QStringLiteral("AM")), TaskSave::Mode::Edit, 1, QStringLiteral("早操")).saved);
         QVERIFY(f.store().save(draftNamed(QStringLiteral("am")), TaskSave::Mode::Edit, 1, QStringLiteral("AM")).saved);
         QVERIFY(f.folder.exists(QStringLiteral("am.ini")));
         QVERIFY(!f.folder.exists(QStringLiteral("AM.ini")));
@@ -137,7 +140,9 @@ private Q_SLOTS:
         Folder f;
         // The list was sorted behind the open editor: 午间, opened as section 2, is section 1 now.
         f.write(songFile, section(1, QStringLiteral("午间")) + section(2, QStringLiteral("早操")));
-        QVERIFY(f.store().save(draftNamed(QStringLiteral("午间新闻")), TaskSave::Mode::Edit, 2, QStringLiteral("午间")).saved);
+        QVERIFY(f.store()
+                    .save(draftNamed(QStringLiteral("午间新闻")), TaskSave::Mode::Edit, 2, QStringLiteral("午间"))
+                    .saved);
         QCOMPARE(f.value(songFile, QStringLiteral("FileInfo1"), QStringLiteral("Name")), QStringLiteral("午间新闻"));
         QCOMPARE(f.value(songFile, QStringLiteral("FileInfo2"), QStringLiteral("Name")), QStringLiteral("早操"));
 
@@ -155,7 +160,8 @@ private Q_SLOTS:
     {
         Folder f;
         f.write(songFile, section(1, QStringLiteral("早操")));
-        f.write(QStringLiteral("早操.ini"), QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n[歌曲]\r\n歌曲名称0=/a.mp3\r\n"));
+        f.write(QStringLiteral("早操.ini"),
+                QStringLiteral("[多媒体文件数量]\r\n数量=1\r\n[歌曲]\r\n歌曲名称0=/a.mp3\r\n"));
         const QByteArray song = f.folder.readBytes(songFile);
         const QByteArray list = f.folder.readBytes(QStringLiteral("早操.ini"));
         TaskDraft bad = draftNamed(QStringLiteral("新任务"));
@@ -169,7 +175,8 @@ private Q_SLOTS:
 
         // A retried save adds one task, not two.
         QVERIFY(f.store().save(draftNamed(QStringLiteral("新任务")), TaskSave::Mode::Add).saved);
-        QCOMPARE(f.read(songFile).sectionNames(), (QStringList{QStringLiteral("FileInfo1"), QStringLiteral("FileInfo2")}));
+        QCOMPARE(f.read(songFile).sectionNames(),
+                 (QStringList{QStringLiteral("FileInfo1"), QStringLiteral("FileInfo2")}));
     }
 };
 

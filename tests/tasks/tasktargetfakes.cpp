@@ -1,6 +1,5 @@
 #include "tasktargetfakes.h"
 
-
 QStringList RecordingTaskTarget::callsFrom(const QString &prefix) const
 {
     for (qsizetype i = 0; i < calls.size(); ++i)

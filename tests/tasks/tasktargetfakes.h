@@ -45,7 +45,10 @@ public:
     void showFirstPicture() override { record(QStringLiteral("showFirstPicture")); }
     void clearPlayWindowPicture() override { record(QStringLiteral("clearPlayWindowPicture")); }
     void setPictureOrder(int order) override { record(QStringLiteral("setPictureOrder"), QString::number(order)); }
-    void setPictureSwitchTime(const QString &seconds) override { record(QStringLiteral("setPictureSwitchTime"), seconds); }
+    void setPictureSwitchTime(const QString &seconds) override
+    {
+        record(QStringLiteral("setPictureSwitchTime"), seconds);
+    }
     void stopPictureSlides() override { record(QStringLiteral("stopPictureSlides")); }
     void startPictureShow() override;
     void startTaskPictureShow() override;
@@ -71,7 +74,10 @@ public:
     void startSpeechChecker() override { record(QStringLiteral("startSpeechChecker")); }
     void stopSpeechChecker() override { record(QStringLiteral("stopSpeechChecker")); }
     void rebuildSpeechList() override { record(QStringLiteral("rebuildSpeechList")); }
-    void clearSpeechWaitingList(const QString &label) override { record(QStringLiteral("clearSpeechWaitingList"), label); }
+    void clearSpeechWaitingList(const QString &label) override
+    {
+        record(QStringLiteral("clearSpeechWaitingList"), label);
+    }
     void repaintSpeechGrids() override { record(QStringLiteral("repaintSpeechGrids")); }
 
     void markPlayingRow(int section) override { record(QStringLiteral("markPlayingRow"), QString::number(section)); }

@@ -57,8 +57,10 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         const QList<MediaTask> tasks = {
-            task("before", "07:59:59", "每天"), task("at start", "8:00:00", "每天"),
-            task("at end", "18:00:00", "每天"), task("after", "18:00:01", "每天"),
+            task("before", "07:59:59", "每天"),
+            task("at start", "8:00:00", "每天"),
+            task("at end", "18:00:00", "每天"),
+            task("after", "18:00:01", "每天"),
         };
         const WorkingPeriod period{true, 8 * 3600, 18 * 3600};
         QCOMPARE(names(TodayTasks::build(tasks, monday, period)), (QStringList{"at start", "at end"}));
