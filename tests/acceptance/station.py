@@ -306,11 +306,14 @@ class Display:
         return done.stdout if done.returncode == 0 else None
 
     def wait_until_drawn(self, wid, timeout=3):
-        """Waits until two pictures of the window in a row are the same: it has laid out and drawn its
-        widgets. A window that keeps changing (a clock, a video) is given up on after timeout seconds."""
-        pictures = [None]
+        """Waits until three pictures of the window taken a quarter of a second apart are the same: it
+        has laid out and drawn its widgets (a window just mapped and not yet drawn stays the same for a
+        moment too, so one repeat is not enough). A window that keeps changing (a clock, a video) is
+        given up on after timeout seconds."""
+        pictures = [None, None]
         return wait_until(lambda: pictures.append(self.window_picture(wid)) or
-                          pictures[-1] is not None and pictures[-1] == pictures[-2], timeout)
+                          pictures[-1] is not None and pictures[-1] == pictures[-2] == pictures[-3],
+                          timeout, step=0.25)
 
     def focused_window(self):
         """The window that has the keyboard's input now, as xdotool names it."""
