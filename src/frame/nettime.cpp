@@ -1,5 +1,6 @@
 #include "frame/nettime.h"
 
+#include "common/namedtimer.h"
 #include "frame/nettimerules.h"
 #include "platform/clock.h"
 #include "platform/clocksetter.h"
@@ -14,16 +15,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-QTimer *makeTimer(QObject *parent, const char *name, int interval)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
-}
-} // namespace
 
 netTime::netTime(TimeServerSource &servers, ClockSetter &setter, QDateTime built, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -50,9 +41,9 @@ netTime::netTime(TimeServerSource &servers, ClockSetter &setter, QDateTime built
     layout->addLayout(clockRow);
     layout->addWidget(labMsg, 1);
 
-    Timer1 = makeTimer(this, "Timer1", 1000);
-    Timer2 = makeTimer(this, "Timer2", 10000);
-    Timer3 = makeTimer(this, "Timer3", 5000);
+    Timer1 = namedTimer(QStringLiteral("Timer1"), 1000, this);
+    Timer2 = namedTimer(QStringLiteral("Timer2"), 10000, this);
+    Timer3 = namedTimer(QStringLiteral("Timer3"), 5000, this);
     connect(Timer1, &QTimer::timeout, this, &netTime::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &netTime::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &netTime::Timer3_Timer);

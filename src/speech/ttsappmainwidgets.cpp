@@ -3,6 +3,7 @@
 // connected.
 #include "speech/ttsappmain.h"
 
+#include "common/namedwidget.h"
 #include "common/twips.h"
 #include "common/wheelpager.h"
 #include "platform/speechvoice.h"
@@ -24,13 +25,6 @@
 #include <QTableView>
 
 namespace {
-template<typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);

@@ -1,5 +1,6 @@
 #include "speechtasks/frmttsmodify.h"
 
+#include "common/namedwidget.h"
 #include "common/windowplacement.h"
 #include "platform/clock.h"
 #include "platform/dialogservice.h"
@@ -19,13 +20,6 @@
 #include <QTimeEdit>
 
 namespace {
-template<typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel *label(const QString &text, QWidget *parent, int x, int y, int w)
 {
     auto *l = new QLabel(text, parent);
