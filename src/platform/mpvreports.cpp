@@ -1,5 +1,6 @@
 #include "platform/mpvreports.h"
 
+#include "platform/mpvplayer.h"
 #include "platform/playerlog.h"
 
 #include <QSet>
@@ -28,6 +29,16 @@ bool fromAudioOutput(const QString &prefix)
 {
     return prefix == QLatin1String("ao") || prefix.startsWith(QLatin1String("ao/"));
 }
+
+// Without a GL driver the station draws video through a software output by
+// its own choice, and that output warns of its slowness and its fallbacks at
+// every start; those warnings tell an operator nothing. Its errors still count.
+bool expectedWarning(const QString &prefix, mpv_log_level level)
+{
+    const MpvSettings &settings = mpvSettings();
+    return level > MPV_LOG_LEVEL_ERROR && !settings.videoUsesGl &&
+           prefix == QLatin1String("vo/") + settings.videoOutput;
+}
 } // namespace
 
 void MpvReports::settingRefused(const char *name, int error)
@@ -49,7 +60,7 @@ void MpvReports::logMessage(const mpv_event_log_message &message)
 {
     static QSet<QString> logged;
     const QString prefix = QString::fromUtf8(message.prefix);
-    if (fromAudioOutput(prefix))
+    if (fromAudioOutput(prefix) || expectedWarning(prefix, message.log_level))
         return;
     const QString text = QString::fromUtf8(message.text).trimmed();
     if (text.isEmpty())

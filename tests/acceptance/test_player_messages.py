@@ -1,11 +1,12 @@
 """The player's own word in the message log: a medium that cannot be played is logged once with the player's
-reason, the player's own error about it once, and a medium that plays adds no line of the player's."""
+reason, the player's own error about it once, and a medium that plays adds no line of the player's, a video
+drawn without a GPU included."""
 
 import os
 import time
 import unittest
 
-from station import StationTestCase, make_tone, wait_until
+from station import StationTestCase, make_tone, make_video, wait_until
 
 LEAD = 12  # seconds from the start of the program to the task's start: the load of a busy machine fits in
 REASON = "播放器未能播放 "
@@ -28,6 +29,16 @@ class PlayerMessagesTest(StationTestCase):
         log = self.station.log()
         self.assertEqual(log.count(REASON), 1, "only the broken medium has a reason")
         self.assertEqual(log.count("mpv 错误："), 1, "the player's own error about it, once")
+        self.assertTrue(self.station.alive())
+
+    def test_a_video_without_a_gpu_adds_no_player_line(self):
+        video = make_video(self.station.path("clip.mp4"), "red", 4)
+        start = self.station.add_task("早间视频", [video], start_in=LEAD).timestamp()
+        self.station.start()
+
+        self.assertTrue(self.station.wait_for_open(video, start - time.time() + 10), "the video never opened")
+        self.assertTrue(wait_until(lambda: not self.station.has_open(video), 20), "the video never ended")
+        self.assertNotIn("mpv ", self.station.log(), "a video that plays adds no line of the player's")
         self.assertTrue(self.station.alive())
 
 
