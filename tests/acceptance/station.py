@@ -31,6 +31,7 @@ OPTION_TAB = (536, 56)
 BACKUP_BUTTON = (529, 278)
 RESTORE_BUTTON = (615, 278)
 CHOOSE_FOLDER = (60, 67)
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 BACKUP_FILES = (168, 67)
 RESTORE_FILES = (276, 67)
 
@@ -432,6 +433,7 @@ class Station:
         os.makedirs(self.config)
         self.proc = None
         self.extra_env = {}  # what the machine offers besides, a sound server say
+        self.clock_offset = datetime.timedelta()  # how far the station's wall clock runs ahead of the machine's
         self._tasks = []
         left, top, width, height = play_window
         self.control = {
@@ -444,11 +446,25 @@ class Station:
     def path(self, name):
         return os.path.join(self.home, name)
 
+    def now(self):
+        """The station's wall clock."""
+        return datetime.datetime.now() + self.clock_offset
+
+    def shift_wall_clock(self, seconds):
+        """Shows the station alone (through libfaketime) a wall clock that many seconds ahead of the machine's;
+        the machine's clock is never touched, and the monotonic clock the timers use stays the real one."""
+        self.clock_offset = datetime.timedelta(seconds=seconds)
+        self.extra_env.update({"LD_PRELOAD": FAKETIME, "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+                               "FAKETIME": f"{seconds:+.3f}"})
+        # A station built with AddressSanitizer wants its runtime first among the loaded libraries.
+        asan = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":") if o]
+        self.extra_env["ASAN_OPTIONS"] = ":".join(asan + ["verify_asan_link_order=0"])
+
     def add_task(self, name, media, pictures=(), start_in=6, length=60, volume=60, switch_seconds=None,
                  recurrence="顺序"):
         """A timed media task of today that starts start_in seconds from now; switch_seconds, when given,
         is the time between its pictures; recurrence is 顺序 (in order), 循环 (loop) or 随机."""
-        start = (datetime.datetime.now() + datetime.timedelta(seconds=start_in)).replace(microsecond=0)
+        start = (self.now() + datetime.timedelta(seconds=start_in)).replace(microsecond=0)
         end = start + datetime.timedelta(seconds=length)
         self._tasks.append((name, start, end, list(media), list(pictures), volume, switch_seconds, recurrence))
         return start

@@ -10,10 +10,9 @@ import time
 import unittest
 
 import soundserver
-from station import StationTestCase, wait_until
+from station import FAKETIME, StationTestCase, wait_until
 
 LEAD = 20  # seconds from the station's start to the hour
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
 
 class HourlyTimeTest(StationTestCase):
@@ -22,13 +21,9 @@ class HourlyTimeTest(StationTestCase):
             self.skipTest("needs libfaketime")
         st = self.station
         hour = datetime.datetime.now().replace(hour=9, minute=0, second=0, microsecond=0)
-        # The wall clock starts LEAD seconds before 09:00 and runs on from there.
-        st.extra_env = {"LD_PRELOAD": FAKETIME, "FAKETIME_DONT_FAKE_MONOTONIC": "1",
-                        "FAKETIME": f"@{hour - datetime.timedelta(seconds=LEAD):%Y-%m-%d %H:%M:%S}"}
-        # A station built with AddressSanitizer wants its runtime first among the loaded libraries.
-        asan = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":") if o]
-        st.extra_env["ASAN_OPTIONS"] = ":".join(asan + ["verify_asan_link_order=0"])
         sound = soundserver.attach(self, record=False)
+        # The wall clock starts LEAD seconds before 09:00 and runs on from there.
+        st.shift_wall_clock((hour - datetime.timedelta(seconds=LEAD) - datetime.datetime.now()).total_seconds())
         st.control["复选控制"] = {"AlarmTell": 1}
         st.control["广告时间选项"] = {"runPic": 1, "PicStartTime": "06:00:00", "PicEndTime": "22:00:00"}
         st.start()

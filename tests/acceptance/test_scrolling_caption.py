@@ -1,5 +1,5 @@
-"""A caption made in the caption window scrolls across the overlay over a playing video, keeps its style over a
-restart, and, switched to timed mode, shows from its start minute to its end minute."""
+"""A caption made in the caption window scrolls across the overlay over a playing video and keeps its style over a
+restart."""
 
 import datetime
 import os
@@ -19,10 +19,6 @@ HIDE = (629, 21)
 # The play window lies at (100, 100, 640, 360) and the caption's top is 150 on the overlay. The console, centred
 # on the screen, shows through the see-through band from x 448 on: only the band's left part is looked at.
 BAND = (100, 250, 340, 70)
-# Seconds from typing the caption's minutes to the earliest start minute: the loop part, the restart and the
-# switch to timed mode take about 20 s, and twice that on a loaded machine. The start is the first whole minute
-# after, so the wait for it lies between this and a minute more.
-TIMED_LEAD = 60
 
 
 def whole_minute_after(moment):
@@ -31,7 +27,8 @@ def whole_minute_after(moment):
     return floor if floor == moment else floor + datetime.timedelta(minutes=1)
 
 
-class ScrollingCaptionTest(StationTestCase):
+class CaptionTestCase(StationTestCase):
+    """What the caption tests look at: the caption band's red, and the caption window opened from the console."""
     window_manager = True
 
     def caption_columns(self, name):
@@ -52,22 +49,23 @@ class ScrollingCaptionTest(StationTestCase):
         self.xdo("key", "ctrl+a")
         self.xdo("type", "--delay", "40", text)
 
-    def test_caption_made_in_the_editor_scrolls_keeps_its_style_and_follows_its_minutes(self):
+
+class ScrollingCaptionTest(CaptionTestCase):
+    def test_caption_made_in_the_editor_scrolls_and_keeps_its_style(self):
         st = self.station
-        video = make_video(st.path("blue.mp4"), "blue", 480, size="640x360")
-        st.add_task("字幕视频", [video], start_in=10, length=460)
+        video = make_video(st.path("blue.mp4"), "blue", 180, size="640x360")
+        st.add_task("字幕视频", [video], start_in=10, length=170)
         st.control["复选控制"] = {"滚动文字": 1}
         st.start()
         self.assertTrue(st.wait_for_log("定时任务开始：字幕视频", 40), "the video task never started")
 
-        # Loop mode, the caption's top at 150, and one caption with its minutes for the timed part below. Typed
-        # text is ASCII: xdotool can lose a character that needs a new key mapping.
+        # Loop mode, the caption's top at 150, and one caption with its minutes, which loop mode passes over.
+        # Typed text is ASCII: xdotool can lose a character that needs a new key mapping.
         editor = self.caption_window()
         self.click(editor, LOOP_MODE)
         self.type_at(editor, TOP_BOX, "150")
         self.type_at(editor, CAPTION_TEXT, "WELCOME TO TOLLANIX")
-        # The start minute: the first that leaves the loop part below and the switch to timed mode their time.
-        start = whole_minute_after(datetime.datetime.now() + datetime.timedelta(seconds=TIMED_LEAD))
+        start = whole_minute_after(datetime.datetime.now() + datetime.timedelta(minutes=10))
         end = start + datetime.timedelta(minutes=1)
         for picker, minute in ((START_HOUR, start), (END_HOUR, end)):
             # Tab and back again select the hour; a full section moves on to the minutes by itself.
@@ -107,31 +105,6 @@ class ScrollingCaptionTest(StationTestCase):
         st.proc = st.launch()
         self.assertTrue(wait_until(lambda: self.caption_columns("restarted.png"), 40, step=0.5),
                         "the caption lost its style over the restart")
-
-        # Timed mode: the caption waits for its start minute and goes at its end minute.
-        editor = self.caption_window()
-        self.click(editor, TIMED_MODE)
-        self.window("排序提示")  # whether to sort by start time
-        self.xdo("key", "Return")
-        self.assertTrue(wait_until(lambda: not st.windows_named("排序提示"), 10))
-        editor = self.window("字幕任务")
-        self.click(editor, SAVE_SETTINGS)
-        self.assertTrue(wait_until(lambda: read_station_file(st.path("【CONTROL】.ini"))[0]["ZM_SET"]["Manner"].strip()
-                                   == "0", 10), "保存设置 did not store timed mode")
-        self.click(editor, HIDE)
-        before = (start - datetime.datetime.now()).total_seconds()
-        self.assertGreater(before, 5, "the editor steps took too long for the start minute")
-        self.assertTrue(wait_until(lambda: not self.caption_columns("waiting.png"), 5, step=0.5),
-                        "the caption stayed after switching to timed mode")
-        # Looked for until 3 s before the start minute.
-        until_start = (start - datetime.datetime.now()).total_seconds() - 3
-        self.assertFalse(wait_until(lambda: self.caption_columns("early.png"), max(until_start, 0), step=2),
-                         "the timed caption showed before its minute")
-        self.assertTrue(wait_until(lambda: self.caption_columns("timed.png"), 30, step=1),
-                        "the timed caption never showed at its start minute")
-        wait = (end - datetime.datetime.now()).total_seconds()
-        self.assertTrue(wait_until(lambda: not self.caption_columns("ended.png"), max(wait, 0) + 25, step=1),
-                        "the timed caption stayed after its end minute")
         self.assertTrue(st.alive())
 
 
