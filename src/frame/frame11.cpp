@@ -2,6 +2,7 @@
 
 #include "common/controlini.h"
 #include "common/twips.h"
+#include "frame/optionpage.h"
 #include "store/messagelog.h"
 
 #include <QCheckBox>
@@ -71,6 +72,16 @@ Frame11::Frame11(MessageLog &log, QWidget *optionPage)
     showAllLines();
     raise();
     hide();
+}
+
+int Frame11::logTipsValue() const
+{
+    return OptionPage::value(chkLogTips);
+}
+
+void Frame11::setLogTipsValue(int state)
+{
+    OptionPage::setValue(chkLogTips, state);
 }
 
 void Frame11::chkLogTips_MouseMove()

@@ -25,14 +25,10 @@ class Frame11 : public QGroupBox {
 public:
     Frame11(MessageLog &log, QWidget *optionPage);
 
-    QPlainTextEdit *const txtInformation;
-    QLabel *const lbl_LOGScount;
-    QPushButton *const cmdOpenTXT;
-    QPushButton *const cmdTipsClear;
-    QPushButton *const cmdTipsHide;
-    // 消息提醒: whether a new message shows the panel; stored as "LogTips"
-    // under [复选控制] of "【CONTROL】.ini" when the operator changes it.
-    QCheckBox *const chkLogTips;
+    // 消息提醒's value as stored (0 unticked, 1 ticked, 2 grey), and setting
+    // it in code as the settings loader does (no handler runs).
+    int logTipsValue() const;
+    void setLogTipsValue(int state);
 
 public Q_SLOTS:
     void chkLogTips_MouseMove();
@@ -56,6 +52,14 @@ private:
     void showIfAsked();
     void caretToEnd();
 
+    QPlainTextEdit *const txtInformation;
+    QLabel *const lbl_LOGScount;
+    QPushButton *const cmdOpenTXT;
+    QPushButton *const cmdTipsClear;
+    QPushButton *const cmdTipsHide;
+    // 消息提醒: whether a new message shows the panel; stored as "LogTips"
+    // under [复选控制] of "【CONTROL】.ini" when the operator changes it.
+    QCheckBox *const chkLogTips;
     MessageLog &m_log;
     Class1 m_iniFile;
 };

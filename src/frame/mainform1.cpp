@@ -182,7 +182,7 @@ MainForm1::MainForm1(ModalBusy &busy, const SystemTray &tray, QWidget *parent)
 void MainForm1::attachOptionPage(OptionPage *page)
 {
     optionPanelPlace->layout()->addWidget(page);
-    noPlayDatesPlace->layout()->addWidget(page->noPlayDaysFrame);
+    page->placeNoPlayDays(noPlayDatesPlace);
 }
 
 QWidget *MainForm1::buildTopBar()

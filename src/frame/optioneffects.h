@@ -40,7 +40,7 @@ public:
     virtual void setOverlayLogoVisible(bool visible) = 0;
     virtual void moveOverlayLogo(int top, int left) = 0;
 
-    // List colouring, applied from MainForm1.chkListColor: play list and
+    // List colouring, applied from the option 列表填色: play list and
     // no-play date list (main_playlist_color), task grid (cellColsColor),
     // speech task grid and waiting list (TTSAppMain.HFGD_MColsColor), script
     // grid (TTSAppMain.HFPnColsColor).

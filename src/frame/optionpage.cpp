@@ -198,9 +198,14 @@ void OptionPage::layOut()
     page->addStretch();
 }
 
-void OptionPage::placeLogTips(QCheckBox *box)
+void OptionPage::placeLogTips(Frame11 &messagePanel)
 {
-    chkLogTips = box;
+    m_messagePanel = &messagePanel;
+}
+
+void OptionPage::placeNoPlayDays(QWidget *place)
+{
+    place->layout()->addWidget(noPlayDaysFrame);
 }
 
 void OptionPage::placeNoPlayDates(QWidget *dates)

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class Frame11;
 class OptionEffects;
 class QCheckBox;
 class QComboBox;
@@ -36,10 +37,13 @@ public:
     // a box that is not grey cycles between ticked and unticked on clicks.
     static void setValue(QCheckBox *box, int state);
 
-    // The message-log option (消息提醒), which the console places with its
-    // message panel; the page does not own its behaviour.
-    void placeLogTips(QCheckBox *box);
-    // Puts the no-play dates under the weekday boxes of noPlayDaysFrame.
+    // The message-log option (消息提醒) lies with the message panel, which
+    // owns its behaviour; the page loads it with the other boxes.
+    void placeLogTips(Frame11 &messagePanel);
+    // Puts the no-play days frame ("设置停播日期（控制所有项目）": the weekday
+    // boxes, the no-play dates and 立即生效) into the layout of place.
+    void placeNoPlayDays(QWidget *place);
+    // Puts the no-play dates under the weekday boxes.
     void placeNoPlayDates(QWidget *dates);
 
     // 媒体广告's steps: write 显示图片, open the picture show when ticked,
@@ -105,6 +109,41 @@ public:
     void lockLogoPosition();
     void lockShutdownTime();
 
+    // The logo option's controls, driven by LogoOption.
+    QCheckBox *chkLogo = nullptr;
+    QLineEdit *txtLogoTop = nullptr;
+    QLineEdit *txtLogoLeft = nullptr;
+
+Q_SIGNALS:
+    void mnuBakTasks_Click();
+    void mnuImportTasks_Click();
+
+private:
+    QCheckBox *boxStoredAs(const QString &key) const;
+    void buildControls();
+    void layOut();
+    void connectHandlers();
+    void onClick(QCheckBox *box, void (OptionPage::*handler)());
+    void onClickWrite(QCheckBox *box, const QString &key);
+    void writeBox(const QString &key, const QCheckBox *box);
+    void reportIfFailed(bool written, const QString &file, const QString &key);
+
+    void checkVoiceValue_Click();
+    void chkCloseComputer_Click();
+    void weekday_Click(const QString &key, const QCheckBox *box);
+    void chkHideFormAll_Click();
+    void chkListColor_Click();
+    void chkNetTime_Click();
+    void chkPic_Click();
+    void chkPingBao_Click();
+    void chkScrollOpen_Click();
+    void chkTimeShow_Click();
+    void chkTTS_Click();
+    void chkViewList_Click();
+    void chkWorkTime_Click();
+    void cboDelayRun_Click(int index);
+    void chkAutoRun_MouseUp();
+
     QCheckBox *chkPic = nullptr;
     QCheckBox *chkScrollOpen = nullptr;
     QCheckBox *chkTTS = nullptr;
@@ -136,48 +175,12 @@ public:
     // "设置停播日期（控制所有项目）": the weekday boxes, the no-play dates and
     // 立即生效; the console places the frame beside the other options.
     QGroupBox *noPlayDaysFrame = nullptr;
-
-    // Neighbours whose handlers belong to the autostart and logo settings.
     QCheckBox *chkAutoRun = nullptr;
-    QCheckBox *chkLogo = nullptr;
-    QLineEdit *txtLogoTop = nullptr;
-    QLineEdit *txtLogoLeft = nullptr;
-    // Null until placeLogTips.
-    QCheckBox *chkLogTips = nullptr;
-
     // "备份数据" and "还原数据": open the backup window in its mode.
     QPushButton *mnuBakTasks = nullptr;
     QPushButton *mnuImportTasks = nullptr;
-
-Q_SIGNALS:
-    void mnuBakTasks_Click();
-    void mnuImportTasks_Click();
-
-private:
-    QCheckBox *boxStoredAs(const QString &key) const;
-    void buildControls();
-    void layOut();
-    void connectHandlers();
-    void onClick(QCheckBox *box, void (OptionPage::*handler)());
-    void onClickWrite(QCheckBox *box, const QString &key);
-    void writeBox(const QString &key, const QCheckBox *box);
-    void reportIfFailed(bool written, const QString &file, const QString &key);
-
-    void checkVoiceValue_Click();
-    void chkCloseComputer_Click();
-    void weekday_Click(const QString &key, const QCheckBox *box);
-    void chkHideFormAll_Click();
-    void chkListColor_Click();
-    void chkNetTime_Click();
-    void chkPic_Click();
-    void chkPingBao_Click();
-    void chkScrollOpen_Click();
-    void chkTimeShow_Click();
-    void chkTTS_Click();
-    void chkViewList_Click();
-    void chkWorkTime_Click();
-    void cboDelayRun_Click(int index);
-    void chkAutoRun_MouseUp();
+    // The message panel, whose box 消息提醒 the page loads; null until placeLogTips.
+    Frame11 *m_messagePanel = nullptr;
 
     OptionEffects &m_effects;
     OptionSettingsFile m_file;

@@ -2,6 +2,7 @@
 #include "frame/optionpage.h"
 
 #include "common/controlini.h"
+#include "frame/frame11.h"
 #include "frame/settingsrules.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@ QCheckBox *OptionPage::boxStoredAs(const QString &key) const
                                                              {FileNameShow, chkLowPathName},
                                                              {ListColor, chkListColor},
                                                              {HideForm, chkHideFormAll},
-                                                             {LogTips, chkLogTips},
                                                              {AutoBackList, chkAutoBackList},
                                                              {Speech, chkTTS},
                                                              {ViewList, chkViewList},
@@ -45,12 +45,18 @@ QCheckBox *OptionPage::boxStoredAs(const QString &key) const
 
 void OptionPage::loadBox(const QString &key, int state)
 {
-    if (QCheckBox *box = boxStoredAs(key))
+    if (key == ControlIni::LogTips) {
+        if (m_messagePanel)
+            m_messagePanel->setLogTipsValue(state);
+    } else if (QCheckBox *box = boxStoredAs(key)) {
         setValue(box, state);
+    }
 }
 
 bool OptionPage::boxTicked(const QString &key) const
 {
+    if (key == ControlIni::LogTips)
+        return m_messagePanel && m_messagePanel->logTipsValue() == SettingsRules::Ticked;
     const QCheckBox *box = boxStoredAs(key);
     return box && box->checkState() == Qt::Checked;
 }

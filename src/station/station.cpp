@@ -152,7 +152,7 @@ void Station::wireMainForm()
     m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
                                   m_playback->windowSettings(), overlay().imgLogo(), this);
     m_frame11 = &form->addMessagePanel(m_messageLog);
-    m_optionPage->placeLogTips(m_frame11->chkLogTips);
+    m_optionPage->placeLogTips(*m_frame11);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);
     connect(m_optionPage, &OptionPage::mnuBakTasks_Click, this, [this] { fileBackupWindow().mnuBakTasks_Click(); });
     connect(m_optionPage, &OptionPage::mnuImportTasks_Click, this,

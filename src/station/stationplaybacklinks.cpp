@@ -18,7 +18,6 @@
 #include "store/leadingnumber.h"
 #include "tasks/taskclock.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -56,7 +55,7 @@ void StationPlaybackLinks::cancelTimedTaskEnd()
 
 bool StationPlaybackLinks::screenSaverMode() const
 {
-    return m_station.m_optionPage->chkPingBao->isChecked();
+    return m_station.m_optionPage->screenSaverOn();
 }
 
 bool StationPlaybackLinks::lockViewer() const
@@ -102,7 +101,7 @@ void StationPlaybackLinks::openWindowMenu()
 
 Qt::CheckState StationPlaybackLinks::personalVolume() const
 {
-    return m_station.m_optionPage->checkVoiceValue->checkState();
+    return m_station.m_optionPage->personalVolumeState();
 }
 
 bool StationPlaybackLinks::stopEnabled() const
@@ -132,12 +131,12 @@ void StationPlaybackLinks::placeCaptionTop()
 
 bool StationPlaybackLinks::autoBackList() const
 {
-    return m_station.m_optionPage->chkAutoBackList->isChecked();
+    return m_station.m_optionPage->autoBackListOn();
 }
 
 bool StationPlaybackLinks::hideWindows() const
 {
-    return m_station.m_optionPage->chkHideFormAll->isChecked();
+    return m_station.m_optionPage->hideWindowsOn();
 }
 
 bool StationPlaybackLinks::dayStopped() const
@@ -188,7 +187,7 @@ QPixmap StationPlaybackLinks::picture() const
 
 bool StationPlaybackLinks::captionOn() const
 {
-    return m_station.m_optionPage->chkScrollOpen->isChecked();
+    return m_station.m_optionPage->captionsOn();
 }
 
 QString StationPlaybackLinks::captionText() const

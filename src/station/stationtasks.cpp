@@ -23,7 +23,6 @@
 #include "tasks/taskpreviewlists.h"
 #include "tasks/timeofday.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,11 +364,7 @@ bool StationTasks::listColour() const
 DayGateSettings StationTasks::dayGateSettings() const
 {
     DayGateSettings settings;
-    const QCheckBox *weekdays[] = {m_options.chkMonday,   m_options.ChkTuesday, m_options.ChkWednesday,
-                                   m_options.ChkThursday, m_options.ChkFriday,  m_options.ChkSaturday,
-                                   m_options.chkSund};
-    for (int day = 0; day < 7; ++day)
-        settings.noPlayWeekdays[day] = weekdays[day]->isChecked();
+    settings.noPlayWeekdays = m_options.noPlayWeekdays();
     settings.noPlayDates = m_noPlayDates->dates();
     settings.period = workingPeriod();
     settings.pictureShow = pictureShowOn();

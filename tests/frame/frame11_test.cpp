@@ -1,6 +1,7 @@
 #include "frame/frame11.h"
 
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "platform/programfolder.h"
 #include "platform/textcodec.h"
 #include "store/class1.h"
@@ -36,12 +37,17 @@ struct Console {
         folder.writeBytes(MessageLog::fileName(), bytes);
         log.load();
         panel = new Frame11(log, &page);
-        panel->chkLogTips->move(8, 440);
+        widgetNamed<QCheckBox>(page, "chkLogTips")->move(8, 440);
         page.resize(400, 500);
         page.show();
     }
 
-    QString boxText() const { return panel->txtInformation->toPlainText(); }
+    QString boxText() const { return part<QPlainTextEdit>("txtInformation")->toPlainText(); }
+    template<typename T>
+    T *part(const char *name) const
+    {
+        return widgetNamed<T>(*panel, name);
+    }
 
     MessageLog log;
     QWidget page;
@@ -77,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(console.panel->title(), QStringLiteral("消息"));
         QCOMPARE(console.panel->size(), QSize(329, 97));
         QCOMPARE(console.boxText(), threeLines.join(QLatin1Char('\n')));
-        QVERIFY(console.panel->txtInformation->isReadOnly());
+        QVERIFY(console.part<QPlainTextEdit>("txtInformation")->isReadOnly());
     }
 
     void messageShowsPanelOnlyWhileOptionIsTicked_data()
@@ -92,12 +98,12 @@ private Q_SLOTS:
         QFETCH(bool, ticked);
         TempProgramFolder folder;
         Console console(folder);
-        console.panel->chkLogTips->setChecked(ticked);
+        widgetNamed<QCheckBox>(console.page, "chkLogTips")->setChecked(ticked);
 
         console.log.addMessage(QStringLiteral("[2026-05-04 08:00:00]消息"));
 
         QCOMPARE(console.panel->isVisible(), ticked);
-        QCOMPARE(console.panel->lbl_LOGScount->text(), QStringLiteral("4条"));
+        QCOMPARE(console.part<QLabel>("lbl_LOGScount")->text(), QStringLiteral("4条"));
         QCOMPARE(console.boxText(),
                  (threeLines + QStringList{QStringLiteral("[2026-05-04 08:00:00]消息")}).join(QLatin1Char('\n')));
         QVERIFY(!folder.exists(QStringLiteral("【CONTROL】.ini")));
@@ -107,7 +113,7 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         Console console(folder);
-        QTextDocument *document = console.panel->txtInformation->document();
+        QTextDocument *document = console.part<QPlainTextEdit>("txtInformation")->document();
         document->firstBlock().setUserState(7);
 
         console.log.addMessage(QStringLiteral("four"));
@@ -115,7 +121,8 @@ private Q_SLOTS:
 
         QCOMPARE(document->firstBlock().userState(), 7);
         QCOMPARE(document->blockCount(), 5);
-        QCOMPARE(console.panel->txtInformation->textCursor().position(), document->characterCount() - 1);
+        QCOMPARE(console.part<QPlainTextEdit>("txtInformation")->textCursor().position(),
+                 document->characterCount() - 1);
     }
 
     void firstMessageIntoEmptyBoxIsItsFirstLine()
@@ -132,10 +139,10 @@ private Q_SLOTS:
         Console console(folder);
         console.log.addMessage(QStringLiteral("four"));
 
-        QTest::mouseClick(console.panel->cmdTipsClear, Qt::LeftButton);
+        QTest::mouseClick(console.part<QPushButton>("cmdTipsClear"), Qt::LeftButton);
 
         QCOMPARE(console.boxText(), QString());
-        QCOMPARE(console.panel->lbl_LOGScount->text(), QString());
+        QCOMPARE(console.part<QLabel>("lbl_LOGScount")->text(), QString());
         QCOMPARE(folder.readBytes(MessageLog::fileName()).size(), 0);
         console.log.addMessage(QStringLiteral("new"));
         QCOMPARE(console.boxText(), QStringLiteral("new"));
@@ -146,10 +153,10 @@ private Q_SLOTS:
         TempProgramFolder folder;
         Console console(folder);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(console.panel->chkLogTips, &enter);
+        QCoreApplication::sendEvent(widgetNamed<QCheckBox>(console.page, "chkLogTips"), &enter);
         QVERIFY(console.panel->isVisible());
 
-        QTest::mouseClick(console.panel->cmdTipsHide, Qt::LeftButton);
+        QTest::mouseClick(console.part<QPushButton>("cmdTipsHide"), Qt::LeftButton);
         QVERIFY(!console.panel->isVisible());
     }
 
@@ -157,7 +164,7 @@ private Q_SLOTS:
     {
         TempProgramFolder folder;
         Console console(folder);
-        QCheckBox *box = console.panel->chkLogTips;
+        QCheckBox *box = widgetNamed<QCheckBox>(console.page, "chkLogTips");
 
         QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(storedLogTips(), QStringLiteral("1"));
@@ -180,7 +187,7 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
 
-        QTest::mouseClick(console.panel->cmdOpenTXT, Qt::LeftButton);
+        QTest::mouseClick(console.part<QPushButton>("cmdOpenTXT"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(console.log.filePath())});

@@ -115,7 +115,7 @@ private Q_SLOTS:
         auto *option = m_page->findChild<QCheckBox *>(name);
         QVERIFY(option);
         OptionPage::setValue(option, SettingsRules::Unticked);
-        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
+        OptionPage::setValue(control("chkPic"), SettingsRules::Unticked);
         m_effects->calls.clear();
 
         option->click();
@@ -131,118 +131,118 @@ private Q_SLOTS:
     void spaceBarChangeIsWrittenLikeAClick()
     {
         m_page->show();
-        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
-        m_page->chkPic->setFocus();
-        QTest::keyClick(m_page->chkPic, Qt::Key_Space);
-        QVERIFY(m_page->chkPic->isChecked());
+        OptionPage::setValue(control("chkPic"), SettingsRules::Unticked);
+        control("chkPic")->setFocus();
+        QTest::keyClick(control("chkPic"), Qt::Key_Space);
+        QVERIFY(control("chkPic")->isChecked());
         QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
         QVERIFY(m_effects->calls.contains(QStringLiteral("showPictureShow")));
     }
 
     void settingABoxInCodeRunsNoHandler()
     {
-        m_page->chkTTS->setChecked(false);
-        m_page->chkPic->setChecked(false);
-        m_page->chkWorkTime->setChecked(true);
+        control("chkTTS")->setChecked(false);
+        control("chkPic")->setChecked(false);
+        control("chkWorkTime")->setChecked(true);
         QVERIFY(!m_folder->exists(ControlIni::FileName));
         QVERIFY(m_effects->calls.isEmpty());
     }
 
     void hideFormAndStartDelayWriteOnEveryChange()
     {
-        m_page->chkHideFormAll->setChecked(true);
+        control("chkHideFormAll")->setChecked(true);
         QCOMPARE(box(ControlIni::HideForm), QStringLiteral("1"));
-        m_page->cboDelayRun->setCurrentText(QStringLiteral("20"));
+        control<QComboBox>("cboDelayRun")->setCurrentText(QStringLiteral("20"));
         QCOMPARE(stored(ControlIni::FileName, ControlIni::StartDelaySection, ControlIni::StartDelay),
                  QStringLiteral("20"));
     }
 
     void autoRunBoxShowsWhatIsReallyStored()
     {
-        m_page->chkAutoRun->setChecked(false);
-        m_page->chkAutoRun->click();
-        QVERIFY(m_page->chkAutoRun->isChecked());
+        control("chkAutoRun")->setChecked(false);
+        control("chkAutoRun")->click();
+        QVERIFY(control("chkAutoRun")->isChecked());
         QCOMPARE(m_effects->autoRunValue, m_effects->programPath);
-        m_page->chkAutoRun->click();
-        QVERIFY(!m_page->chkAutoRun->isChecked());
+        control("chkAutoRun")->click();
+        QVERIFY(!control("chkAutoRun")->isChecked());
         QVERIFY(m_effects->autoRunValue.isEmpty());
 
         // A refused write: the box goes back to unticked.
         m_effects->refuseAutoRun = true;
-        m_page->chkAutoRun->click();
-        QVERIFY(!m_page->chkAutoRun->isChecked());
+        control("chkAutoRun")->click();
+        QVERIFY(!control("chkAutoRun")->isChecked());
         QCOMPARE(m_effects->calls, (QStringList{QStringLiteral("autoRunSet(true)"), QStringLiteral("autoRunSet(false)"),
                                                 QStringLiteral("autoRunSet(true)")}));
     }
 
     void startDelayOffersOneToSixtyWithNothingChosen()
     {
-        QCOMPARE(m_page->cboDelayRun->count(), 60);
-        QCOMPARE(m_page->cboDelayRun->itemText(0), QStringLiteral("1"));
-        QCOMPARE(m_page->cboDelayRun->itemText(59), QStringLiteral("60"));
-        QCOMPARE(m_page->cboDelayRun->currentIndex(), -1);
-        QVERIFY(!m_page->cboDelayRun->isEditable());
+        QCOMPARE(control<QComboBox>("cboDelayRun")->count(), 60);
+        QCOMPARE(control<QComboBox>("cboDelayRun")->itemText(0), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>("cboDelayRun")->itemText(59), QStringLiteral("60"));
+        QCOMPARE(control<QComboBox>("cboDelayRun")->currentIndex(), -1);
+        QVERIFY(!control<QComboBox>("cboDelayRun")->isEditable());
     }
 
     void greyBoxClickedBecomesTickedThenUnticked()
     {
-        OptionPage::setValue(m_page->chkAlarmTell, SettingsRules::Grey);
-        QCOMPARE(OptionPage::value(m_page->chkAlarmTell), SettingsRules::Grey);
-        m_page->chkAlarmTell->click();
+        OptionPage::setValue(control("chkAlarmTell"), SettingsRules::Grey);
+        QCOMPARE(OptionPage::value(control("chkAlarmTell")), SettingsRules::Grey);
+        control("chkAlarmTell")->click();
         QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("1"));
-        m_page->chkAlarmTell->click();
+        control("chkAlarmTell")->click();
         QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("0"));
-        m_page->chkAlarmTell->click();
+        control("chkAlarmTell")->click();
         QCOMPARE(box(ControlIni::AlarmTell), QStringLiteral("1"));
     }
 
     void speechAndScreenSaverWriteTheirKeyLast()
     {
-        OptionPage::setValue(m_page->chkTTS, SettingsRules::Unticked);
-        m_page->chkTTS->click();
+        OptionPage::setValue(control("chkTTS"), SettingsRules::Unticked);
+        control("chkTTS")->click();
         // The key is written after the button colour, the last effect.
         QCOMPARE(m_effects->calls.last(), QStringLiteral("resetFunctionButtonColor(TTS)"));
         QCOMPARE(box(ControlIni::Speech), QStringLiteral("1"));
 
-        OptionPage::setValue(m_page->chkPingBao, SettingsRules::Unticked);
-        OptionPage::setValue(m_page->chkPic, SettingsRules::Unticked);
-        m_page->chkPingBao->click();
+        OptionPage::setValue(control("chkPingBao"), SettingsRules::Unticked);
+        OptionPage::setValue(control("chkPic"), SettingsRules::Unticked);
+        control("chkPingBao")->click();
         QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("选择该功能同时会选择广告播放")});
-        QVERIFY(m_page->chkPic->isChecked());
+        QVERIFY(control("chkPic")->isChecked());
         QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
         QCOMPARE(box(ControlIni::ScreenSaver), QStringLiteral("1"));
 
-        m_page->chkPingBao->click();
+        control("chkPingBao")->click();
         QCOMPARE(box(ControlIni::ScreenSaver), QStringLiteral("0"));
-        QVERIFY(m_page->chkPic->isChecked());
+        QVERIFY(control("chkPic")->isChecked());
         QCOMPARE(box(ControlIni::ShowPictures), QStringLiteral("1"));
     }
 
     void shutdownBoxWritesTimeOnlyWhenTicked()
     {
-        m_page->DTPCloseTime->setTime(QTime(22, 30, 57));
-        QCOMPARE(m_page->DTPCloseTime->time(), QTime(22, 30, 57)); // seconds kept behind "HH:mm"
-        m_page->chkCloseComputer->click();
+        control<QTimeEdit>("DTPCloseTime")->setTime(QTime(22, 30, 57));
+        QCOMPARE(control<QTimeEdit>("DTPCloseTime")->time(), QTime(22, 30, 57)); // seconds kept behind "HH:mm"
+        control("chkCloseComputer")->click();
         QCOMPARE(box(ControlIni::CloseComputer), QStringLiteral("1"));
         QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
                  QStringLiteral("22:30:57"));
-        QVERIFY(!m_page->DTPCloseTime->isEnabled());
+        QVERIFY(!control<QTimeEdit>("DTPCloseTime")->isEnabled());
 
-        m_page->DTPCloseTime->setTime(QTime(6, 0));
-        m_page->chkCloseComputer->click();
+        control<QTimeEdit>("DTPCloseTime")->setTime(QTime(6, 0));
+        control("chkCloseComputer")->click();
         QCOMPARE(box(ControlIni::CloseComputer), QStringLiteral("0"));
         QCOMPARE(stored(OptionKeys::TimerFile, OptionKeys::ShutdownSection, OptionKeys::ShutdownTime),
                  QStringLiteral("22:30:57"));
-        QVERIFY(m_page->DTPCloseTime->isEnabled());
+        QVERIFY(control<QTimeEdit>("DTPCloseTime")->isEnabled());
     }
 
     void weekdayMarksResetRunUntilApplied()
     {
         QVERIFY(!m_page->resetRunMarked());
-        m_page->ChkSaturday->click();
+        control("ChkSaturday")->click();
         QVERIFY(m_page->resetRunMarked());
         QVERIFY(!m_effects->calls.contains(QStringLiteral("noPlayTime")));
-        m_page->cmdResetRun->click();
+        control<QPushButton>("cmdResetRun")->click();
         QVERIFY(!m_page->resetRunMarked());
         QCOMPARE(m_effects->calls, QStringList{QStringLiteral("noPlayTime")});
     }
@@ -258,37 +258,37 @@ private Q_SLOTS:
     {
         QFETCH(QTime, start);
         QFETCH(QTime, end);
-        m_page->DTPicStartTime->setTime(start);
-        m_page->DTPicEndTime->setTime(end);
+        control<QTimeEdit>("DTPicStartTime")->setTime(start);
+        control<QTimeEdit>("DTPicEndTime")->setTime(end);
         m_page->effectColor();
-        m_page->chkWorkTime->click();
+        control("chkWorkTime")->click();
         using namespace ControlIni;
         using namespace OptionKeys;
         QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
         QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodStart), SettingsRules::timeText(start));
         QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodEnd), SettingsRules::timeText(end));
-        QVERIFY(!m_page->DTPicStartTime->isEnabled());
-        QVERIFY(!m_page->DTPicEndTime->isEnabled());
-        QVERIFY(m_page->chkAlarmTell->isEnabled());
+        QVERIFY(!control<QTimeEdit>("DTPicStartTime")->isEnabled());
+        QVERIFY(!control<QTimeEdit>("DTPicEndTime")->isEnabled());
+        QVERIFY(control("chkAlarmTell")->isEnabled());
         QVERIFY(!m_page->resetRunMarked());
 
-        m_page->chkWorkTime->click();
+        control("chkWorkTime")->click();
         QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("0"));
-        QVERIFY(m_page->DTPicStartTime->isEnabled());
-        QVERIFY(!m_page->chkAlarmTell->isEnabled());
+        QVERIFY(control<QTimeEdit>("DTPicStartTime")->isEnabled());
+        QVERIFY(!control("chkAlarmTell")->isEnabled());
     }
 
     void workingPeriodRefusedKeepsStoredValuesAndBox()
     {
-        m_page->chkWorkTime->click(); // 08:00 to 23:59 stored, box ticked
-        m_page->DTPicStartTime->setEnabled(true);
-        m_page->DTPicStartTime->setTime(QTime(9, 0));
-        m_page->DTPicEndTime->setTime(QTime(8, 0));
+        control("chkWorkTime")->click(); // 08:00 to 23:59 stored, box ticked
+        control<QTimeEdit>("DTPicStartTime")->setEnabled(true);
+        control<QTimeEdit>("DTPicStartTime")->setTime(QTime(9, 0));
+        control<QTimeEdit>("DTPicEndTime")->setTime(QTime(8, 0));
         m_effects->calls.clear();
 
-        m_page->chkWorkTime->click();
+        control("chkWorkTime")->click();
         QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("结束时间不能小于开始时间")});
-        QVERIFY(m_page->chkWorkTime->isChecked());
+        QVERIFY(control("chkWorkTime")->isChecked());
         using namespace ControlIni;
         using namespace OptionKeys;
         QCOMPARE(stored(FileName, WorkingPeriodSection, WorkingPeriodOn), QStringLiteral("1"));
@@ -303,7 +303,7 @@ private Q_SLOTS:
         ini.SpecifyIni(programFile(ControlIni::FileName));
         ini.WriteString(ControlIni::ClockFontSection, QStringLiteral("Name"), QStringLiteral("Noto Sans"));
         ini.WriteString(ControlIni::ClockFontSection, QStringLiteral("Size"), QStringLiteral("20"));
-        m_page->chkTimeShow->click();
+        control("chkTimeShow")->click();
         QCOMPARE(m_effects->lastFont.name, std::optional(QStringLiteral("Noto Sans")));
         QCOMPARE(m_effects->lastFont.pointSize, std::optional(20.0));
         QVERIFY(!m_effects->lastFont.bold);
@@ -313,26 +313,29 @@ private Q_SLOTS:
     {
         // A directory where the settings file should be makes every write fail.
         QVERIFY(QDir(m_folder->path()).mkdir(ControlIni::FileName));
-        m_page->chkAlarmTell->click();
+        control("chkAlarmTell")->click();
         QCOMPARE(m_effects->messages.size(), 1);
         QVERIFY(m_effects->messages.first().contains(QStringLiteral("AlarmTell")));
     }
 
     void controlsCarryCaptionsTooltipsAndDesignStates()
     {
-        QCOMPARE(m_page->chkPic->text(), QStringLiteral("媒体广告"));
-        QCOMPARE(m_page->chkWorkTime->toolTip(), QStringLiteral("不勾选则默认为全天播放，勾选则按时间段播放"));
-        QCOMPARE(m_page->chkSund->toolTip(), QStringLiteral("星期日不播放"));
-        QVERIFY(m_page->chkListColor->toolTip().isEmpty());
-        const QList<QCheckBox *> tickedAtDesign{m_page->chkPic,     m_page->chkScrollOpen,  m_page->chkTTS,
-                                                m_page->chkPingBao, m_page->chkLowPathName, m_page->chkAutoRun};
+        QCOMPARE(control("chkPic")->text(), QStringLiteral("媒体广告"));
+        QCOMPARE(control("chkWorkTime")->toolTip(), QStringLiteral("不勾选则默认为全天播放，勾选则按时间段播放"));
+        QCOMPARE(control("chkSund")->toolTip(), QStringLiteral("星期日不播放"));
+        QVERIFY(control("chkListColor")->toolTip().isEmpty());
+        const QList<QCheckBox *> tickedAtDesign{control("chkPic"),         control("chkScrollOpen"),
+                                                control("chkTTS"),         control("chkPingBao"),
+                                                control("chkLowPathName"), control("chkAutoRun")};
         for (QCheckBox *b : m_page->findChildren<QCheckBox *>())
             QCOMPARE(b->isChecked(), tickedAtDesign.contains(b));
-        QCOMPARE(m_page->DTPicStartTime->time(), QTime(8, 0));
-        QCOMPARE(m_page->DTPicEndTime->time(), QTime(23, 59));
-        QCOMPARE(m_page->DTPCloseTime->time(), QTime(23, 59, 57));
-        QCOMPARE(m_page->DTPicStartTime->displayFormat(), QStringLiteral("HH:mm"));
-        QVERIFY(!m_page->chkLogTips);
+        QCOMPARE(control<QTimeEdit>("DTPicStartTime")->time(), QTime(8, 0));
+        QCOMPARE(control<QTimeEdit>("DTPicEndTime")->time(), QTime(23, 59));
+        QCOMPARE(control<QTimeEdit>("DTPCloseTime")->time(), QTime(23, 59, 57));
+        QCOMPARE(control<QTimeEdit>("DTPicStartTime")->displayFormat(), QStringLiteral("HH:mm"));
+        // 消息提醒 lies with the message panel: nothing to load until it is placed.
+        m_page->loadBox(ControlIni::LogTips, SettingsRules::Ticked);
+        QVERIFY(!m_page->boxTicked(ControlIni::LogTips));
     }
 
     // Each reading follows its own box and no other.
@@ -376,18 +379,25 @@ private Q_SLOTS:
         widgetNamed<QCheckBox>(*m_page, weekdays[6])->setChecked(true);
         QCOMPARE(m_page->noPlayWeekdays(), (std::array<bool, 7>{false, false, true, false, false, false, true}));
 
-        m_page->DTPicStartTime->setTime(QTime(7, 30));
-        m_page->DTPCloseTime->setTime(QTime(22, 15));
-        m_page->cboDelayRun->setCurrentText(QStringLiteral("12"));
+        control<QTimeEdit>("DTPicStartTime")->setTime(QTime(7, 30));
+        control<QTimeEdit>("DTPCloseTime")->setTime(QTime(22, 15));
+        control<QComboBox>("cboDelayRun")->setCurrentText(QStringLiteral("12"));
         QCOMPARE(m_page->workStart(), QTime(7, 30));
         QCOMPARE(m_page->workEnd(), QTime(23, 59));
         QCOMPARE(m_page->closeTime(), QTime(22, 15));
         QCOMPARE(m_page->startDelaySeconds(), 12);
         m_page->setCaptionsValue(SettingsRules::Grey);
-        QCOMPARE(m_page->chkScrollOpen->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control("chkScrollOpen")->checkState(), Qt::PartiallyChecked);
     }
 
 private:
+    // The page's control of that name, as the operator finds it.
+    template<typename T = QCheckBox>
+    T *control(const char *name) const
+    {
+        return widgetNamed<T>(*m_page, name);
+    }
+
     std::unique_ptr<TempProgramFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingOptionEffects> m_effects;

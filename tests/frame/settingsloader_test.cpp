@@ -1,13 +1,16 @@
 #include "fakes/fakeclock.h"
 #include "fakes/recordingoptioneffects.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "common/controlini.h"
+#include "frame/frame11.h"
 #include "frame/optionkeys.h"
 #include "frame/optionpage.h"
 #include "frame/settingsloader.h"
 #include "frame/settingsrules.h"
 #include "platform/programfolder.h"
 #include "store/class1.h"
+#include "store/messagelog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,12 +63,12 @@ private Q_SLOTS:
 
         for (QCheckBox *box : m_page->findChildren<QCheckBox *>())
             QVERIFY2(box->checkState() == Qt::Unchecked, qPrintable(box->objectName()));
-        QCOMPARE(m_page->cboDelayRun->currentText(), QStringLiteral("5"));
-        QCOMPARE(m_page->DTPicStartTime->time(), QTime(8, 0));
-        QCOMPARE(m_page->DTPicEndTime->time(), QTime(23, 59));
-        QCOMPARE(m_page->DTPCloseTime->time(), QTime(23, 58, 50));
-        QVERIFY(m_page->DTPicStartTime->isEnabled());
-        QVERIFY(!m_page->chkAlarmTell->isEnabled());
+        QCOMPARE(control<QComboBox>("cboDelayRun")->currentText(), QStringLiteral("5"));
+        QCOMPARE(control<QTimeEdit>("DTPicStartTime")->time(), QTime(8, 0));
+        QCOMPARE(control<QTimeEdit>("DTPicEndTime")->time(), QTime(23, 59));
+        QCOMPARE(control<QTimeEdit>("DTPCloseTime")->time(), QTime(23, 58, 50));
+        QVERIFY(control<QTimeEdit>("DTPicStartTime")->isEnabled());
+        QVERIFY(!control("chkAlarmTell")->isEnabled());
         QCOMPARE(m_page->txtLogoTop->text(), QStringLiteral("0"));
 
         QCOMPARE(m_speech->timeCount, QStringLiteral("300"));
@@ -108,7 +111,7 @@ private Q_SLOTS:
         QFETCH(int, state);
         store(Boxes, ShowPictures, text);
         load();
-        QCOMPARE(OptionPage::value(m_page->chkPic), state);
+        QCOMPARE(OptionPage::value(control("chkPic")), state);
         QCOMPARE(stored(Boxes, ShowPictures), text.trimmed()); // never written back
     }
 
@@ -144,7 +147,7 @@ private Q_SLOTS:
         if (!text.isNull())
             store(StartDelaySection, StartDelay, text);
         load();
-        QCOMPARE(m_page->cboDelayRun->currentText(), shown);
+        QCOMPARE(control<QComboBox>("cboDelayRun")->currentText(), shown);
         QCOMPARE(stored(StartDelaySection, StartDelay), shown);
         const QStringList expected{QStringLiteral("[2026-05-04 07:15:00]启动延时为45秒，请稍等...")};
         QCOMPARE(m_effects->messages, logged ? expected : QStringList());
@@ -154,7 +157,7 @@ private Q_SLOTS:
     {
         store(Boxes, HideForm, QStringLiteral("1.0"));
         load();
-        QVERIFY(m_page->chkHideFormAll->isChecked());
+        QVERIFY(control("chkHideFormAll")->isChecked());
         QCOMPARE(stored(Boxes, HideForm), QStringLiteral("1"));
 
         cleanup();
@@ -162,7 +165,7 @@ private Q_SLOTS:
         store(Boxes, HideForm, QStringLiteral("0"));
         const QByteArray before = m_folder->readBytes(FileName);
         load();
-        QVERIFY(!m_page->chkHideFormAll->isChecked());
+        QVERIFY(!control("chkHideFormAll")->isChecked());
         QCOMPARE(m_folder->readBytes(FileName), before + "[AppRunDelayl]\r\nAppRunDelayVal=5\r\n");
     }
 
@@ -179,10 +182,10 @@ private Q_SLOTS:
         QString seenAtLoad;
         m_speech->onLoad = [&] {
             seenAtLoad = QStringLiteral("%1 %2 %3 %4")
-                             .arg(m_page->cboDelayRun->currentText())
-                             .arg(OptionPage::value(m_page->chkWorkTime))
-                             .arg(m_page->DTPicEndTime->time().toString(QStringLiteral("HH:mm:ss")))
-                             .arg(OptionPage::value(m_page->chkTTS));
+                             .arg(control<QComboBox>("cboDelayRun")->currentText())
+                             .arg(OptionPage::value(control("chkWorkTime")))
+                             .arg(control<QTimeEdit>("DTPicEndTime")->time().toString(QStringLiteral("HH:mm:ss")))
+                             .arg(OptionPage::value(control("chkTTS")));
         };
         m_speech->loadState.setLoading(false);
         load();
@@ -256,7 +259,7 @@ private Q_SLOTS:
         if (!text.isNull())
             store(ShutdownSection, ShutdownTime, text, TimerFile);
         load();
-        QCOMPARE(m_page->DTPCloseTime->time(), shown);
+        QCOMPARE(control<QTimeEdit>("DTPCloseTime")->time(), shown);
     }
 
     void autoStartEntry_data()
@@ -278,7 +281,7 @@ private Q_SLOTS:
         FakeClock clock;
         m_effects->autoRunValue = entry;
         load();
-        QCOMPARE(m_page->chkAutoRun->isChecked(), ticked);
+        QCOMPARE(control("chkAutoRun")->isChecked(), ticked);
         QCOMPARE(m_effects->messages, log);
     }
 
@@ -297,15 +300,15 @@ private Q_SLOTS:
         store(ClockFontSection, QStringLiteral("Name"), QStringLiteral("Noto Sans"));
         load();
 
-        QCOMPARE(m_page->DTPicStartTime->time(), QTime(7, 30));
-        QCOMPARE(m_page->DTPicEndTime->time(), QTime(23, 59));
-        QVERIFY(!m_page->DTPicStartTime->isEnabled());
-        QVERIFY(!m_page->DTPicEndTime->isEnabled());
-        QVERIFY(m_page->chkAlarmTell->isEnabled());
+        QCOMPARE(control<QTimeEdit>("DTPicStartTime")->time(), QTime(7, 30));
+        QCOMPARE(control<QTimeEdit>("DTPicEndTime")->time(), QTime(23, 59));
+        QVERIFY(!control<QTimeEdit>("DTPicStartTime")->isEnabled());
+        QVERIFY(!control<QTimeEdit>("DTPicEndTime")->isEnabled());
+        QVERIFY(control("chkAlarmTell")->isEnabled());
         QVERIFY(!m_page->txtLogoTop->isEnabled());
         QCOMPARE(m_page->txtLogoTop->text(), QStringLiteral("12"));
         QCOMPARE(m_page->txtLogoLeft->text(), QStringLiteral("40.5"));
-        QVERIFY(!m_page->DTPCloseTime->isEnabled());
+        QVERIFY(!control<QTimeEdit>("DTPCloseTime")->isEnabled());
         QVERIFY(m_effects->calls.contains(QStringLiteral("moveOverlayLogo(12,40)")));
         QVERIFY(m_effects->calls.contains(QStringLiteral("setOverlayLogoVisible(true)")));
         QVERIFY(m_effects->calls.contains(QStringLiteral("setOverlayClockVisible(true)")));
@@ -319,11 +322,13 @@ private Q_SLOTS:
 
     void placedLogTipsBoxIsLoaded()
     {
-        auto *logTips = new QCheckBox(QStringLiteral("消息提醒"));
-        m_page->placeLogTips(logTips);
+        MessageLog log;
+        QWidget optionTab;
+        Frame11 messagePanel(log, &optionTab);
+        m_page->placeLogTips(messagePanel);
         store(Boxes, LogTips, QStringLiteral("1"));
         load();
-        QVERIFY(logTips->isChecked());
+        QVERIFY(widgetNamed<QCheckBox>(optionTab, "chkLogTips")->isChecked());
     }
 
     void weekdaysAreLoaded()
@@ -331,13 +336,20 @@ private Q_SLOTS:
         store(Boxes, Sunday, QStringLiteral("1"));
         store(Boxes, Wednesday, QStringLiteral("1"));
         load();
-        QVERIFY(m_page->chkSund->isChecked());
-        QVERIFY(m_page->ChkWednesday->isChecked());
-        QVERIFY(!m_page->chkMonday->isChecked());
+        QVERIFY(control("chkSund")->isChecked());
+        QVERIFY(control("ChkWednesday")->isChecked());
+        QVERIFY(!control("chkMonday")->isChecked());
         QVERIFY(!m_page->resetRunMarked());
     }
 
 private:
+    // The page's control of that name, as the operator finds it.
+    template<typename T = QCheckBox>
+    T *control(const char *name) const
+    {
+        return widgetNamed<T>(*m_page, name);
+    }
+
     void load()
     {
         SettingsLoader(*m_page, *m_effects, *m_speech, *m_playWindow, m_speech->loadState).getSelectControl();

@@ -4,6 +4,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "frame/frame11.h"
 #include "frame/mainform1.h"
 #include "platform/singleinstance.h"
@@ -203,7 +204,9 @@ private Q_SLOTS:
         QCOMPARE(panel->parentWidget(), form.messagePanelPlace);
         QCOMPARE(panel->geometry(), QRect(8, 336, 329, 97));
 
-        const QList<QWidget *> parts{panel->txtInformation, panel->cmdOpenTXT, panel->cmdTipsClear, panel->cmdTipsHide};
+        const QList<QWidget *> parts{
+            widgetNamed<QWidget>(*panel, "txtInformation"), widgetNamed<QWidget>(*panel, "cmdOpenTXT"),
+            widgetNamed<QWidget>(*panel, "cmdTipsClear"), widgetNamed<QWidget>(*panel, "cmdTipsHide")};
         for (QWidget *part : parts) {
             QVERIFY2(part->isVisible() && part->width() > 0 && part->height() > 0, qPrintable(describe(part, panel)));
             QVERIFY2(panel->rect().contains(part->geometry()), qPrintable(describe(part, panel)));
@@ -218,7 +221,7 @@ private Q_SLOTS:
                 QVERIFY2(!r.intersects(panel->geometry()), qPrintable(describe(control, &form)));
             }
 
-        QTest::mouseClick(panel->cmdTipsHide, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(*panel, "cmdTipsHide"), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
         QCOMPARE(form.size(), QSize(1024, 667));
     }

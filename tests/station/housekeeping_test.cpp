@@ -1,3 +1,4 @@
+#include "common/controlini.h"
 #include "common/musiclevel.h"
 #include "common/songssincespeech.h"
 #include "fakes/dailytask.h"
@@ -12,6 +13,7 @@
 #include "fakes/widgetlookup.h"
 #include "frame/mainform1.h"
 #include "frame/optionpage.h"
+#include "frame/settingsrules.h"
 #include "platform/secondtimer.h"
 #include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace {
@@ -99,10 +100,9 @@ struct Console {
 
     void announcementsOn()
     {
-        options->chkAlarmTell->setChecked(true);
-        options->chkWorkTime->setChecked(true);
-        options->DTPicStartTime->setTime(QTime(8, 0));
-        options->DTPicEndTime->setTime(QTime(22, 0));
+        options->loadBox(ControlIni::AlarmTell, SettingsRules::Ticked);
+        options->loadBox(ControlIni::WorkingPeriodOn, SettingsRules::Ticked);
+        options->loadWorkingPeriod(QTime(8, 0), QTime(22, 0));
         links.clockRunning = true;
     }
 
@@ -147,8 +147,8 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(QStringList, calls);
         Console c;
-        c.options->chkCloseComputer->setChecked(true);
-        c.options->DTPCloseTime->setTime(QTime(23, 58, 50));
+        c.options->loadBox(ControlIni::CloseComputer, SettingsRules::Ticked);
+        c.options->loadShutdownTime(QTime(23, 58, 50));
         c.boxes.answerYesNo(answer);
         c.tickAt(at(4, 23, 58, 49, 400));
         QVERIFY(c.shutdown.calls.isEmpty());
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void noShutdownWhenTheOptionIsOff()
     {
         Console c;
-        c.options->DTPCloseTime->setTime(QTime(23, 58, 50));
+        c.options->loadShutdownTime(QTime(23, 58, 50));
         c.tickAt(at(4, 23, 58, 50, 300));
         QVERIFY(c.shutdown.calls.isEmpty());
         QVERIFY(c.boxes.asked.isEmpty());
@@ -238,9 +238,8 @@ private Q_SLOTS:
     void footLabelsCopyTheStatusPanelsAndTheOverlayClockRuns()
     {
         Console c;
-        c.options->chkWorkTime->setChecked(true);
-        c.options->DTPicStartTime->setTime(QTime(8, 0));
-        c.options->DTPicEndTime->setTime(QTime(22, 0));
+        c.options->loadBox(ControlIni::WorkingPeriodOn, SettingsRules::Ticked);
+        c.options->loadWorkingPeriod(QTime(8, 0), QTime(22, 0));
         c.links.today =
             todayOf({dailyTask("早操", "09:00:00", "09:30:00"), dailyTask(" 午间新闻 ", "14:00:00", "14:30:00"),
                      dailyTask("放学", "16:00:00", "16:30:00")});
@@ -316,8 +315,8 @@ private Q_SLOTS:
     void aShutdownSecondPassedInAClockJumpIsLogged()
     {
         Console c;
-        c.options->chkCloseComputer->setChecked(true);
-        c.options->DTPCloseTime->setTime(QTime(11, 30, 0));
+        c.options->loadBox(ControlIni::CloseComputer, SettingsRules::Ticked);
+        c.options->loadShutdownTime(QTime(11, 30, 0));
         c.tickAt(at(4, 8, 0, 0));
         c.tickAt(at(4, 12, 0, 0));
         QVERIFY(c.shutdown.calls.isEmpty());
@@ -333,7 +332,7 @@ private Q_SLOTS:
         Console c;
         PlayListPanel &list = c.playback.playList();
         widgetNamed<QListWidget>(list, "ListManualPlayFile")->addItem(QStringLiteral("/m/早操.mp3"));
-        c.options->chkLowPathName->setChecked(true);
+        c.options->loadBox(ControlIni::FileNameShow, SettingsRules::Ticked);
         c.tickAt(at(4, 8, 0, 1));
         QVERIFY(!widgetNamed<QListWidget>(list, "ListLowPathName")->isHidden());
         QVERIFY(widgetNamed<QListWidget>(list, "ListManualPlayFile")->isHidden());
