@@ -25,6 +25,8 @@ namespace {
 class QuietLinks : public PlayListLinks {
 public:
     void showPlayListTab() override {}
+    QString titleText() const override { return {}; }
+    void setTitleText(const QString &) override {}
     void restartIdleWatcher() override {}
     void enterFullScreen() override {}
     QString currentTaskName() const override { return {}; }

@@ -202,7 +202,7 @@ QWidget *MainForm1::buildTopBar()
 QWidget *MainForm1::buildOptionPage()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("optionPage"));
+    page->setObjectName(QStringLiteral("messagePanelPlace"));
     messagePanelPlace = page;
     cmdHelpDoc->setObjectName(QStringLiteral("cmdHelpDoc"));
 

@@ -93,29 +93,6 @@ public:
     // Opens the program folder's "帮助说明.chm" with the desktop's viewer.
     static void showHtmlHelp(QWidget *owner);
 
-    // Widgets the station's other parts still reach directly; the methods
-    // above say what each is for.
-    QLabel *Label2 = nullptr;
-    QPushButton *cmdOpenAdvertising = nullptr;
-    QTabWidget *SSTab1 = nullptr; // 0 播放列表, 1 预览列表
-    QTabWidget *SSTab2 = nullptr; // 0 影音任务, 1 正在播放, 2 选项设置
-    std::array<QLabel *, 4> lbl_STB_tips{};
-    // The clocks (date, time) and the playing medium's name, position and duration.
-    std::array<QLabel *, 2> lblTimeNow{};
-    QLabel *lblMusicName = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-
-    // Empty places the other panels fill.
-    QWidget *playListPlace = nullptr;       // SSTab1 tab 0: the main play list and its transport
-    QWidget *previewListPlace = nullptr;    // SSTab1 tab 1: the task preview lists
-    QWidget *taskGridPlace = nullptr;       // SSTab2 tab 0: the task grid MSHFlexGrid1
-    QWidget *nowPlayingPlace = nullptr;     // SSTab2 tab 1: the preview mirror
-    QWidget *windowSettingsPlace = nullptr; // option page, right: the play window's settings
-    // The option page itself: the message panel Frame11 and chkLogTips lie
-    // on it at their own places, outside its layout.
-    QWidget *messagePanelPlace = nullptr;
-
 Q_SIGNALS:
     // One of the five window-state items of the tray menu, by its place (0 to 4).
     void windowStateCommand(int item);
@@ -155,6 +132,27 @@ private:
     QWidget *buildOptionPage();
     void buildTrayMenu();
     void Form_Resize();
+
+    QLabel *Label2 = nullptr; // the title line
+    QPushButton *cmdOpenAdvertising = nullptr;
+    QTabWidget *SSTab1 = nullptr; // 0 播放列表, 1 预览列表
+    QTabWidget *SSTab2 = nullptr; // 0 影音任务, 1 正在播放, 2 选项设置
+    std::array<QLabel *, 4> lbl_STB_tips{};
+    // The clocks (date, time) and the playing medium's name, position and duration.
+    std::array<QLabel *, 2> lblTimeNow{};
+    QLabel *lblMusicName = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+
+    // Empty places the other panels fill.
+    QWidget *playListPlace = nullptr;       // SSTab1 tab 0: the main play list and its transport
+    QWidget *previewListPlace = nullptr;    // SSTab1 tab 1: the task preview lists
+    QWidget *taskGridPlace = nullptr;       // SSTab2 tab 0: the task grid MSHFlexGrid1
+    QWidget *nowPlayingPlace = nullptr;     // SSTab2 tab 1: the preview mirror
+    QWidget *windowSettingsPlace = nullptr; // option page, right: the play window's settings
+    // The option page itself: the message panel Frame11 and chkLogTips lie
+    // on it at their own places, outside its layout.
+    QWidget *messagePanelPlace = nullptr;
 
     QToolButton *imgFrmMinHide = nullptr;
     QToolButton *imgExitFrmMain = nullptr;

@@ -9,7 +9,6 @@
 #include "store/class1.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QSlider>
 #include <QTimer>
 
@@ -36,9 +35,9 @@ MainVolume::MainVolume(MediaPlayer &player, MusicLevel &level, const PersonalVol
     connect(tmrToMin_M_vol, &QTimer::timeout, this, &MainVolume::tmrToMin_M_vol_Timer);
 }
 
-void MainVolume::placeSliderIn(QLayout &layout)
+void MainVolume::placeSlider(const std::function<void(QWidget *)> &place)
 {
-    layout.addWidget(Slider1);
+    place(Slider1);
 }
 
 int MainVolume::sliderVolume() const

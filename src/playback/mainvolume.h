@@ -2,10 +2,11 @@
 
 #include <QObject>
 
+#include <functional>
+
 class MediaPlayer;
 class MusicLevel;
 class PersonalVolumeSource;
-class QLayout;
 class QSlider;
 class QTimer;
 class QWidget;
@@ -22,8 +23,8 @@ public:
     // The player, the level and the 个性音量 box must outlive this object.
     MainVolume(MediaPlayer &player, MusicLevel &level, const PersonalVolumeSource &personalVolume, QWidget *parent);
 
-    // Puts the slider into the console's layout.
-    void placeSliderIn(QLayout &layout);
+    // Hands the slider to place, which puts it on the console.
+    void placeSlider(const std::function<void(QWidget *)> &place);
     int sliderVolume() const;
     // Moves the slider as code does: the player's volume is left alone.
     void setSliderVolume(int volume);

@@ -8,6 +8,9 @@ public:
     virtual ~PlayListLinks() = default;
     // Tab 0 of the console's tab control.
     virtual void showPlayListTab() = 0;
+    // The console's title line Label2 ("正在播放：...").
+    virtual QString titleText() const = 0;
+    virtual void setTitleText(const QString &text) = 0;
     // The idle watcher's 20-second count begins again.
     virtual void restartIdleWatcher() = 0;
     // The play window full screen.

@@ -234,13 +234,12 @@ void PlayListPanel::replaceEntries(const QStringList &entries)
 
 QString PlayListPanel::titleText() const
 {
-    return label2 ? label2->text() : QString();
+    return m_links.titleText();
 }
 
 void PlayListPanel::setTitleText(const QString &text)
 {
-    if (label2)
-        label2->setText(text);
+    m_links.setTitleText(text);
 }
 
 void PlayListPanel::showPlayListTab()
@@ -273,8 +272,7 @@ void PlayListPanel::CommandStopKey_Click()
     showPlayPicture();
     Timer1->stop();
     Q_EMIT seekLineReset();
-    if (label2)
-        label2->clear();
+    m_links.setTitleText({});
 }
 
 void PlayListPanel::CommandPlaykey_Click()
@@ -491,9 +489,9 @@ void PlayListPanel::ListLowPathName_DblClick()
     ListManualPlayFile_DblClick();
 }
 
-void PlayListPanel::placePreviewPageIn(QLayout &layout)
+void PlayListPanel::placePreviewPage(const std::function<void(QWidget *)> &place)
 {
-    layout.addWidget(previewPage);
+    place(previewPage);
 }
 
 void PlayListPanel::itemEnded(bool stream)

@@ -11,8 +11,6 @@
 class MediaPlayer;
 class PlayListLinks;
 class QCheckBox;
-class QLabel;
-class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -41,8 +39,7 @@ public:
     void appendEntries(const QStringList &entries);
     // The list becomes exactly entries.
     void replaceEntries(const QStringList &entries);
-    // The console's title line Label2 ("正在播放：..."), when the station gave it.
-    void setTitleLabel(QLabel *label) { label2 = label; }
+    // The console's title line Label2 ("正在播放：..."), through the links.
     QString titleText() const;
     void setTitleText(const QString &text);
 
@@ -74,8 +71,9 @@ public:
     // colours turned round; unticked, white with the standard selection.
     void main_playlist_color(bool chkListColor, QWidget *ListDateNoPlay = nullptr);
 
-    // The console's preview tab takes the preview list with 多项插播 and 全部插播.
-    void placePreviewPageIn(QLayout &layout);
+    // Hands the preview list with 多项插播 and 全部插播 to place, which puts
+    // it on the console's preview tab.
+    void placePreviewPage(const std::function<void(QWidget *)> &place);
     // The preview list ListLooking, which the task preview fills and the inserts read.
     QListWidget &previewList() { return *ListLooking; }
     // The player reported an item's end: the next-item timer runs, unless
@@ -145,8 +143,6 @@ private:
     void removeMissingFiles();
     void showPlayListTab();
 
-    // The console's title line, none until the station gives it.
-    QLabel *label2 = nullptr;
     MediaPlayer &m_player;
     PlayListLinks &m_links;
     std::function<double()> m_random;

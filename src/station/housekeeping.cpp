@@ -77,8 +77,8 @@ void Housekeeping::Timer_LCD_Timer()
         announce(actions.announcement);
     m_parts.playback.playList().updata_playlist(m_parts.options.fileNameOnlyOn());
     showFootLabels(actions.footLabels);
-    showText(m_parts.console.lblTimeNow[0], actions.dateText);
-    showText(m_parts.console.lblTimeNow[1], actions.timeText);
+    m_parts.console.showDate(actions.dateText);
+    m_parts.console.showTime(actions.timeText);
     showText(m_parts.playback.overlay().lblTime(), actions.timeText);
     if (actions.renewDay)
         m_parts.links.renewDay();
@@ -129,9 +129,9 @@ void Housekeeping::announce(const QString &text)
 
 void Housekeeping::showFootLabels(const QStringList &texts)
 {
-    const std::array<QLabel *, 4> &labels = m_parts.console.lbl_STB_tips;
-    for (qsizetype k = 0; k < texts.size() && k < qsizetype(labels.size()); ++k)
-        showText(labels[size_t(k)], texts[k]);
+    // The console shows its four labels and passes over any further text.
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        m_parts.console.showFootLabel(int(k), texts[k]);
 }
 
 void Housekeeping::showText(QLabel *label, const QString &text)
@@ -153,11 +153,11 @@ void Housekeeping::showProgress()
     input.barWidth = ProgressScale;
     const MediaProgressView view = planMediaProgress(input);
     if (view.positionLabel)
-        showText(m_parts.console.Label5, *view.positionLabel);
+        m_parts.console.showMediaPosition(*view.positionLabel);
     if (view.durationLabel)
-        showText(m_parts.console.Label6, *view.durationLabel);
+        m_parts.console.showMediaDuration(*view.durationLabel);
     if (view.clearMediaName)
-        showText(m_parts.console.lblMusicName, {});
+        m_parts.console.showMediaName({});
     if (view.lineLength) {
         const double part = double(*view.lineLength) / ProgressScale;
         if (m_parts.playback.seekBar().playedPart() != part)

@@ -181,9 +181,9 @@ void Station::wireTasks()
     MainForm1 *form = m_mainForm.get();
     m_tasks = std::make_unique<StationTasks>(*form, *m_optionPage, *m_playback, *m_taskWiring, *m_taskWiring,
                                              *m_taskWiring, m_musicLevel);
-    form->taskGridPlace->layout()->addWidget(&m_tasks->commands());
-    form->taskGridPlace->layout()->addWidget(&m_tasks->grid());
-    form->previewListPlace->layout()->addWidget(&m_tasks->previewLists());
+    form->placePanel(MainForm1::Place::TaskGrid, &m_tasks->commands());
+    form->placePanel(MainForm1::Place::TaskGrid, &m_tasks->grid());
+    form->placePanel(MainForm1::Place::PreviewList, &m_tasks->previewLists());
     m_optionPage->placeNoPlayDates(&m_tasks->noPlayDates());
 }
 
@@ -208,20 +208,19 @@ void Station::wirePlayback()
     m_playbackLinks = std::make_unique<StationPlaybackLinks>(*this);
     m_playback = std::make_unique<PlaybackStation>(form, overlay(), m_musicLevel, m_songsSinceSpeech, *m_playbackLinks);
     PlaybackStation &playback = *m_playback;
-    QLayout *playListPlace = form->playListPlace->layout();
-    playListPlace->addWidget(&playback.playList());
-    playback.volume().placeSliderIn(*playListPlace);
-    playListPlace->addWidget(&playback.seekBar());
-    playback.playList().placePreviewPageIn(*form->previewListPlace->layout());
-    form->windowSettingsPlace->layout()->addWidget(&playback.windowSettings());
+    form->placePanel(MainForm1::Place::PlayList, &playback.playList());
+    playback.volume().placeSlider([form](QWidget *slider) { form->placePanel(MainForm1::Place::PlayList, slider); });
+    form->placePanel(MainForm1::Place::PlayList, &playback.seekBar());
+    playback.playList().placePreviewPage(
+        [form](QWidget *page) { form->placePanel(MainForm1::Place::PreviewList, page); });
+    form->placePanel(MainForm1::Place::WindowSettings, &playback.windowSettings());
 
     connect(&playback.placement(), &PlayWindowPlacement::returnToConsoleRequested, this, [this] {
         mainForm().mnuPopShow_Click();
-        mainForm().SSTab2->setCurrentIndex(1);
+        mainForm().showTaskTab(1);
         m_preview->startSync();
     });
-    playback.playList().setTitleLabel(form->Label2);
-    connect(&playback.playWindow(), &frmPlay::musicNameChanged, form->lblMusicName, &QLabel::setText);
+    connect(&playback.playWindow(), &frmPlay::musicNameChanged, form, &MainForm1::showMediaName);
     wireMirrors();
 }
 
@@ -230,8 +229,8 @@ void Station::wireMirrors()
     MainForm1 *form = m_mainForm.get();
     PlaybackStation &playback = *m_playback;
     m_preview = new PreviewMirror(*m_playbackLinks);
-    form->nowPlayingPlace->layout()->addWidget(m_preview);
-    connect(form->SSTab2, &QTabWidget::currentChanged, m_preview, &PreviewMirror::SSTab2_Click);
+    form->placePanel(MainForm1::Place::NowPlaying, m_preview);
+    connect(form, &MainForm1::taskTabChanged, m_preview, &PreviewMirror::SSTab2_Click);
     connect(&playback.playWindow(), &frmPlay::backgroundLoaded, m_preview, &PreviewMirror::setBackground);
 
     m_idleTime = std::make_unique<X11IdleTime>();

@@ -24,7 +24,17 @@
 
 void StationPlaybackLinks::showPlayListTab()
 {
-    m_station.mainForm().SSTab1->setCurrentIndex(0);
+    m_station.mainForm().showListTab(0);
+}
+
+QString StationPlaybackLinks::titleText() const
+{
+    return m_station.mainForm().titleText();
+}
+
+void StationPlaybackLinks::setTitleText(const QString &text)
+{
+    m_station.mainForm().setTitleText(text);
 }
 
 void StationPlaybackLinks::restartIdleWatcher()
@@ -146,12 +156,12 @@ bool StationPlaybackLinks::dayStopped() const
 
 void StationPlaybackLinks::showFirstTaskTab()
 {
-    m_station.mainForm().SSTab2->setCurrentIndex(0);
+    m_station.mainForm().showTaskTab(0);
 }
 
 void StationPlaybackLinks::showFirstListTab()
 {
-    m_station.mainForm().SSTab1->setCurrentIndex(0);
+    m_station.mainForm().showListTab(0);
 }
 
 void StationPlaybackLinks::hideManagementWindows()

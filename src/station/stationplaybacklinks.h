@@ -18,6 +18,8 @@ public:
 
     // PlayListLinks
     void showPlayListTab() override;
+    QString titleText() const override;
+    void setTitleText(const QString &text) override;
     void restartIdleWatcher() override;
     void enterFullScreen() override;
     QString currentTaskName() const override;

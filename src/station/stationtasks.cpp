@@ -101,7 +101,7 @@ void StationTasks::hidePlayWindowAndOverlay()
 
 void StationTasks::showPlayListTab()
 {
-    m_console.SSTab1->setCurrentIndex(0);
+    m_console.showListTab(0);
 }
 
 void StationTasks::setTitleText(const QString &text)

@@ -33,7 +33,7 @@ bool StationTaskWiring::previewListTicked() const
 
 void StationTaskWiring::showListTab(int page)
 {
-    m_station.mainForm().SSTab1->setCurrentIndex(page);
+    m_station.mainForm().showListTab(page);
 }
 
 void StationTaskWiring::previewOpened()

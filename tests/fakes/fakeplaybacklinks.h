@@ -18,6 +18,7 @@ struct FakePlaybackLinks : PlaybackLinks {
     bool speaking = false;
     QString taskName;
     QString taskEnd; // the running timed task's end; "" when none
+    QString title;   // the console's title line
     // Hidden by hideToTray, when set.
     QWidget *trayHides = nullptr;
 
@@ -31,6 +32,8 @@ struct FakePlaybackLinks : PlaybackLinks {
     QList<bool> slideClock;
 
     void showPlayListTab() override { ++playListTabs; }
+    QString titleText() const override { return title; }
+    void setTitleText(const QString &text) override { title = text; }
     void restartIdleWatcher() override { ++idleRestarts; }
     void enterFullScreen() override { ++fullScreens; }
     QString currentTaskName() const override { return taskName; }

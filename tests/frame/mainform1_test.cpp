@@ -92,7 +92,7 @@ private Q_SLOTS:
         QSignalSpy speech(&form, &MainForm1::speechWindowRequested);
         QSignalSpy stateMenu(&form, &MainForm1::windowStateMenuRequested);
         QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdScrollOpen"), Qt::LeftButton);
-        QTest::mouseClick(form.cmdOpenAdvertising, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdOpenAdvertising"), Qt::LeftButton);
         QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdOpenTTS"), Qt::LeftButton);
         QTest::mouseClick(widgetNamed<QPushButton>(form, "cmdVideoManage"), Qt::LeftButton);
         QCOMPARE(captions.size() + pictures.size() + speech.size() + stateMenu.size(), 4);
@@ -263,12 +263,14 @@ private Q_SLOTS:
     void resetPagesTurnsToTheFirstTabs()
     {
         MainForm1 form(busy);
-        form.SSTab1->setCurrentIndex(1);
-        form.SSTab2->setCurrentIndex(2);
+        auto *SSTab1 = widgetNamed<QTabWidget>(form, "SSTab1");
+        auto *SSTab2 = widgetNamed<QTabWidget>(form, "SSTab2");
+        SSTab1->setCurrentIndex(1);
+        SSTab2->setCurrentIndex(2);
         form.resetPages();
-        QCOMPARE(form.SSTab1->currentIndex(), 0);
-        QCOMPARE(form.SSTab2->currentIndex(), 0);
-        QCOMPARE(form.SSTab2->tabText(2), QStringLiteral("选项设置"));
+        QCOMPARE(SSTab1->currentIndex(), 0);
+        QCOMPARE(SSTab2->currentIndex(), 0);
+        QCOMPARE(SSTab2->tabText(2), QStringLiteral("选项设置"));
     }
 
     void helpOpensTheHelpFileOfTheProgramFolder()

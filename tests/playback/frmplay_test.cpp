@@ -148,8 +148,7 @@ private Q_SLOTS:
             frmPlay window(player, panel, links, songs);
             const QTimer *tmrErr = widgetNamed<QTimer>(window, "tmrErr");
             CapturedLog log;
-            QLabel title(QStringLiteral("正在播放：早操"));
-            panel.setTitleLabel(&title);
+            links.title = QStringLiteral("正在播放：早操");
             widgetNamed<QListWidget>(panel, "ListManualPlayFile")->addItems(c.list);
             widgetNamed<QListWidget>(panel, "ListManualPlayFile")->setCurrentRow(c.failing);
             panel.PlaySong();

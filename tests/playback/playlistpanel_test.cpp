@@ -442,14 +442,13 @@ private Q_SLOTS:
     void stopResetsTheTransport()
     {
         Fixture f(fourEntries);
-        QLabel title(QStringLiteral("正在播放：早操"));
-        f.panel.setTitleLabel(&title);
+        f.links.title = QStringLiteral("正在播放：早操");
         widgetNamed<QTimer>(f.panel, "Timer1")->start();
         f.player.drivePlayState(MediaPlayer::Playing);
         f.panel.CommandStopKey_Click();
         QCOMPARE(f.player.playState(), int(MediaPlayer::Stopped));
         QVERIFY(!widgetNamed<QTimer>(f.panel, "Timer1")->isActive());
-        QCOMPARE(title.text(), QString());
+        QCOMPARE(f.links.title, QString());
     }
 };
 

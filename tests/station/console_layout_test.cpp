@@ -174,11 +174,13 @@ private Q_SLOTS:
             QVERIFY2(faults.isEmpty(), qPrintable(page + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
             QCOMPARE(form.size(), QSize(1024, 667));
         };
-        for (int left = 0; left < form.SSTab1->count(); ++left) {
-            form.SSTab1->setCurrentIndex(left);
-            for (int right = 0; right < form.SSTab2->count(); ++right) {
-                form.SSTab2->setCurrentIndex(right);
-                check(form.SSTab1->tabText(left).trimmed() + QLatin1Char('/') + form.SSTab2->tabText(right));
+        auto *SSTab1 = widgetNamed<QTabWidget>(form, "SSTab1");
+        auto *SSTab2 = widgetNamed<QTabWidget>(form, "SSTab2");
+        for (int left = 0; left < SSTab1->count(); ++left) {
+            SSTab1->setCurrentIndex(left);
+            for (int right = 0; right < SSTab2->count(); ++right) {
+                SSTab2->setCurrentIndex(right);
+                check(SSTab1->tabText(left).trimmed() + QLatin1Char('/') + SSTab2->tabText(right));
             }
         }
         loaded.messagePanel()->show();
@@ -190,7 +192,8 @@ private Q_SLOTS:
         LoadedStation loaded;
         QVERIFY(loaded.form);
         MainForm1 &form = *loaded.form;
-        form.SSTab2->setCurrentIndex(2);
+        widgetNamed<QTabWidget>(form, "SSTab2")->setCurrentIndex(2);
+        QWidget *messagePanelPlace = widgetNamed<QWidget>(form, "messagePanelPlace");
         Frame11 *panel = loaded.messagePanel();
         QVERIFY(panel);
         QVERIFY(!panel->isVisible());
@@ -201,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QCOMPARE(form.size(), QSize(1024, 667));
         // 4935 x 1455 twips at 120, 5040 on the option page.
-        QCOMPARE(panel->parentWidget(), form.messagePanelPlace);
+        QCOMPARE(panel->parentWidget(), messagePanelPlace);
         QCOMPARE(panel->geometry(), QRect(8, 336, 329, 97));
 
         const QList<QWidget *> parts{
@@ -215,9 +218,9 @@ private Q_SLOTS:
             QVERIFY2(hit == part || part->isAncestorOf(hit), qPrintable(describe(part, panel)));
         }
         // The panel covers no other control of the page, its option box included.
-        for (const QWidget *control : visibleControls(form.messagePanelPlace))
+        for (const QWidget *control : visibleControls(messagePanelPlace))
             if (!panel->isAncestorOf(control) && holdsNoControl(control, &form)) {
-                const QRect r(control->mapTo(form.messagePanelPlace, QPoint(0, 0)), control->size());
+                const QRect r(control->mapTo(messagePanelPlace, QPoint(0, 0)), control->size());
                 QVERIFY2(!r.intersects(panel->geometry()), qPrintable(describe(control, &form)));
             }
 

@@ -252,20 +252,21 @@ private Q_SLOTS:
 
         QCOMPARE(c.housekeeping.statusPanel(Housekeeping::MediaPanel),
                  QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
-        QCOMPARE(c.form.lbl_STB_tips[0]->text(), QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
-        QCOMPARE(c.form.lbl_STB_tips[1]->text(), longSpeechStatus.left(34));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_0")->text(),
+                 QStringLiteral("稍后影音任务 14:00:00,午间新闻"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_1")->text(), longSpeechStatus.left(34));
         QCOMPARE(c.housekeeping.statusPanel(Housekeeping::SpeechPanel), longSpeechStatus);
-        QCOMPARE(c.form.lbl_STB_tips[2]->text(), QStringLiteral("未启用定时关机"));
-        QCOMPARE(c.form.lbl_STB_tips[3]->text(), QStringLiteral("工作时段 08:00-22:00"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_2")->text(), QStringLiteral("未启用定时关机"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_3")->text(), QStringLiteral("工作时段 08:00-22:00"));
         QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("10:00:00"));
-        QCOMPARE(c.form.lblTimeNow[0]->text(), QStringLiteral("2026-05-04"));
-        QCOMPARE(c.form.lblTimeNow[1]->text(), QStringLiteral("10:00:00"));
-        QCOMPARE(c.form.Label5->text(), QStringLiteral("00:00 /"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lblTimeNow_0")->text(), QStringLiteral("2026-05-04"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lblTimeNow_1")->text(), QStringLiteral("10:00:00"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "Label5")->text(), QStringLiteral("00:00 /"));
 
         c.clock.set(at(4, 16, 0, 1));
         c.housekeeping.tmrNextTask_Timer();
         c.tickAt(at(4, 16, 0, 1, 800));
-        QCOMPARE(c.form.lbl_STB_tips[0]->text(), QStringLiteral("影音定时节目今天已经播完"));
+        QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_0")->text(), QStringLiteral("影音定时节目今天已经播完"));
         QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("16:00:01"));
     }
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
         s.tickTaskStart();
         QCOMPARE(playback.player().volume(), 1);
         QVERIFY(widgetNamed<QTimer>(playback.volume(), "tmrToMax_M_vol")->isActive());
-        QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
+        QCOMPARE(widgetNamed<QLabel>(s.station.mainForm(), "Label2")->text(), QStringLiteral("正在播放：上课铃"));
         const frmPlay &window = playback.playWindow();
         QVERIFY(window.isVisible());
         QVERIFY(widgetNamed<QLabel>(window, "Image1")->isVisible());
@@ -234,11 +234,11 @@ private Q_SLOTS:
                      ->isActive()); // the list file gives no switch time
         QVERIFY(playback.playWindow().isVisible());
         QVERIFY(!widgetNamed<QWidget>(playback.playWindow(), "wmp1")->isVisible());
-        QCOMPARE(s.station.mainForm().Label2->text(), QStringLiteral("正在播放：上课铃"));
+        QCOMPARE(widgetNamed<QLabel>(s.station.mainForm(), "Label2")->text(), QStringLiteral("正在播放：上课铃"));
         QCOMPARE(s.station.tasks().clock().taskEndTime(), QStringLiteral("08:00:30"));
 
         QVERIFY(!playback.advertWindow().isVisible());
-        s.station.mainForm().cmdOpenAdvertising->click();
+        widgetNamed<QPushButton>(s.station.mainForm(), "cmdOpenAdvertising")->click();
         QVERIFY(playback.advertWindow().isVisible());
     }
 
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QVERIFY2(s.log(folder).contains(QStringLiteral("]正在播放：上课铃,文件错误:") + broken),
                  qPrintable(s.log(folder)));
 
-        QLabel *title = s.station.mainForm().Label2;
+        const QLabel *title = widgetNamed<QLabel>(s.station.mainForm(), "Label2");
         QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));
         playback.playList().CommandStopKey_Click();
         QCOMPARE(title->text(), QString());
