@@ -79,7 +79,7 @@ void Housekeeping::Timer_LCD_Timer()
     showFootLabels(actions.footLabels);
     showText(m_parts.console.lblTimeNow[0], actions.dateText);
     showText(m_parts.console.lblTimeNow[1], actions.timeText);
-    showText(m_parts.playback.overlay().lblTime(), actions.timeText);
+    m_parts.playback.overlay().setClockText(actions.timeText);
     if (actions.renewDay)
         m_parts.links.renewDay();
     if (!actions.logLine.isEmpty())

@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QTabWidget>
 
 void StationPlaybackLinks::showPlayListTab()
@@ -193,12 +192,12 @@ bool StationPlaybackLinks::captionOn() const
 
 QString StationPlaybackLinks::captionText() const
 {
-    return m_station.overlay().lblScrollText()->text();
+    return m_station.overlay().captionText();
 }
 
 int StationPlaybackLinks::captionLeft() const
 {
-    return m_station.overlay().lblScrollText()->x();
+    return m_station.overlay().captionRect().x();
 }
 
 std::unique_ptr<MediaPlayer> StationPlaybackLinks::makePlayer(VideoSurface &surface) const

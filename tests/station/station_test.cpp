@@ -33,7 +33,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -274,13 +273,13 @@ private Q_SLOTS:
         QCOMPARE(playback.windowSettings().boxesRect(), QRect(0, 0, 1024, 768));
         QCOMPARE(window.size(), QSize(1024, 768));
 
-        const QList<QAction *> items = playback.windowMenu().mnuVideoManage()->actions();
-        items[3]->trigger(); // 原始视窗
+        const VideoWindowMenu &menu = playback.windowMenu();
+        widgetNamed<QAction>(menu, "mnuReset")->trigger(); // 原始视窗
         QVERIFY(window.isVisible());
         QCOMPARE(window.size(), QSize(1024, 768));
-        items[1]->trigger(); // 隐藏视窗
+        widgetNamed<QAction>(menu, "mnuHideVideo")->trigger(); // 隐藏视窗
         QVERIFY(!window.isVisible());
-        items[0]->trigger(); // 显示视窗
+        widgetNamed<QAction>(menu, "mnuShowVideo")->trigger(); // 显示视窗
         QVERIFY(window.isVisible());
         QCOMPARE(window.size(), QSize(1024, 768));
     }
