@@ -16,6 +16,7 @@
 #include "playback/framewindowsettings.h"
 #include "playback/frmpic.h"
 #include "playback/frmplay.h"
+#include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
@@ -30,8 +31,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -262,6 +265,25 @@ private Q_SLOTS:
         QCOMPARE(title->text(), QStringLiteral("正在播放：上课铃"));
         playback.playList().CommandStopKey_Click();
         QCOMPARE(title->text(), QString());
+    }
+
+    void logoBoxShowsTheOverlaysLogoAtItsBoxesPlace()
+    {
+        TempProgramFolder folder;
+        LoadedStation s(folder);
+        MainForm1 &form = s.station.mainForm();
+        QCheckBox *box = widgetNamed<QCheckBox>(form, "chkLogo");
+        QLineEdit *top = widgetNamed<QLineEdit>(form, "txtLogoTop");
+        widgetNamed<QLineEdit>(form, "txtLogoLeft")->setText(QStringLiteral("40"));
+        top->setText(QStringLiteral("30"));
+        const QLabel *logo = widgetNamed<QLabel>(s.station.overlay(), "imgLogo");
+        box->click();
+        QVERIFY(!logo->isHidden());
+        QCOMPARE(logo->pos(), QPoint(40, 30));
+        QVERIFY(top->isReadOnly());
+        box->click();
+        QVERIFY(logo->isHidden());
+        QVERIFY(!top->isReadOnly());
     }
 
     void freshFolderBoxesShowThePlayWindowAndItsCommandsKeepItInReach()
