@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     CaptionRunner runner(captions, console);
     frmMoveFont window(runner, captions, console);
     window.Form_Load();
-    overlay.lblTime()->show();
+    overlay.setClockVisible(true);
 
     QList<qint64> intervals;
     QElapsedTimer sinceStep;
@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     QTimer clock;
     int seconds = 0;
     QObject::connect(&clock, &QTimer::timeout, [&] {
-        overlay.lblTime()->setText(QStringLiteral("12:00:%1").arg(++seconds % 60, 2, 10, QLatin1Char('0')));
+        overlay.setClockText(QStringLiteral("12:00:%1").arg(++seconds % 60, 2, 10, QLatin1Char('0')));
     });
     clock.start(1000);
 

@@ -232,6 +232,7 @@ void OptionPage::onClickWrite(QCheckBox *box, const QString &key)
 void OptionPage::connectHandlers()
 {
     using namespace ControlIni;
+    connect(chkLogo, &QCheckBox::clicked, this, &OptionPage::logoClicked);
     onClick(checkVoiceValue, &OptionPage::checkVoiceValue_Click);
     onClickWrite(chkAlarmTell, AlarmTell);
     onClickWrite(chkAutoBackList, AutoBackList);

@@ -88,6 +88,14 @@ public:
     std::array<bool, 7> noPlayWeekdays() const;
     // Sets 字幕任务 in code, as the caption window asks (no handler runs).
     void setCaptionsValue(int state);
+    // The logo option's controls, which the logo option drives: its box (a
+    // click on it signals logoClicked; setting it in code runs no handler)
+    // and the logo's top and left.
+    void setLogoOn(bool on);
+    QString logoTopText() const;
+    QString logoLeftText() const;
+    // Read-only, the position boxes take no typing.
+    void setLogoPositionReadOnly(bool readOnly);
 
     // The stored settings put back by the settings loader; no click handler
     // runs (隐藏窗口 and the start delay write on every change).
@@ -109,12 +117,8 @@ public:
     void lockLogoPosition();
     void lockShutdownTime();
 
-    // The logo option's controls, driven by LogoOption.
-    QCheckBox *chkLogo = nullptr;
-    QLineEdit *txtLogoTop = nullptr;
-    QLineEdit *txtLogoLeft = nullptr;
-
 Q_SIGNALS:
+    void logoClicked();
     void mnuBakTasks_Click();
     void mnuImportTasks_Click();
 
@@ -176,6 +180,9 @@ private:
     // 立即生效; the console places the frame beside the other options.
     QGroupBox *noPlayDaysFrame = nullptr;
     QCheckBox *chkAutoRun = nullptr;
+    QCheckBox *chkLogo = nullptr;
+    QLineEdit *txtLogoTop = nullptr;
+    QLineEdit *txtLogoLeft = nullptr;
     // "备份数据" and "还原数据": open the backup window in its mode.
     QPushButton *mnuBakTasks = nullptr;
     QPushButton *mnuImportTasks = nullptr;

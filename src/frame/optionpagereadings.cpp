@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimeEdit>
 
 bool OptionPage::pictureShowOn() const
@@ -68,6 +69,27 @@ bool OptionPage::clockOn() const
 bool OptionPage::logoOn() const
 {
     return chkLogo->isChecked();
+}
+
+void OptionPage::setLogoOn(bool on)
+{
+    chkLogo->setChecked(on);
+}
+
+QString OptionPage::logoTopText() const
+{
+    return txtLogoTop->text();
+}
+
+QString OptionPage::logoLeftText() const
+{
+    return txtLogoLeft->text();
+}
+
+void OptionPage::setLogoPositionReadOnly(bool readOnly)
+{
+    txtLogoTop->setReadOnly(readOnly);
+    txtLogoLeft->setReadOnly(readOnly);
 }
 
 bool OptionPage::autoBackListOn() const

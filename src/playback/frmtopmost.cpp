@@ -46,6 +46,10 @@ FrmTopMost::FrmTopMost(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("播放窗口"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_lblTime->setObjectName(QStringLiteral("lblTime"));
+    m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    m_lblScrollText->setObjectName(QStringLiteral("lblScrollText"));
+    m_lblBand->setObjectName(QStringLiteral("lbl_zm_BackColor"));
     const QColor key = QColor::fromRgb(KeyColour);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, key);
@@ -158,9 +162,20 @@ void FrmTopMost::placeCaptionBand(const QRect &rect, bool visible)
         m_lblBand->setGeometry(rect);
 }
 
+void FrmTopMost::placeLogo(const QPoint &topLeft)
+{
+    m_imgLogo->move(topLeft);
+}
+
 void FrmTopMost::setLogoVisible(bool visible)
 {
     m_imgLogo->setVisible(visible);
+}
+
+void FrmTopMost::setClockText(const QString &text)
+{
+    if (m_lblTime->text() != text)
+        m_lblTime->setText(text);
 }
 
 void FrmTopMost::setClockVisible(bool visible)
@@ -168,10 +183,16 @@ void FrmTopMost::setClockVisible(bool visible)
     m_lblTime->setVisible(visible);
 }
 
+FontChoice FrmTopMost::clockFont() const
+{
+    return labelFontChoice(m_lblTime);
+}
+
 void FrmTopMost::setClockFont(const FontChoice &font)
 {
     applyLabelFont(m_lblTime, font);
     m_lblTime->adjustSize();
+    placeClock();
 }
 
 void FrmTopMost::followWindow(QWidget *target)

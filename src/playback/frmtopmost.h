@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/overlaylogo.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
@@ -28,7 +30,7 @@ class QLabel;
 // The shape needs X11 (xcb platform, Shape extension). Where it cannot be
 // set the overlay refuses to show and says why in the message log, rather
 // than covering the video with a grey window.
-class FrmTopMost : public QWidget {
+class FrmTopMost : public QWidget, public OverlayLogo {
     Q_OBJECT
 public:
     static constexpr QRgb KeyColour = 0xff808080; // BGR &H808080
@@ -41,15 +43,10 @@ public:
     // window or the logo without a picture.
     void Form_Load();
 
-    QLabel *lblTime() const { return m_lblTime; }
-    QLabel *imgLogo() const { return m_imgLogo; }
-    // The caption as the preview reads it: its text, Left and Top. It
-    // changes only through the caption methods below, which place its window.
-    QLabel *lblScrollText() const { return m_lblScrollText; }
-    const QLabel *lbl_zm_BackColor() const { return m_lblBand; }
-
-    // The scrolling caption: its place on the overlay, its text (the label
-    // sizes itself to it), visibility and font.
+    // The scrolling caption: its place on the overlay (its Left and Top, as
+    // the preview reads them), its text (the label sizes itself to it),
+    // visibility and font. It changes only through these methods, which
+    // place its window.
     QRect captionRect() const;
     QString captionText() const;
     bool captionShown() const; // its own visibility, whether the overlay is up or not
@@ -63,9 +60,14 @@ public:
     void setCaptionBand(bool opaque, const QColor &colour);
     void placeCaptionBand(const QRect &rect, bool visible);
 
-    void setLogoVisible(bool visible);
+    void placeLogo(const QPoint &topLeft) override;
+    void setLogoVisible(bool visible) override;
+
+    // The clock: its text, visibility, and font and colour; it sizes itself
+    // to its text and font.
+    void setClockText(const QString &text);
     void setClockVisible(bool visible);
-    // The clock's font and colour; it sizes itself to them.
+    FontChoice clockFont() const;
     void setClockFont(const FontChoice &font);
 
     // Keeps the overlay's rectangle equal to target's, and its visibility
@@ -78,10 +80,8 @@ public:
     // be set. The overlay also does this by itself after its drawing changes.
     bool refreshShape();
 
-    // The shape last set, in device pixels (what stays opaque), and the
-    // scrolling caption's window.
+    // The shape last set, in device pixels (what stays opaque).
     QRegion opaqueShape() const { return m_shape; }
-    const CaptionWindow *captionWindow() const { return m_captionWindow.get(); }
 
     void setVisible(bool visible) override;
 

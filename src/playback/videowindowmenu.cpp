@@ -13,7 +13,8 @@ VideoWindowMenu::VideoWindowMenu(QObject *parent)
     const QString names[] = {QStringLiteral("mnuShowVideo"), QStringLiteral("mnuHideVideo"), QStringLiteral("mnuMini"),
                              QStringLiteral("mnuReset"), QStringLiteral("mnuLockShow")};
     for (int mode = 0; mode < 5; ++mode) {
-        QAction *item = m_menu->addAction(captions[mode]);
+        auto *item = new QAction(captions[mode], this);
+        m_menu->addAction(item);
         auto *copy = new QAction(captions[mode], this);
         item->setObjectName(names[mode]);
         copy->setObjectName(names[mode] + QStringLiteral("_R"));

@@ -9,15 +9,14 @@ class QMenu;
 // The window menu "视窗管理" with its five modes (0 显示视窗, 1 隐藏视窗,
 // 2 返回视窗, 3 原始视窗, 4 锁定视窗), its copies for the tray menu and the
 // lock chkLockViewer. Exactly one item is checked: the current mode. Every
-// start is locked (mode 4); only mode 4 locks the play window.
+// start is locked (mode 4); only mode 4 locks the play window. The pop-up
+// menu's items mnuShowVideo .. mnuLockShow are this object's children.
 class VideoWindowMenu : public QObject {
     Q_OBJECT
 public:
     explicit VideoWindowMenu(QObject *parent = nullptr);
     ~VideoWindowMenu() override;
 
-    // The pop-up menu mnuVideoManage.
-    QMenu *mnuVideoManage() const { return m_menu; }
     // mnuShowVideo_R .. mnuLockShow_R, for the head of the tray menu.
     QList<QAction *> trayItems() const { return m_trayItems; }
 

@@ -20,7 +20,6 @@
 #include "tasks/timedshutdown.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +78,7 @@ void Housekeeping::Timer_LCD_Timer()
     showFootLabels(actions.footLabels);
     m_parts.console.showDate(actions.dateText);
     m_parts.console.showTime(actions.timeText);
-    showText(m_parts.playback.overlay().lblTime(), actions.timeText);
+    m_parts.playback.overlay().setClockText(actions.timeText);
     if (actions.renewDay)
         m_parts.links.renewDay();
     if (!actions.logLine.isEmpty())
@@ -132,12 +131,6 @@ void Housekeeping::showFootLabels(const QStringList &texts)
     // The console shows its four labels and passes over any further text.
     for (qsizetype k = 0; k < texts.size(); ++k)
         m_parts.console.showFootLabel(int(k), texts[k]);
-}
-
-void Housekeeping::showText(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
 }
 
 void Housekeeping::showProgress()

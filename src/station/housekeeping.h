@@ -10,7 +10,6 @@
 class MainForm1;
 class OptionPage;
 class PlaybackStation;
-class QLabel;
 class SecondTimer;
 class ShutdownService;
 class TTSAppMain;
@@ -94,8 +93,6 @@ private:
     void announce(const QString &text);
     void showFootLabels(const QStringList &texts);
     void showProgress();
-
-    static void showText(QLabel *label, const QString &text);
 
     Parts m_parts;
     HousekeepingTick m_tick;

@@ -51,6 +51,7 @@
 #include "station/captionconsolelinks.h"
 #include "station/framelinks.h"
 #include "station/housekeeping.h"
+#include "station/optionlogocontrols.h"
 #include "station/scripteditorlinks.h"
 #include "station/speechdayreading.h"
 #include "station/speechscheduling.h"
@@ -149,8 +150,9 @@ void Station::wireMainForm()
     wirePlayback();
     wireHousekeeping();
     wireTasks();
-    m_logoOption = new LogoOption(m_optionPage->chkLogo, m_optionPage->txtLogoTop, m_optionPage->txtLogoLeft,
-                                  m_playback->windowSettings(), overlay().imgLogo(), this);
+    m_logoControls = std::make_unique<OptionLogoControls>(*m_optionPage);
+    m_logoOption = new LogoOption(*m_logoControls, m_playback->windowSettings(), overlay(), this);
+    m_logoControls->forwardClicks(*m_logoOption);
     m_frame11 = &form->addMessagePanel(m_messageLog);
     m_optionPage->placeLogTips(*m_frame11);
     connect(form, &MainForm1::consoleShown, m_frame11, &Frame11::txtInformation_Change);

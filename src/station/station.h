@@ -18,6 +18,7 @@
 class Frame11;
 class FrmTopMost;
 class LogoOption;
+class OptionLogoControls;
 class OptionPage;
 class PlaybackStation;
 class StationPlaybackLinks;
@@ -185,6 +186,7 @@ private:
     SongsSinceSpeech m_songsSinceSpeech; // the songs the music-loop speeches wait for, handed to their users
     Frame11 *m_frame11 = nullptr;
     OptionPage *m_optionPage = nullptr;
+    std::unique_ptr<OptionLogoControls> m_logoControls; // the option page's boxes for the logo option
     LogoOption *m_logoOption = nullptr;
     std::unique_ptr<FrmTopMost> m_overlay;
     std::unique_ptr<StationPlaybackLinks> m_playbackLinks; // before the playback, which asks it

@@ -15,7 +15,6 @@
 #include "store/messagelog.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QTimer>
 
 void StationOptionEffects::showPictureShow()
@@ -55,13 +54,13 @@ void StationOptionEffects::stopCaptions()
 
 void StationOptionEffects::setOverlayClockVisible(bool visible)
 {
-    m_station.overlay().lblTime()->setVisible(visible);
+    m_station.overlay().setClockVisible(visible);
 }
 
 void StationOptionEffects::applyClockFont(const ClockFontSettings &settings)
 {
-    QLabel *clock = m_station.overlay().lblTime();
-    applyLabelFont(clock, settings.over(labelFontChoice(clock)));
+    FrmTopMost &overlay = m_station.overlay();
+    overlay.setClockFont(settings.over(overlay.clockFont()));
 }
 
 void StationOptionEffects::showClockFontWindow()
@@ -71,12 +70,12 @@ void StationOptionEffects::showClockFontWindow()
 
 void StationOptionEffects::setOverlayLogoVisible(bool visible)
 {
-    m_station.overlay().imgLogo()->setVisible(visible);
+    m_station.overlay().setLogoVisible(visible);
 }
 
 void StationOptionEffects::moveOverlayLogo(int top, int left)
 {
-    m_station.overlay().imgLogo()->move(left, top);
+    m_station.overlay().placeLogo(QPoint(left, top));
 }
 
 void StationOptionEffects::paintPlayLists()

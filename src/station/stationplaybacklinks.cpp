@@ -19,7 +19,6 @@
 #include "tasks/taskclock.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QTabWidget>
 
 void StationPlaybackLinks::showPlayListTab()
@@ -202,12 +201,12 @@ bool StationPlaybackLinks::captionOn() const
 
 QString StationPlaybackLinks::captionText() const
 {
-    return m_station.overlay().lblScrollText()->text();
+    return m_station.overlay().captionText();
 }
 
 int StationPlaybackLinks::captionLeft() const
 {
-    return m_station.overlay().lblScrollText()->x();
+    return m_station.overlay().captionRect().x();
 }
 
 std::unique_ptr<MediaPlayer> StationPlaybackLinks::makePlayer(VideoSurface &surface) const

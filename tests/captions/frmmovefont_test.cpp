@@ -42,7 +42,8 @@ struct CaptionParts {
     {
         return widgetNamed<QRadioButton>(window, QStringLiteral("OptScrollMode%1").arg(mode).toLatin1().constData());
     }
-    const QLabel *caption() const { return overlay.lblScrollText(); }
+    const QLabel *overlayLabel(const char *name) const { return widgetNamed<QLabel>(overlay, name); }
+    const QLabel *caption() const { return overlayLabel("lblScrollText"); }
 
     FrmTopMost overlay;
     OverlayCaptions captions{overlay};
@@ -176,22 +177,22 @@ private Q_SLOTS:
         // Unticked: logo and clock follow the console's options.
         overlay.setCaptionVisible(true);
         parts.runner.tmrPreview_Timer();
-        QVERIFY(!overlay.imgLogo()->isHidden());
-        QVERIFY(overlay.lblTime()->isHidden());
-        QCOMPARE(overlay.lbl_zm_BackColor()->geometry(), band);
-        QVERIFY(!overlay.lbl_zm_BackColor()->isHidden());
+        QVERIFY(!parts.overlayLabel("imgLogo")->isHidden());
+        QVERIFY(parts.overlayLabel("lblTime")->isHidden());
+        QCOMPARE(parts.overlayLabel("lbl_zm_BackColor")->geometry(), band);
+        QVERIFY(!parts.overlayLabel("lbl_zm_BackColor")->isHidden());
         QCOMPARE(parts.label("lblDemo")->text(), QStringLiteral("Caption"));
 
         // Ticked: both show exactly while no caption shows.
         parts.widget<QCheckBox>("chkNoLogoTime")->setChecked(true);
         parts.runner.tmrPreview_Timer();
-        QVERIFY(overlay.imgLogo()->isHidden());
-        QVERIFY(overlay.lblTime()->isHidden());
+        QVERIFY(parts.overlayLabel("imgLogo")->isHidden());
+        QVERIFY(parts.overlayLabel("lblTime")->isHidden());
         overlay.setCaptionVisible(false);
         parts.runner.tmrPreview_Timer();
-        QVERIFY(!overlay.imgLogo()->isHidden());
-        QVERIFY(!overlay.lblTime()->isHidden());
-        QVERIFY(overlay.lbl_zm_BackColor()->isHidden());
+        QVERIFY(!parts.overlayLabel("imgLogo")->isHidden());
+        QVERIFY(!parts.overlayLabel("lblTime")->isHidden());
+        QVERIFY(parts.overlayLabel("lbl_zm_BackColor")->isHidden());
 
         parts.runner.cmdSRstop_Click();
         QVERIFY(parts.caption()->text().isEmpty());
@@ -226,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(f.box("cboTop")->currentText(), QStringLiteral("4096"));
         QCOMPARE(f.window.mode(), CaptionMode::Loop);
         QCOMPARE(f.window.bandColour(), 255);
-        QCOMPARE(f.overlay.lbl_zm_BackColor()->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(f.overlayLabel("lbl_zm_BackColor")->palette().color(QPalette::Window), QColor(255, 0, 0));
         QVERIFY(f.boxes.asked.isEmpty());
         QCOMPARE(f.console.logged.size(), 1);
         QVERIFY(f.console.logged[0].contains(QStringLiteral("5000")));

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(control<QTimeEdit>("DTPCloseTime")->time(), QTime(23, 58, 50));
         QVERIFY(control<QTimeEdit>("DTPicStartTime")->isEnabled());
         QVERIFY(!control("chkAlarmTell")->isEnabled());
-        QCOMPARE(m_page->txtLogoTop->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>("txtLogoTop")->text(), QStringLiteral("0"));
 
         QCOMPARE(m_speech->timeCount, QStringLiteral("300"));
         QCOMPARE(m_speech->mode, 0);
@@ -305,9 +305,9 @@ private Q_SLOTS:
         QVERIFY(!control<QTimeEdit>("DTPicStartTime")->isEnabled());
         QVERIFY(!control<QTimeEdit>("DTPicEndTime")->isEnabled());
         QVERIFY(control("chkAlarmTell")->isEnabled());
-        QVERIFY(!m_page->txtLogoTop->isEnabled());
-        QCOMPARE(m_page->txtLogoTop->text(), QStringLiteral("12"));
-        QCOMPARE(m_page->txtLogoLeft->text(), QStringLiteral("40.5"));
+        QVERIFY(!control<QLineEdit>("txtLogoTop")->isEnabled());
+        QCOMPARE(control<QLineEdit>("txtLogoTop")->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLineEdit>("txtLogoLeft")->text(), QStringLiteral("40.5"));
         QVERIFY(!control<QTimeEdit>("DTPCloseTime")->isEnabled());
         QVERIFY(m_effects->calls.contains(QStringLiteral("moveOverlayLogo(12,40)")));
         QVERIFY(m_effects->calls.contains(QStringLiteral("setOverlayLogoVisible(true)")));

@@ -1,4 +1,5 @@
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "playback/frmtopmost.h"
 #include "store/messagelog.h"
 
@@ -30,14 +31,16 @@ private Q_SLOTS:
         FrmTopMost overlay;
         overlay.Form_Load();
         QCOMPARE(overlay.windowTitle(), QStringLiteral("播放窗口"));
-        QCOMPARE(overlay.lblTime()->text(), QStringLiteral("00:00:00"));
-        QVERIFY(overlay.lblTime()->isHidden());
-        QVERIFY(overlay.imgLogo()->isHidden());
-        QVERIFY(overlay.lblScrollText()->isHidden());
-        QVERIFY(overlay.imgLogo()->pixmap().isNull());
+        const QLabel *clock = widgetNamed<QLabel>(overlay, "lblTime");
+        const QLabel *logo = widgetNamed<QLabel>(overlay, "imgLogo");
+        QCOMPARE(clock->text(), QStringLiteral("00:00:00"));
+        QVERIFY(clock->isHidden());
+        QVERIFY(logo->isHidden());
+        QVERIFY(!overlay.captionShown());
+        QVERIFY(logo->pixmap().isNull());
         QVERIFY(overlay.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(overlay.windowFlags().testFlag(Qt::Tool));
-        QCOMPARE(overlay.lblTime()->font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+        QCOMPARE(clock->font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
     }
 };
 

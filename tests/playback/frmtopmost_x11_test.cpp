@@ -1,5 +1,7 @@
 #include "fakes/tempprogramfolder.h"
+#include "fakes/widgetlookup.h"
 #include "fakes/xvfbdisplay.h"
+#include "platform/dialogservice.h"
 #include "playback/captionwindow.h"
 #include "playback/frmtopmost.h"
 
@@ -81,13 +83,22 @@ QRegion inputShape(const QWidget *window)
     return xShape(window, ShapeInput);
 }
 
+// The overlay's caption window: a window of its own, without a parent.
+const CaptionWindow *captionWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *caption = qobject_cast<CaptionWindow *>(window))
+            return caption;
+    qFatal("no caption window");
+}
+
 // Shows the overlay's caption, a line of wide letters, at place.
 const QLabel *showCaption(FrmTopMost &overlay, const QPoint &place)
 {
     overlay.setCaptionText(QStringLiteral("WWWWWWWWWWWW"));
     overlay.moveCaption(place);
     overlay.setCaptionVisible(true);
-    return overlay.lblScrollText();
+    return widgetNamed<QLabel>(overlay, "lblScrollText");
 }
 } // namespace
 
@@ -104,8 +115,8 @@ private Q_SLOTS:
 
         FrmTopMost overlay;
         overlay.Form_Load();
-        overlay.imgLogo()->move(10, 10);
-        overlay.imgLogo()->show();
+        overlay.placeLogo(QPoint(10, 10));
+        overlay.setLogoVisible(true);
         overlay.followWindow(play.get());
         QVERIFY(overlay.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
@@ -133,11 +144,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
         QTRY_VERIFY(inputShape(&overlay).isEmpty());
 
-        overlay.lblTime()->setText(QStringLiteral("12:34:56"));
-        overlay.lblTime()->show();
+        overlay.setClockText(QStringLiteral("12:34:56"));
+        overlay.setClockVisible(true);
         QTRY_VERIFY(!inputShape(&overlay).isEmpty());
         const QRegion shape = inputShape(&overlay);
-        QVERIFY(overlay.lblTime()->geometry().contains(shape.boundingRect()));
+        QVERIFY(widgetNamed<QLabel>(overlay, "lblTime")->geometry().contains(shape.boundingRect()));
         QCOMPARE(shape, overlay.opaqueShape());
     }
 
@@ -159,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(columnsOf(red, screenBand).first() >= 120);
         // The overlay's own shape holds no caption: a step never re-shapes it.
         QVERIFY(overlay.opaqueShape().isEmpty());
-        const CaptionWindow *window = overlay.captionWindow();
+        const CaptionWindow *window = captionWindow();
         const QRegion glyphs = window->drawnShape();
         QVERIFY(!glyphs.isEmpty());
         QCOMPARE(xShape(window, ShapeBounding), glyphs);
@@ -183,7 +194,7 @@ private Q_SLOTS:
 
         overlay.setCaptionVisible(false);
         QTRY_VERIFY(columnsOf(red, screenBand).isEmpty());
-        QVERIFY(!overlay.captionWindow()->isVisible());
+        QVERIFY(!captionWindow()->isVisible());
     }
 
     void aLongCaptionLiesOnItsBandAcrossTheWholeOverlay()
@@ -233,7 +244,7 @@ private Q_SLOTS:
         overlay.followWindow(play.get());
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
         const QLabel *caption = showCaption(overlay, QPoint(100, 100));
-        const CaptionWindow *window = overlay.captionWindow();
+        const CaptionWindow *window = captionWindow();
         QTRY_VERIFY(window->isVisible());
         const QRegion glyphs = window->drawnShape();
         // Past the screen's edges nothing shows anyway: the shape stays whole.
@@ -258,7 +269,7 @@ private Q_SLOTS:
         play->show();
         QVERIFY(overlay.isVisible());
         QCOMPARE(overlay.geometry(), play->geometry());
-        QLabel *clock = overlay.lblTime();
+        const QLabel *clock = widgetNamed<QLabel>(overlay, "lblTime");
         QCOMPARE(clock->geometry().right(), 400 - 1);
 
         play->setGeometry(300, 200, 640, 360);
@@ -266,8 +277,10 @@ private Q_SLOTS:
         QCOMPARE(clock->geometry().right(), 640 - 1);
         QCOMPARE(clock->y(), 8);
         // A larger clock font keeps the clock inside the window.
-        clock->setFont(QFont(clock->font().family(), 60));
-        clock->show();
+        FontChoice larger = overlay.clockFont();
+        larger.pointSize = 60;
+        overlay.setClockFont(larger);
+        overlay.setClockVisible(true);
         QTRY_COMPARE(clock->geometry().right(), 640 - 1);
         QVERIFY(clock->width() > 200);
 

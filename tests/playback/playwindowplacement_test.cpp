@@ -3,17 +3,17 @@
 #include "fakes/tempprogramfolder.h"
 #include "fakes/widgetlookup.h"
 #include "playback/framewindowsettings.h"
+#include "playback/logocontrols.h"
 #include "playback/logooption.h"
+#include "playback/overlaylogo.h"
 #include "playback/playwindowcontrol.h"
 #include "playback/playwindowplacement.h"
 #include "playback/videowindowmenu.h"
 #include "store/class1.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -64,6 +64,36 @@ struct Station {
         widgetNamed<QLineEdit>(frame, "txtPlayWidth")->setText(width);
         widgetNamed<QLineEdit>(frame, "txtPlayHeight")->setText(height);
     }
+    // The window menu's item for mode 0 to 4.
+    QAction *menuItem(int mode) const
+    {
+        const char *names[] = {"mnuShowVideo", "mnuHideVideo", "mnuMini", "mnuReset", "mnuLockShow"};
+        return widgetNamed<QAction>(menu, names[mode]);
+    }
+};
+
+// The option page's logo box and position boxes.
+class FakeLogoControls final : public LogoControls {
+public:
+    bool logoTicked() const override { return ticked; }
+    void setLogoTicked(bool on) override { ticked = on; }
+    QString logoTopText() const override { return top; }
+    QString logoLeftText() const override { return left; }
+    void lockLogoPosition(bool on) override { locked = on; }
+
+    bool ticked = false;
+    QString top = QStringLiteral("0");
+    QString left = QStringLiteral("0");
+    bool locked = false;
+};
+
+class FakeOverlayLogo final : public OverlayLogo {
+public:
+    void placeLogo(const QPoint &topLeft) override { place = topLeft; }
+    void setLogoVisible(bool visible) override { shown = visible; }
+
+    QPoint place;
+    bool shown = false;
 };
 } // namespace
 
@@ -203,7 +233,7 @@ private Q_SLOTS:
         s.screens.others = {QRect(0, 0, 1280, 1024)};
         s.frame.setBoxes(boxes);
         s.play.at = window.translated(1280, 0);
-        s.menu.mnuVideoManage()->actions()[mode]->trigger();
+        s.menuItem(mode)->trigger();
         QCOMPARE(s.play.shownAt, QRect(1280, 0, 1024, 768));
         QCOMPARE(s.frame.boxesRect(), QRect(0, 0, 1024, 768));
         QVERIFY(s.frame.unsavedMarked());
@@ -242,15 +272,14 @@ private Q_SLOTS:
         Station s;
         QVERIFY(s.menu.chkLockViewer()); // every start is locked
         QSignalSpy returned(&s.placement, &PlayWindowPlacement::returnToConsoleRequested);
-        const QList<QAction *> items = s.menu.mnuVideoManage()->actions();
-        items[1]->trigger();
+        s.menuItem(1)->trigger();
         QCOMPARE(s.play.calls, QStringList{"hide"});
-        items[0]->trigger();
+        s.menuItem(0)->trigger();
         s.menu.trayItems()[2]->trigger();
         QCOMPARE(returned.count(), 1);
         QCOMPARE(s.play.calls, (QStringList{"hide", "show"}));
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(items[i]->isChecked(), i == 2);
+            QCOMPARE(s.menuItem(i)->isChecked(), i == 2);
             QCOMPARE(s.menu.trayItems()[i]->isChecked(), i == 2);
         }
         QVERIFY(!s.menu.chkLockViewer());
@@ -264,38 +293,37 @@ private Q_SLOTS:
     void logoOptionRefusesAPositionBeyondTheWindow()
     {
         Station s;
-        QLabel logo;
-        QCheckBox box;
-        QLineEdit top(QStringLiteral("0")), left(QStringLiteral("0"));
-        LogoOption option(&box, &top, &left, s.frame, &logo);
+        FakeOverlayLogo logo;
+        FakeLogoControls controls;
+        LogoOption option(controls, s.frame, logo);
         Class1 ini;
         ini.SpecifyIni(s.folder.file(QStringLiteral("【CONTROL】.ini")));
 
-        option.txtLogoTop()->setText(QStringLiteral("800"));
-        option.chkLogo()->setChecked(true);
+        controls.top = QStringLiteral("800");
+        controls.ticked = true;
         option.chkLogo_MouseUp();
         QCOMPARE(s.boxes.messages(), QStringList{"超出范围或不是数字，请重新输入"});
-        QVERIFY(!option.chkLogo()->isChecked());
-        QVERIFY(logo.isHidden());
+        QVERIFY(!controls.ticked);
+        QVERIFY(!logo.shown);
         QVERIFY(!s.folder.exists(QStringLiteral("【CONTROL】.ini")));
 
-        option.txtLogoTop()->setText(QStringLiteral("768"));
-        option.txtLogoLeft()->setText(QStringLiteral("20"));
-        option.chkLogo()->setChecked(true);
+        controls.top = QStringLiteral("768");
+        controls.left = QStringLiteral("20");
+        controls.ticked = true;
         option.chkLogo_MouseUp();
-        QVERIFY(!logo.isHidden());
-        QCOMPARE(logo.pos(), QPoint(20, 768));
-        QVERIFY(option.txtLogoTop()->isReadOnly());
+        QVERIFY(logo.shown);
+        QCOMPARE(logo.place, QPoint(20, 768));
+        QVERIFY(controls.locked);
         QCOMPARE(ini.ReadString(QStringLiteral("LOGO顶边"), QStringLiteral("LOGOTop")), QStringLiteral("768"));
         QCOMPARE(ini.ReadString(QStringLiteral("LOGO左边"), QStringLiteral("LOGOLeft")), QStringLiteral("20"));
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO")), QStringLiteral("1"));
 
         // Switching off always works, even after the window was made smaller.
         widgetNamed<QLineEdit>(s.frame, "txtPlayHeight")->setText(QStringLiteral("600"));
-        option.chkLogo()->setChecked(false);
+        controls.ticked = false;
         option.chkLogo_MouseUp();
-        QVERIFY(logo.isHidden());
-        QVERIFY(!option.txtLogoTop()->isReadOnly());
+        QVERIFY(!logo.shown);
+        QVERIFY(!controls.locked);
         QCOMPARE(ini.ReadString(QStringLiteral("复选控制"), QStringLiteral("台标LOGO")), QStringLiteral("0"));
     }
 };

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(c.housekeeping.statusPanel(Housekeeping::SpeechPanel), longSpeechStatus);
         QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_2")->text(), QStringLiteral("未启用定时关机"));
         QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_3")->text(), QStringLiteral("工作时段 08:00-22:00"));
-        QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("10:00:00"));
+        QCOMPARE(widgetNamed<QLabel>(c.overlay, "lblTime")->text(), QStringLiteral("10:00:00"));
         QCOMPARE(widgetNamed<QLabel>(c.form, "lblTimeNow_0")->text(), QStringLiteral("2026-05-04"));
         QCOMPARE(widgetNamed<QLabel>(c.form, "lblTimeNow_1")->text(), QStringLiteral("10:00:00"));
         QCOMPARE(widgetNamed<QLabel>(c.form, "Label5")->text(), QStringLiteral("00:00 /"));
@@ -267,7 +267,7 @@ private Q_SLOTS:
         c.housekeeping.tmrNextTask_Timer();
         c.tickAt(at(4, 16, 0, 1, 800));
         QCOMPARE(widgetNamed<QLabel>(c.form, "lbl_STB_tips_0")->text(), QStringLiteral("影音定时节目今天已经播完"));
-        QCOMPARE(c.overlay.lblTime()->text(), QStringLiteral("16:00:01"));
+        QCOMPARE(widgetNamed<QLabel>(c.overlay, "lblTime")->text(), QStringLiteral("16:00:01"));
     }
 
     void theMusicFadesOutSixSecondsBeforeTheNextTask()

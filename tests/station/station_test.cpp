@@ -16,6 +16,7 @@
 #include "playback/framewindowsettings.h"
 #include "playback/frmpic.h"
 #include "playback/frmplay.h"
+#include "playback/frmtopmost.h"
 #include "playback/mainvolume.h"
 #include "playback/pictureshow.h"
 #include "playback/playbackstation.h"
@@ -30,10 +31,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -265,6 +267,25 @@ private Q_SLOTS:
         QCOMPARE(title->text(), QString());
     }
 
+    void logoBoxShowsTheOverlaysLogoAtItsBoxesPlace()
+    {
+        TempProgramFolder folder;
+        LoadedStation s(folder);
+        MainForm1 &form = s.station.mainForm();
+        QCheckBox *box = widgetNamed<QCheckBox>(form, "chkLogo");
+        QLineEdit *top = widgetNamed<QLineEdit>(form, "txtLogoTop");
+        widgetNamed<QLineEdit>(form, "txtLogoLeft")->setText(QStringLiteral("40"));
+        top->setText(QStringLiteral("30"));
+        const QLabel *logo = widgetNamed<QLabel>(s.station.overlay(), "imgLogo");
+        box->click();
+        QVERIFY(!logo->isHidden());
+        QCOMPARE(logo->pos(), QPoint(40, 30));
+        QVERIFY(top->isReadOnly());
+        box->click();
+        QVERIFY(logo->isHidden());
+        QVERIFY(!top->isReadOnly());
+    }
+
     void freshFolderBoxesShowThePlayWindowAndItsCommandsKeepItInReach()
     {
         TempProgramFolder folder;
@@ -274,13 +295,13 @@ private Q_SLOTS:
         QCOMPARE(playback.windowSettings().boxesRect(), QRect(0, 0, 1024, 768));
         QCOMPARE(window.size(), QSize(1024, 768));
 
-        const QList<QAction *> items = playback.windowMenu().mnuVideoManage()->actions();
-        items[3]->trigger(); // 原始视窗
+        const VideoWindowMenu &menu = playback.windowMenu();
+        widgetNamed<QAction>(menu, "mnuReset")->trigger(); // 原始视窗
         QVERIFY(window.isVisible());
         QCOMPARE(window.size(), QSize(1024, 768));
-        items[1]->trigger(); // 隐藏视窗
+        widgetNamed<QAction>(menu, "mnuHideVideo")->trigger(); // 隐藏视窗
         QVERIFY(!window.isVisible());
-        items[0]->trigger(); // 显示视窗
+        widgetNamed<QAction>(menu, "mnuShowVideo")->trigger(); // 显示视窗
         QVERIFY(window.isVisible());
         QCOMPARE(window.size(), QSize(1024, 768));
     }
