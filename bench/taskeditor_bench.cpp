@@ -12,6 +12,7 @@
 #include "tasks/taskmedialist.h"
 #include "tasks/taskoptions.h"
 #include "tasks/taskpreviewlists.h"
+#include "tasks/taskpreviewmedia.h"
 #include "tasks/taskschedule.h"
 
 #include <QApplication>
@@ -107,8 +108,16 @@ int main(int argc, char **argv)
     TaskSchedule schedule;
     TaskGrid grid(schedule, options);
     grid.IntiLoad(false);
-    QListWidget looking;
-    TaskPreviewLists preview(&looking);
+    // The preview's media go into a list as the play list's preview list takes them.
+    struct PreviewMedia : TaskPreviewMedia {
+        void showPreviewMedia(const QStringList &media) override
+        {
+            looking.clear();
+            looking.addItems(media);
+        }
+        QListWidget looking;
+    } previewMedia;
+    TaskPreviewLists preview(previewMedia);
     FormAddTask editor([](WId) { return std::unique_ptr<MediaPlayer>(); });
     CommandsTarget target{grid, editor};
     TaskCommands commands(grid, preview, target);

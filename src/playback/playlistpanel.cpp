@@ -489,6 +489,12 @@ void PlayListPanel::ListLowPathName_DblClick()
     ListManualPlayFile_DblClick();
 }
 
+void PlayListPanel::showPreviewMedia(const QStringList &media)
+{
+    ListLooking->clear();
+    ListLooking->addItems(media);
+}
+
 void PlayListPanel::placePreviewPage(const std::function<void(QWidget *)> &place)
 {
     place(previewPage);

@@ -74,8 +74,8 @@ public:
     // Hands the preview list with 多项插播 and 全部插播 to place, which puts
     // it on the console's preview tab.
     void placePreviewPage(const std::function<void(QWidget *)> &place);
-    // The preview list ListLooking, which the task preview fills and the inserts read.
-    QListWidget &previewList() { return *ListLooking; }
+    // Shows a task's media in the preview list ListLooking, which the inserts read.
+    void showPreviewMedia(const QStringList &media);
     // The player reported an item's end: the next-item timer runs, unless
     // the item was a stream (a stopped stream does not move the list on).
     void itemEnded(bool stream);

@@ -41,7 +41,7 @@ StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStat
       m_playback(playback),
       m_links(links),
       m_grid(new TaskGrid(m_schedule, *this)),
-      m_preview(new TaskPreviewLists(&m_playback.playList().previewList())),
+      m_preview(new TaskPreviewLists(*this)),
       m_commands(new TaskCommands(*m_grid, *m_preview, commandsTarget)),
       m_noPlayDates(new NoPlayDatesPanel(*this)),
       m_clock(std::make_unique<TaskClock>(m_schedule, *this, *this, *this, music, &renewal)),
@@ -395,4 +395,9 @@ bool StationTasks::backgroundPlaying() const
 bool StationTasks::speechWorkRunning() const
 {
     return m_links.speechWindow().speechWorkRunning();
+}
+
+void StationTasks::showPreviewMedia(const QStringList &media)
+{
+    m_playback.playList().showPreviewMedia(media);
 }

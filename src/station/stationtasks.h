@@ -6,6 +6,7 @@
 #include "tasks/playnowtarget.h"
 #include "tasks/taskclocktarget.h"
 #include "tasks/taskoptions.h"
+#include "tasks/taskpreviewmedia.h"
 #include "tasks/mediatask.h"
 #include "tasks/taskschedule.h"
 
@@ -39,7 +40,8 @@ class StationTasks : public QObject,
                      public DayGateTarget,
                      public OptionChangeMarker,
                      public TaskOptions,
-                     public SpeechBusySigns {
+                     public SpeechBusySigns,
+                     public TaskPreviewMedia {
     Q_OBJECT
 public:
     // Everything given must outlive this object. The links give the speech
@@ -136,6 +138,9 @@ public:
     bool afterSpeechTimerActive() const override;
     bool backgroundPlaying() const override;
     bool speechWorkRunning() const override;
+
+    // TaskPreviewMedia
+    void showPreviewMedia(const QStringList &media) override;
 
 private:
     MainForm1 &m_console;

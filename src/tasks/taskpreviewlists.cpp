@@ -1,14 +1,15 @@
 #include "tasks/taskpreviewlists.h"
 
 #include "tasks/taskmedialist.h"
+#include "tasks/taskpreviewmedia.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-TaskPreviewLists::TaskPreviewLists(QListWidget *mediaList, QWidget *parent)
+TaskPreviewLists::TaskPreviewLists(TaskPreviewMedia &media, QWidget *parent)
     : QWidget(parent),
-      ListLooking(mediaList),
+      m_media(media),
       listPicLook(new QListWidget(this))
 {
     listPicLook->setObjectName(QStringLiteral("listPicLook"));
@@ -20,14 +21,10 @@ TaskPreviewLists::TaskPreviewLists(QListWidget *mediaList, QWidget *parent)
 
 void TaskPreviewLists::lookzifile(const QString &taskName)
 {
-    listPicLook->clear();
-    ListLooking->clear();
     const std::optional<QString> path = TaskMediaList::fileOf(taskName);
-    if (!path)
-        return;
-    const std::optional<TaskMediaList> list = TaskMediaList::load(*path);
-    if (!list)
-        return;
-    ListLooking->addItems(list->media);
-    listPicLook->addItems(list->pictures);
+    const std::optional<TaskMediaList> list = path ? TaskMediaList::load(*path) : std::nullopt;
+    listPicLook->clear();
+    m_media.showPreviewMedia(list ? list->media : QStringList());
+    if (list)
+        listPicLook->addItems(list->pictures);
 }

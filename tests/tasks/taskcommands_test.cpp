@@ -13,6 +13,7 @@
 #include "tasks/taskcommandstarget.h"
 #include "tasks/taskgrid.h"
 #include "tasks/taskpreviewlists.h"
+#include "tasks/taskpreviewmedia.h"
 #include "tasks/taskschedule.h"
 
 #include <QCheckBox>
@@ -80,8 +81,11 @@ struct Console {
     FakeTaskOptions options;
     TaskSchedule schedule;
     TaskGrid grid{schedule, options};
-    QListWidget ListLooking;
-    TaskPreviewLists preview{&ListLooking};
+    struct PreviewMedia : TaskPreviewMedia {
+        void showPreviewMedia(const QStringList &shown) override { media = shown; }
+        QStringList media;
+    } previewMedia;
+    TaskPreviewLists preview{previewMedia};
     FakePlayer *player = nullptr;
     FormAddTask editor{[this](WId) {
         auto p = std::make_unique<FakePlayer>();
@@ -137,12 +141,16 @@ private Q_SLOTS:
         QCOMPARE(c.target.appended, 1);
     }
 
-    // With 预览列表 ticked a click on a row shows its preview lists; after
-    // play-now, the next such click goes back to the play list once.
+    // With 预览列表 ticked a click on a row shows its preview lists (the media
+    // in the play list's, the pictures in its own); after play-now, the next
+    // such click goes back to the play list once.
     void thePreviewClickAfterPlayNowGoesBackToThePlayList()
     {
         Console c;
         c.load(section(1, QStringLiteral("早操"), QStringLiteral("08:00:00")));
+        c.write(QStringLiteral("早操.ini"), QStringLiteral("[多媒体文件数量]\r\n数量=2\r\n图片总数量=1\r\n[歌曲]\r\n"
+                                                           "歌曲名称0=/m/a.mp3\r\n歌曲名称1=/m/b.mp3\r\n[图片]\r\n"
+                                                           "图片路径0=/p/a.jpg\r\n"));
         c.target.previewTicked = true;
         c.grid.resize(600, 300);
         c.grid.show();
@@ -150,6 +158,9 @@ private Q_SLOTS:
         const QPoint row = c.grid.visualRect(c.grid.gridModel().index(0, TaskGridModel::Name)).center();
         QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
         QCOMPARE(c.target.tabs, QList<int>{1});
+        QCOMPARE(c.previewMedia.media, (QStringList{QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")}));
+        QCOMPARE(Console::items(widgetNamed<QListWidget>(c.preview, "listPicLook")),
+                 QStringList{QStringLiteral("/p/a.jpg")});
         widgetNamed<QAction>(c.commands, "mnuPlayOne")->trigger();
         QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
         QTest::mouseClick(c.grid.viewport(), Qt::LeftButton, {}, row);
