@@ -22,14 +22,15 @@ private:
 };
 """
 
-BREAKS = {
-    "a widget pointer in a public section": ("frame/panel.h", WINDOW % "    QLabel *lblTitle = nullptr;"),
-    "a public method hands out a widget": ("frame/panel.h", WINDOW % "    QLabel *lblTitle() const { return m_title; }"),
-    "a public std::function member": ("frame/panel.h", WINDOW % "    std::function<void(int)> changed;"),
-    "includes a header of station/": ("frame/panel.cpp", '#include "station/station.h"\n'),
-    "includes a header of playback/": ("frame/panel.cpp", '#include "playback/frmplay.h"\n'),
-    "more than 600": ("frame/panel.cpp", "\n" * 601),
-}
+BREAKS = [
+    ("a widget pointer in a public section", "frame/panel.h", WINDOW % "    QLabel *lblTitle = nullptr;"),
+    ("a public method hands out a widget", "frame/panel.h", WINDOW % "    QLabel *lblTitle() const { return m_title; }"),
+    ("a public method hands out a widget", "frame/panel.h", WINDOW % "    QLabel &title() { return *m_title; }"),
+    ("a public std::function member", "frame/panel.h", WINDOW % "    std::function<void(int)> changed;"),
+    ("includes a header of station/", "frame/panel.cpp", '#include "station/station.h"\n'),
+    ("includes a header of playback/", "frame/panel.cpp", '#include "playback/frmplay.h"\n'),
+    ("more than 600", "frame/panel.cpp", "\n" * 601),
+]
 
 
 def check(files):
@@ -48,8 +49,8 @@ class CheckLayoutTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (0, ""))
 
     def test_each_break_is_found(self):
-        for problem, (name, text) in BREAKS.items():
-            with self.subTest(problem):
+        for problem, name, text in BREAKS:
+            with self.subTest(text[-60:]):
                 result = check({name: text})
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(problem, result.stdout)
