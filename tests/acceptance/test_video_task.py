@@ -17,7 +17,9 @@ def near(colour, wanted, tolerance=40):
     return colour is not None and all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
-class VideoTaskTest(StationTestCase):
+class PlayWindowTestCase(StationTestCase):
+    """What the video tests look at: the play window and the colour at its middle."""
+
     def play_window(self):
         """The play window: the window of that name that holds the video surface."""
         tree = self.display.window_tree()
@@ -32,6 +34,8 @@ class VideoTaskTest(StationTestCase):
         shot = self.display.screenshot(self.station.path("shot.png"))
         return self.display.pixel(shot, x + width // 2, y + height // 2)
 
+
+class VideoTaskTest(PlayWindowTestCase):
     def assert_no_window_but_the_stations(self):
         tree = self.display.window_tree()
         station = {w["id"] for w in tree if w["class"] == "Tollanix"}
@@ -70,7 +74,7 @@ class VideoTaskUnderAWindowManagerTest(VideoTaskTest):
     window_manager = True
 
 
-class TerminationTest(StationTestCase):
+class TerminationTest(PlayWindowTestCase):
     # With a window manager, a video output that still draws into the play window as it closes fails.
     window_manager = True
 
@@ -79,7 +83,10 @@ class TerminationTest(StationTestCase):
         start = self.station.add_task("晨会", [video], start_in=LEAD).timestamp()
         self.station.start()
         self.assertTrue(self.station.wait_for_open(video, start - time.time() + 10), "the video never opened")
-        time.sleep(2)
+        # The end comes while the video is drawn.
+        play_window = wait_until(self.play_window, 5)
+        self.assertIsNotNone(play_window)
+        self.assertTrue(wait_until(lambda: near(self.colour_in(play_window), MAGENTA), 10), "the video never showed")
         self.assertEqual(self.station.terminate(), 0)
 
 
