@@ -260,7 +260,7 @@ SpeechTaskForm frmTTSModify::form() const
     f.volume = QString::number(txtVolume->value());
     f.tone = chkSTone->isChecked();
     f.bgVolume = cboSMscVlm->currentText();
-    f.bgMusic = txtTTS_BGmusic->text();
+    f.bgMusic = backgroundMusic();
     return f;
 }
 
@@ -286,7 +286,7 @@ void frmTTSModify::setForm(const SpeechTaskForm &f)
     const int volume = cboSMscVlm->findText(f.bgVolume);
     if (volume >= 0)
         cboSMscVlm->setCurrentIndex(volume);
-    txtTTS_BGmusic->setText(f.bgMusic);
+    setBackgroundMusic(f.bgMusic);
 }
 
 void frmTTSModify::waveLock()
@@ -343,4 +343,14 @@ void frmTTSModify::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     unload();
+}
+
+QString frmTTSModify::backgroundMusic() const
+{
+    return txtTTS_BGmusic->text();
+}
+
+void frmTTSModify::setBackgroundMusic(const QString &path)
+{
+    txtTTS_BGmusic->setText(path);
 }

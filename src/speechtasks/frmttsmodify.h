@@ -54,8 +54,9 @@ public:
     int editSpeechIndex = 0;
     std::optional<QString> loadedName;
 
-    // The background-music picker writes its choice here.
-    QLineEdit *txtTTS_BGmusic;
+    // txtTTS_BGmusic, which the background-music picker fills.
+    QString backgroundMusic() const;
+    void setBackgroundMusic(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +85,7 @@ private:
     QSpinBox *txtVolume;
     QCheckBox *chkSTone;
     QComboBox *cboSMscVlm;
+    QLineEdit *txtTTS_BGmusic;
     QPushButton *cmdAddVioce;
     QPushButton *cmdCancel;
     QPushButton *cmdPlayNow;
