@@ -1,6 +1,7 @@
 #include "speechtasks/speechtaskcommands.h"
 
 #include "fakes/fakeclock.h"
+#include "fakes/fakespeechlistview.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -47,14 +47,10 @@ struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
     std::optional<QString> importText() override { return std::nullopt; }
     QString openWave(const QString &, const QString &) override { return {}; }
 
-    QTableView grid;
-    QTableView waiting;
-    QLabel label15;
-    QLabel tips;
-    QPushButton deleteButton;
+    FakeSpeechListView view;
     SpeechTaskLists lists;
     frmTTSModify editor{*this};
-    SpeechTaskCommands commands{lists, grid, deleteButton, editor, *this};
+    SpeechTaskCommands commands{lists, view, editor, *this};
     SpeechTaskViews views{lists, commands, editor, *this};
     bool busy = false;
     QList<SpeechTaskForm> spoken;
@@ -63,10 +59,10 @@ struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
 
     Window()
     {
-        lists.bind(&grid, &waiting, &label15, &tips);
+        lists.bind(view);
         reloadSpeechLists();
     }
-    void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
+    void select(int row) { view.taskRow = row; }
 };
 
 void writeTasks(const TempProgramFolder &folder, const QStringList &names)
@@ -100,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadString("TTS2", "TTS_Name"), QStringLiteral("丙"));
         QCOMPARE(ini.ReadString("TTS2", "TTS_Index"), QStringLiteral("2"));
         QVERIFY(ini.ReadString("TTS3", "TTS_Name").isEmpty());
-        QVERIFY(w.grid.isEnabled() && w.deleteButton.isEnabled());
+        QVERIFY(w.view.taskDeleteOn);
 
         w.select(0);
         dialogs.answerYesNo(DialogService::Yes);
