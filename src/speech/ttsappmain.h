@@ -254,8 +254,8 @@ Q_SIGNALS:
     void sortTasksByStart();
 
 public Q_SLOTS:
-    // The Timer event of tmr_TTS_RunDelay, which the load arms once: the
-    // speech lists' first load, the start delay and two seconds after it.
+    // The Timer event of tmr_TTS_RunDelay, which the load arms to fire once,
+    // two seconds after the start delay: the speech lists' first load.
     void tmr_TTS_RunDelay_Timer();
 
 protected:
