@@ -1,5 +1,6 @@
 #include "speech/ttsappmain.h"
 
+#include "common/comboselect.h"
 #include "common/framelessdrag.h"
 #include "common/namedtimer.h"
 #include "common/twips.h"
@@ -11,11 +12,10 @@
 #include "speech/afterspeechcontrol.h"
 #include "speech/afterspeechlinks.h"
 #include "speech/afterspeechrunner.h"
-#include "speech/comboselect.h"
 #include "speech/scriptlisttab.h"
 #include "speech/speechfiles.h"
-#include "speech/speechstationtarget.h"
 #include "speech/speechlisttarget.h"
+#include "speech/speechstationtarget.h"
 #include "speech/voiceeventtext.h"
 
 #include <QAction>

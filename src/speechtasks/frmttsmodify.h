@@ -64,6 +64,11 @@ protected:
 private:
     void build();
     void waveLock();
+    // cboSpeaker_name lists the installed voices' display names and shows
+    // cboSpeaker's voice; chooseEngineVoice sets cboSpeaker to the voice
+    // cboSpeaker_name shows.
+    void showVoiceNames();
+    void chooseEngineVoice();
 
     SpeechTaskEditorTarget &m_target;
     QLineEdit *txtTTSName;
