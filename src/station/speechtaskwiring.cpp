@@ -1,9 +1,9 @@
 #include "station/speechtaskwiring.h"
 
 #include "speech/ttsappmain.h"
-#include "station/speechscheduling.h"
 #include "speechtasks/frmttsmodify.h"
 #include "speechtasks/speechtasklists.h"
+#include "station/speechscheduling.h"
 
 SpeechTaskWiring::SpeechTaskWiring(TTSAppMain &speech, SpeechTaskLists &lists, frmTTSModify &editor,
                                    SpeechScheduling &scheduling)
