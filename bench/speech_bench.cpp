@@ -11,6 +11,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/speechvoice.h"
 #include "platform/wavfile.h"
+#include "speech/afterspeechrunner.h"
 #include "speech/ttsappmain.h"
 
 #include <QCheckBox>
@@ -67,7 +68,7 @@ Run speak(TTSAppMain &window, const QString &text, bool toTheEnd, int sampleRate
     QObject::disconnect(finished);
     if (!ended)
         window.StopBtn_Click();
-    window.tmrMscControl_Timer(); // the cycle ends, ready for the next click
+    window.afterSpeechRunner().tmrMscControl_Timer(); // the cycle ends, ready for the next click
     return run;
 }
 
@@ -111,7 +112,7 @@ qint64 afterTone(TTSAppMain &window, const QString &text)
     QObject::disconnect(ended);
     QObject::disconnect(started);
     window.StopBtn_Click();
-    window.tmrMscControl_Timer();
+    window.afterSpeechRunner().tmrMscControl_Timer();
     widgetNamed<QCheckBox>(window, "chkMTone")->setChecked(false);
     return toneEnd < 0 || first < 0 ? -1 : first - toneEnd;
 }

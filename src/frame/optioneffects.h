@@ -61,7 +61,7 @@ public:
     virtual void run_nettime() = 0;
 
     // Speech side: empties the speech status (status bar panel 3), switches
-    // the speech list check (TTSAppMain.tmrTTScheck), reloads the speech
+    // the speech list check (tmrTTScheck), reloads the speech
     // tasks and today's waiting list, shows or hides the speech window.
     virtual void clearSpeechStatus() = 0;
     virtual void setSpeechCheckRunning(bool running) = 0;

@@ -12,9 +12,9 @@ class SpeechBusyState;
 // moves the main play list on after a music-loop speech with 切歌 ticked,
 // and raises the main volume one step per ramp tick to the music level's after-speech
 // level, read at every step, so a volume parked there during the ramp is where it
-// ends. The window runs tmrMscControl (every 3000 ms) while checkTimerOn()
-// and the ramp timer (every RampStepMs) while rampTimerOn(), and calls the
-// ticks; nothing here waits.
+// ends. AfterSpeechRunner runs tmrMscControl (every 3000 ms) while
+// checkTimerOn() and the ramp timer (every RampStepMs) while rampTimerOn(),
+// and calls the ticks; nothing here waits.
 class AfterSpeechControl {
 public:
     static constexpr int CheckIntervalMs = 3000;

@@ -1,18 +1,11 @@
 #include "speech/scriptlisttab.h"
 
 #include "common/dialoghelpers.h"
-#include "common/twips.h"
 #include "platform/dialogservice.h"
 #include "speech/scriptgridmodel.h"
 #include "speech/scriptlibrary.h"
 #include "speech/scriptlisttarget.h"
-
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableView>
+#include "speech/scriptlistview.h"
 
 namespace {
 
@@ -23,27 +16,13 @@ void message(const QString &text)
 
 } // namespace
 
-ScriptListTab::ScriptListTab(const Widgets &widgets, ScriptListTarget &target, QObject *parent)
+ScriptListTab::ScriptListTab(ScriptListView &view, ScriptListTarget &target, QObject *parent)
     : QObject(parent),
-      m_w(widgets),
+      m_view(view),
       m_target(target),
       m_model(new ScriptGridModel(this))
 {
-    m_w.grid->setModel(m_model);
-    m_w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_w.grid->verticalHeader()->hide();
-    for (int column = 0; column < ScriptGridModel::ColumnCount; ++column) {
-        const int width = ScriptGridModel::widthTwips(column);
-        m_w.grid->setColumnHidden(column, width == 0);
-        m_w.grid->setColumnWidth(column, twips(width));
-    }
-    for (int i = 0; i < 6; ++i)
-        connect(m_w.cmdPresentation[i], &QPushButton::clicked, this, [this, i] { cmdPresentation_Click(i); });
-    connect(m_w.cmdKeyword, &QPushButton::clicked, this, [this] { cmdKeyword_Click(); });
-    connect(m_w.grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { selectRow(); });
-    connect(m_w.grid, &QTableView::doubleClicked, this, [this] { cmdPresentation_Click(3); });
+    m_view.showScriptModel(*m_model);
 }
 
 void ScriptListTab::show(const QList<Script> &scripts)
@@ -59,7 +38,7 @@ void ScriptListTab::get_Pstn()
 
 void ScriptListTab::cmdKeyword_Click()
 {
-    const QString keyword = m_w.txtKeyword->text();
+    const QString keyword = m_view.scriptKeyword();
     if (keyword.isEmpty()) {
         message(QStringLiteral("关键字不允许为空"));
         return;
@@ -91,7 +70,7 @@ void ScriptListTab::cmdPresentation_Click(int index)
         }
         break;
     case 4: get_Pstn(); break;
-    case 5: m_w.mainText->setPlainText(txtPresentationContent); break;
+    case 5: m_view.setSpeechText(txtPresentationContent); break;
     }
 }
 
@@ -99,17 +78,15 @@ void ScriptListTab::cmdPresentation_Click(int index)
 // list file never show a half-done delete.
 void ScriptListTab::del_Presentation()
 {
-    m_w.grid->setEnabled(false);
-    m_w.cmdPresentation[1]->setEnabled(false);
+    m_view.enableScriptDelete(false);
     const QString topic = selectedTopic();
-    const bool allowed = ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_w.txtKeyword->text());
+    const bool allowed = ScriptLibrary::mayDelete(m_model->scriptCount(), topic, m_view.scriptKeyword());
     if (allowed) {
         if (!topic.isEmpty())
             ScriptLibrary::remove(topic);
         get_Pstn();
     }
-    m_w.cmdPresentation[1]->setEnabled(true);
-    m_w.grid->setEnabled(true);
+    m_view.enableScriptDelete(true);
     if (!allowed)
         message(QStringLiteral("至少保留一条任务"));
 }
@@ -121,13 +98,13 @@ void ScriptListTab::selectRow()
 
 int ScriptListTab::selectedSection() const
 {
-    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    const auto script = m_model->script(m_view.currentScriptRow());
     return script ? script->section : 0;
 }
 
 QString ScriptListTab::selectedTopic() const
 {
-    const auto script = m_model->script(m_w.grid->currentIndex().row());
+    const auto script = m_model->script(m_view.currentScriptRow());
     return script ? script->topic : QString();
 }
 

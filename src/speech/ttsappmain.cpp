@@ -1,5 +1,6 @@
 #include "speech/ttsappmain.h"
 
+#include "common/comboselect.h"
 #include "common/framelessdrag.h"
 #include "common/namedtimer.h"
 #include "common/twips.h"
@@ -10,11 +11,11 @@
 #include "platform/mpvplayer.h"
 #include "speech/afterspeechcontrol.h"
 #include "speech/afterspeechlinks.h"
-#include "speech/comboselect.h"
+#include "speech/afterspeechrunner.h"
 #include "speech/scriptlisttab.h"
 #include "speech/speechfiles.h"
-#include "speech/speechstationtarget.h"
 #include "speech/speechlisttarget.h"
+#include "speech/speechstationtarget.h"
 #include "speech/voiceeventtext.h"
 
 #include <QAction>
@@ -63,12 +64,6 @@ TTSAppMain::TTSAppMain(const Targets &targets, QWidget *parent)
 
 TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *parent)
     : LongLivedWindow(parent),
-      tmrNow(namedTimer(QStringLiteral("tmrNow"), 1000, this)),
-      tmrTTScheck(namedTimer(QStringLiteral("tmrTTScheck"), 10000, this)),
-      tmrDelay(namedTimer(QStringLiteral("tmrDelay"), 3000, this)),
-      tmrMscControl(namedTimer(QStringLiteral("tmrMscControl"), AfterSpeechControl::CheckIntervalMs, this)),
-      tmrVolumeRamp(namedTimer(QStringLiteral("tmrVolumeRamp"), AfterSpeechControl::RampStepMs, this)),
-      tmr_TTS_RunDelay(namedTimer(QStringLiteral("tmr_TTS_RunDelay"), 7000, this)),
       m_targets(targets),
       m_modeSettings(targets.settingsLoad),
       m_voice(std::move(parts.voice)),
@@ -90,15 +85,14 @@ TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *paren
     buildModePanel();
     buildTabs();
     buildHiddenPart();
-    scriptList = new ScriptListTab({HFGd_Presentation, cmdPresentation, txtKeyword, cmdKeyword, MainTxtBox},
-                                   targets.scripts, this);
+    connectTaskGrid();
+    scriptList = new ScriptListTab(*this, targets.scripts, this);
+    connectScriptTab();
     connect(cmdAdd_msc, &QPushButton::clicked, this, [this] { m_targets.station.pickBackgroundMusic(); });
 
+    tmr_TTS_RunDelay = namedTimer(QStringLiteral("tmr_TTS_RunDelay"), 7000, this);
     tmr_TTS_RunDelay->setSingleShot(true);
     connect(tmr_TTS_RunDelay, &QTimer::timeout, this, &TTSAppMain::tmr_TTS_RunDelay_Timer);
-    connect(tmrMscControl, &QTimer::timeout, this, &TTSAppMain::tmrMscControl_Timer);
-    tmrNow->start();
-    tmrTTScheck->start();
     wmpPlayBG->setParent(this);
     wmpPlayBG->setObjectName(QStringLiteral("wmpPlayBG"));
     connect(wmpPlayBG, &MediaPlayer::playStateChanged, this,
@@ -107,7 +101,9 @@ TTSAppMain::TTSAppMain(SpeechParts parts, const Targets &targets, QWidget *paren
     m_afterSpeechLinks = std::make_unique<AfterSpeechLinks>(*this, *wmpPlayBG, targets.lists, targets.music);
     m_afterSpeech =
         std::make_unique<AfterSpeechControl>(*m_afterSpeechLinks, m_busy, targets.musicLevel, targets.songs);
-    connect(tmrVolumeRamp, &QTimer::timeout, this, &TTSAppMain::tmrVolumeRamp_Timer);
+    m_afterSpeechRunner = new AfterSpeechRunner(*m_afterSpeech, this);
+    connect(m_afterSpeechRunner, &AfterSpeechRunner::ticked, this,
+            [this] { updateSpeakControls(m_speaking, m_paused); });
     connectModeSettings();
 
     // The hidden File menu's shortcuts act while the window has the focus.
@@ -199,7 +195,6 @@ void TTSAppMain::Form_Load(const LoadContext &context)
     tmr_TTS_RunDelay->setInterval(qMax(0, context.startDelaySeconds) * 1000 + 2000);
     tmr_TTS_RunDelay->start();
     get_Pstn();
-    tmrDelay->start();
 
     // From here a failure ends the station.
     if (!m_voice)
@@ -295,11 +290,6 @@ void TTSAppMain::showTaskTab()
 void TTSAppMain::reloadScripts()
 {
     scriptList->get_Pstn();
-}
-
-TTSAppMain::SpeechListViews TTSAppMain::speechListViews() const
-{
-    return {TTS_HFGD_M, HF_WaitList, Label15, lblMaxRowsTips, cmdTTSTask[1]};
 }
 
 QString TTSAppMain::taskSearchText() const

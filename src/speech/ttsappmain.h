@@ -2,6 +2,7 @@
 
 #include "common/longlivedwindow.h"
 #include "common/speechbusystate.h"
+#include "speech/scriptlistview.h"
 #include "speech/speaknow.h"
 #include "speech/speechmodesettings.h"
 #include "speech/voicenames.h"
@@ -14,9 +15,11 @@
 
 class AfterSpeechControl;
 class AfterSpeechLinks;
+class AfterSpeechRunner;
 class MediaPlayer;
 class MusicLevel;
 class SongsSinceSpeech;
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -45,7 +48,7 @@ struct SpeakRequest;
 // waiting list, the speech task and script tabs, and a hidden console of
 // flags, event log and operations. One long-lived window, created on first
 // use, without a title bar; closing it only hides it.
-class TTSAppMain : public LongLivedWindow, public SpeechBusySigns {
+class TTSAppMain : public LongLivedWindow, public SpeechBusySigns, private ScriptListView {
     Q_OBJECT
 public:
     // What the window's load reads of the main window.
@@ -113,7 +116,7 @@ public:
     SpeakRequest speakRequest();
     // MainTxtBox: the text a speech speaks, which the operator sees.
     QString speechText() const;
-    void setSpeechText(const QString &text);
+    void setSpeechText(const QString &text) override;
     // Label14.
     void showWordCount(const QString &label);
     // txtBG_path, and the number at the start of cboM_mscVlm.
@@ -142,9 +145,11 @@ public:
     // the speech volume.
     void playTone();
 
-    // The after-speech control, which follows every speaking; its timers
-    // run as its state asks once afterSpeechChanged() has been called.
+    // The after-speech control, which follows every speaking, and its
+    // runner; its timers run as its state asks once afterSpeechChanged()
+    // has been called.
     AfterSpeechControl &afterSpeech() { return *m_afterSpeech; }
+    AfterSpeechRunner &afterSpeechRunner() { return *m_afterSpeechRunner; }
     void afterSpeechChanged();
     // Whether the timed dispatcher may speak a due row now: nothing is
     // busy, or a cycle waits for exactly that row after a hand-over.
@@ -220,39 +225,38 @@ public:
 
     SpeechVoice *Voice = nullptr;
 
-    // The grids, labels and delete button that the speech task lists and
-    // commands draw into and disable: the task grid, today's waiting list,
-    // Label15 above it, the row limit's tip and the task tab's 删除.
-    struct SpeechListViews {
-        QTableView *taskGrid;    // TTS_HFGD_M
-        QTableView *waitingList; // HF_WaitList
-        QLabel *waitingStatus;   // Label15
-        QLabel *maxRowsTip;      // lblMaxRowsTips
-        QPushButton *deleteTask; // cmdTTSTask(1)
-    };
-    SpeechListViews speechListViews() const;
+    // The speech task lists' views: TTS_HFGD_M and HF_WaitList show their
+    // models, each column as wide as its twips (0 hides it); the grid's
+    // current row (-1 with none); the grid and its 删除 on or off together;
+    // the waiting list on or off, and its row made current, scrolled to the
+    // top with toTop; lblMaxRowsTips.
+    void showSpeechModels(QAbstractItemModel &tasks, const QList<int> &taskColumnTwips, QAbstractItemModel &waiting,
+                          const QList<int> &waitingColumnTwips);
+    int currentTaskRow() const;
+    void enableTaskDelete(bool on);
+    void enableWaitingList(bool on);
+    void selectWaitingRow(int row, bool toTop);
+    void showMaxRowsTip(const QString &text, bool shown);
     // The hidden name search's text, which also guards the last task's delete.
     QString taskSearchText() const;
 
-    QTimer *tmrNow;
-    QTimer *tmrTTScheck;
-    QTimer *tmrDelay;
-    QTimer *tmrMscControl;
-    QTimer *tmrVolumeRamp; // the main volume's return, one step a tick
-    QTimer *tmr_TTS_RunDelay;
-
 Q_SIGNALS:
     // The task tab's buttons: cmdTTSTask(index), 日期查找 with its two dates,
-    // the hidden 查找 with its name, and 排序.
+    // the hidden 查找 with its name, and 排序. A double click of the grid
+    // acts as 查看, a click of its start-time title as 排序, and its pop-up
+    // menu as the buttons, with 立即播放 besides; a double click of the
+    // waiting list opens its row.
     void speechTaskCommand(int index);
+    void playSelectedTask();
+    void waitingRowOpened(int row);
     void findTasksByDate(const QDate &from, const QDate &to);
     void findTasksByName(const QString &name);
     void sortTasksByStart();
 
 public Q_SLOTS:
+    // The Timer event of tmr_TTS_RunDelay, which the load arms to fire once,
+    // two seconds after the start delay: the speech lists' first load.
     void tmr_TTS_RunDelay_Timer();
-    void tmrMscControl_Timer();
-    void tmrVolumeRamp_Timer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -263,6 +267,13 @@ private:
     void buildModePanel();
     void buildTabs();
     void buildHiddenPart();
+    void connectTaskGrid();
+    void connectScriptTab();
+    // ScriptListView
+    void showScriptModel(ScriptGridModel &model) override;
+    int currentScriptRow() const override;
+    void enableScriptDelete(bool on) override;
+    QString scriptKeyword() const override;
     void connectVoice();
     bool VoiceCB_Click();
     void cboVoice_Click();
@@ -281,6 +292,8 @@ private:
     VoiceNames m_voiceNames;
     std::unique_ptr<AfterSpeechLinks> m_afterSpeechLinks;
     std::unique_ptr<AfterSpeechControl> m_afterSpeech;
+    AfterSpeechRunner *m_afterSpeechRunner = nullptr;
+    QTimer *tmr_TTS_RunDelay = nullptr;
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_voiceError;
     SpeakNow *m_speakNow = nullptr;

@@ -2,9 +2,9 @@
 // pause, skip and reset operations, and the output formats and devices.
 #include "speech/ttsappmain.h"
 
+#include "common/comboselect.h"
 #include "platform/speechaudioformat.h"
 #include "platform/speechvoice.h"
-#include "speech/comboselect.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // and the speech schedulers read and set them.
 #include "speech/ttsappmain.h"
 
-#include "speech/comboselect.h"
+#include "common/comboselect.h"
 #include "store/leadingnumber.h"
 
 #include <QCheckBox>

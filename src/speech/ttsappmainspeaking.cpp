@@ -7,6 +7,7 @@
 #include "platform/programfolder.h"
 #include "platform/speechvoice.h"
 #include "speech/afterspeechcontrol.h"
+#include "speech/afterspeechrunner.h"
 #include "speech/speakrequest.h"
 #include "speech/speechfiles.h"
 #include "store/leadingnumber.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 
 bool TTSAppMain::SpeakBtn_Click(SpeakNow::Caller caller)
 {
@@ -164,27 +164,8 @@ bool TTSAppMain::mayStartScheduledSpeech() const
 
 void TTSAppMain::afterSpeechChanged()
 {
-    const auto run = [](QTimer *timer, bool on) {
-        if (!on)
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
-    };
-    run(tmrMscControl, m_afterSpeech->checkTimerOn());
-    run(tmrVolumeRamp, m_afterSpeech->rampTimerOn());
+    m_afterSpeechRunner->controlChanged();
     updateSpeakControls(m_speaking, m_paused);
-}
-
-void TTSAppMain::tmrMscControl_Timer()
-{
-    m_afterSpeech->tmrMscControl_Timer();
-    afterSpeechChanged();
-}
-
-void TTSAppMain::tmrVolumeRamp_Timer()
-{
-    m_afterSpeech->rampStep();
-    afterSpeechChanged();
 }
 
 void TTSAppMain::updateSpeakControls(bool isSpeaking, bool isPaused)

@@ -1,7 +1,7 @@
 #include "speech/voicenames.h"
 
+#include "common/comboselect.h"
 #include "platform/voicecatalogue.h"
-#include "speech/comboselect.h"
 
 void VoiceNames::setInstalled(const QStringList &descriptions)
 {
@@ -12,27 +12,39 @@ void VoiceNames::setInstalled(const QStringList &descriptions)
 
 QString VoiceNames::voiceNameMap(QComboBox *display, QComboBox *engine, int mode) const
 {
-    const QList<CatalogueVoice> &catalogue = VoiceCatalogue::all();
     if (mode == -1) {
-        display->clear();
-        for (const CatalogueVoice &voice : catalogue) {
-            if (m_installed.contains(voice.shortName))
-                display->addItem(voice.displayName);
-        }
-        display->setCurrentIndex(-1);
-        for (const CatalogueVoice &voice : catalogue) {
-            if (voice.description == engine->currentText() && display->count() > 0) {
-                selectText(display, voice.displayName);
-                break;
-            }
-        }
+        fillAndSelect(display, displayNames(), displayNameOf(engine->currentText()));
     } else {
         if (display->count() == 0)
             return QString();
-        for (const CatalogueVoice &voice : catalogue) {
-            if (voice.displayName == display->currentText())
-                selectText(engine, voice.description);
-        }
+        const QString description = descriptionOf(display->currentText());
+        if (!description.isEmpty())
+            selectText(engine, description);
     }
     return display->currentText();
+}
+
+QStringList VoiceNames::displayNames() const
+{
+    QStringList names;
+    for (const CatalogueVoice &voice : VoiceCatalogue::all())
+        if (m_installed.contains(voice.shortName))
+            names.append(voice.displayName);
+    return names;
+}
+
+QString VoiceNames::displayNameOf(const QString &description) const
+{
+    for (const CatalogueVoice &voice : VoiceCatalogue::all())
+        if (voice.description == description)
+            return voice.displayName;
+    return QString();
+}
+
+QString VoiceNames::descriptionOf(const QString &displayName) const
+{
+    for (const CatalogueVoice &voice : VoiceCatalogue::all())
+        if (voice.displayName == displayName)
+            return voice.description;
+    return QString();
 }

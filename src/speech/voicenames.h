@@ -21,6 +21,13 @@ public:
     // lists no voice.
     QString voiceNameMap(QComboBox *display, QComboBox *engine, int mode) const;
 
+    // The installed voices' display names, in the catalogue's order.
+    QStringList displayNames() const;
+    // A catalogue voice's display name by its engine description, and its
+    // description by its display name; empty for none.
+    QString displayNameOf(const QString &description) const;
+    QString descriptionOf(const QString &displayName) const;
+
 private:
     QString m_installed;
 };

@@ -1,5 +1,6 @@
 #include "speechtasks/frmttsmodify.h"
 
+#include "common/comboselect.h"
 #include "common/namedwidget.h"
 #include "common/windowplacement.h"
 #include "platform/clock.h"
@@ -164,8 +165,7 @@ void frmTTSModify::build()
 
     connect(txtTTSContent, &QPlainTextEdit::textChanged, this,
             [this] { lblSTRcount->setText(SpeechTaskForm::lengthLabel(txtTTSContent->toPlainText())); });
-    connect(cboSpeaker_name, &QComboBox::activated, this,
-            [this] { m_target.mapVoices(cboSpeaker_name, cboSpeaker, 0); });
+    connect(cboSpeaker_name, &QComboBox::activated, this, [this] { chooseEngineVoice(); });
     connect(cmdAddTTSPath, &QPushButton::clicked, this, [this] {
         // File names are case-sensitive here: the filter lists both spellings.
         const QString filter = QStringLiteral("WAV Files (*.WAV *.wav)");
@@ -209,10 +209,10 @@ void frmTTSModify::ensureLoaded()
     defaults.speaker = cboSpeaker->currentText();
     setForm(defaults);
     txtTTSContent->setEnabled(true);
-    m_target.mapVoices(cboSpeaker_name, cboSpeaker, -1);
+    showVoiceNames();
     if (cboSpeaker_name->currentText().isEmpty() && cboSpeaker_name->count() >= 2) {
         cboSpeaker_name->setCurrentIndex(0);
-        m_target.mapVoices(cboSpeaker_name, cboSpeaker, 0);
+        chooseEngineVoice();
     }
 }
 
@@ -226,7 +226,7 @@ void frmTTSModify::loadTask(const SpeechTask &task, const std::optional<QString>
     waveLock();
     editSpeechIndex = task.section;
     loadedName = task.value(SpeechTask::Name);
-    m_target.mapVoices(cboSpeaker_name, cboSpeaker, -1);
+    showVoiceNames();
 }
 
 void frmTTSModify::encmd_tts_paly(bool blnIsPlayNow, bool blnIs_cmdSave)
@@ -260,7 +260,7 @@ SpeechTaskForm frmTTSModify::form() const
     f.volume = QString::number(txtVolume->value());
     f.tone = chkSTone->isChecked();
     f.bgVolume = cboSMscVlm->currentText();
-    f.bgMusic = txtTTS_BGmusic->text();
+    f.bgMusic = backgroundMusic();
     return f;
 }
 
@@ -286,7 +286,7 @@ void frmTTSModify::setForm(const SpeechTaskForm &f)
     const int volume = cboSMscVlm->findText(f.bgVolume);
     if (volume >= 0)
         cboSMscVlm->setCurrentIndex(volume);
-    txtTTS_BGmusic->setText(f.bgMusic);
+    setBackgroundMusic(f.bgMusic);
 }
 
 void frmTTSModify::waveLock()
@@ -343,4 +343,28 @@ void frmTTSModify::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     unload();
+}
+
+QString frmTTSModify::backgroundMusic() const
+{
+    return txtTTS_BGmusic->text();
+}
+
+void frmTTSModify::setBackgroundMusic(const QString &path)
+{
+    txtTTS_BGmusic->setText(path);
+}
+
+void frmTTSModify::showVoiceNames()
+{
+    fillAndSelect(cboSpeaker_name, m_target.voiceDisplayNames(), m_target.voiceDisplayName(cboSpeaker->currentText()));
+}
+
+void frmTTSModify::chooseEngineVoice()
+{
+    if (cboSpeaker_name->count() == 0)
+        return;
+    const QString engineVoice = m_target.engineVoiceName(cboSpeaker_name->currentText());
+    if (!engineVoice.isEmpty())
+        selectText(cboSpeaker, engineVoice);
 }

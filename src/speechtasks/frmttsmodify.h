@@ -54,8 +54,9 @@ public:
     int editSpeechIndex = 0;
     std::optional<QString> loadedName;
 
-    // The background-music picker writes its choice here.
-    QLineEdit *txtTTS_BGmusic;
+    // txtTTS_BGmusic, which the background-music picker fills.
+    QString backgroundMusic() const;
+    void setBackgroundMusic(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,6 +64,11 @@ protected:
 private:
     void build();
     void waveLock();
+    // cboSpeaker_name lists the installed voices' display names and shows
+    // cboSpeaker's voice; chooseEngineVoice sets cboSpeaker to the voice
+    // cboSpeaker_name shows.
+    void showVoiceNames();
+    void chooseEngineVoice();
 
     SpeechTaskEditorTarget &m_target;
     QLineEdit *txtTTSName;
@@ -84,6 +90,7 @@ private:
     QSpinBox *txtVolume;
     QCheckBox *chkSTone;
     QComboBox *cboSMscVlm;
+    QLineEdit *txtTTS_BGmusic;
     QPushButton *cmdAddVioce;
     QPushButton *cmdCancel;
     QPushButton *cmdPlayNow;

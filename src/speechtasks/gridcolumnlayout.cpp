@@ -1,15 +1,9 @@
 #include "speechtasks/gridcolumnlayout.h"
 
-#include "common/gridhelpers.h"
-
 #include "common/storedcolour.h"
 
 #include <QBrush>
 #include <QColor>
-#include <QHeaderView>
-#include <QTableView>
-
-#include <algorithm>
 
 QString GridColumnLayout::title(int column) const
 {
@@ -62,19 +56,10 @@ QVariant GridColumnLayout::headerData(int column, Qt::Orientation orientation, i
     return {};
 }
 
-void GridColumnLayout::applyTo(QTableView *view) const
+QList<int> GridColumnLayout::widthsTwips() const
 {
-    // Column 0 numbers the rows already.
-    view->verticalHeader()->hide();
-    useGridFont(view);
-    for (int column = 0; column < count(); ++column) {
-        const int twips = widthTwips(column);
-        view->setColumnHidden(column, twips == 0);
-        // Never narrower than its title and a cell's margins, so a state such
-        // as "待播" is read whole in the station's font.
-        constexpr int cellMargins = 8;
-        if (twips > 0)
-            view->setColumnWidth(column, std::max(qRound(twips / 15.0),
-                                                  view->horizontalHeader()->sectionSizeHint(column) + cellMargins));
-    }
+    QList<int> widths;
+    for (int column = 0; column < count(); ++column)
+        widths.append(widthTwips(column));
+    return widths;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 #include <span>
-
-class QTableView;
 
 // The fixed columns of a speech window grid: their titles, widths and the
 // back colours that list colouring gives them, and what a model answers
@@ -38,10 +37,8 @@ public:
     QVariant cellData(int column, int role, bool listColour) const;
     // The title for the horizontal display role; an empty variant otherwise.
     QVariant headerData(int column, Qt::Orientation orientation, int role) const;
-    // Gives the view's columns their widths (pixels = twips / 15, at least
-    // the title's width) and hides those of width 0 and the row headers. The
-    // view must show the model already.
-    void applyTo(QTableView *view) const;
+    // Every column's width in twips, 0 for a hidden one.
+    QList<int> widthsTwips() const;
 
 private:
     std::span<const GridColumn> m_columns;

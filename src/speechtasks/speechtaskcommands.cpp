@@ -3,18 +3,15 @@
 #include "common/dialoghelpers.h"
 #include "platform/dialogservice.h"
 #include "speechtasks/frmttsmodify.h"
+#include "speechtasks/speechlistview.h"
 #include "speechtasks/speechtasklists.h"
 #include "speechtasks/speechtasklisttarget.h"
 #include "speechtasks/speechtaskwriter.h"
 
-#include <QPushButton>
-#include <QTableView>
-
-SpeechTaskCommands::SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton,
-                                       frmTTSModify &editor, SpeechTaskListTarget &target)
+SpeechTaskCommands::SpeechTaskCommands(SpeechTaskLists &lists, SpeechListView &view, frmTTSModify &editor,
+                                       SpeechTaskListTarget &target)
     : m_lists(lists),
-      m_grid(grid),
-      m_deleteButton(deleteButton),
+      m_view(view),
       m_editor(editor),
       m_target(target)
 {
@@ -23,7 +20,7 @@ SpeechTaskCommands::SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid,
 std::optional<SpeechTask> SpeechTaskCommands::selected() const
 {
     const QList<SpeechTask> &tasks = m_lists.taskGrid().tasks();
-    const int row = m_grid.currentIndex().isValid() ? m_grid.currentIndex().row() : -1;
+    const int row = m_view.currentTaskRow();
     if (row < 0 || row >= tasks.size())
         return std::nullopt; // the empty row, or no row
     return tasks.at(row);
@@ -81,13 +78,11 @@ void SpeechTaskCommands::remove(const SpeechTask &task)
         return;
     }
     // Runs to its end without yielding: no timer sees the file half renumbered.
-    m_grid.setEnabled(false);
-    m_deleteButton.setEnabled(false);
+    m_view.enableTaskDelete(false);
     SpeechTaskWriter::station().remove(task.section, name);
     m_lists.store().SaveTTS_List();
     m_target.reloadSpeechLists();
-    m_deleteButton.setEnabled(true);
-    m_grid.setEnabled(true);
+    m_view.enableTaskDelete(true);
     show();
 }
 

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-class QPushButton;
-class QTableView;
+class SpeechListView;
 class SpeechTaskListTarget;
 class SpeechTaskLists;
 class frmTTSModify;
@@ -18,7 +17,7 @@ public:
     enum Command { New, Delete, Edit, View, Switch, WholeList, Start };
 
     // Everything given must outlive this object.
-    SpeechTaskCommands(SpeechTaskLists &lists, QTableView &grid, QPushButton &deleteButton, frmTTSModify &editor,
+    SpeechTaskCommands(SpeechTaskLists &lists, SpeechListView &view, frmTTSModify &editor,
                        SpeechTaskListTarget &target);
 
     void cmdTTSTask_Click(int Index);
@@ -33,8 +32,7 @@ private:
     void show();
 
     SpeechTaskLists &m_lists;
-    QTableView &m_grid;
-    QPushButton &m_deleteButton;
+    SpeechListView &m_view;
     frmTTSModify &m_editor;
     SpeechTaskListTarget &m_target;
 };

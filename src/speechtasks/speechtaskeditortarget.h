@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class QComboBox;
 struct SpeechTaskForm;
 
 // What the speech task editor asks of the speech window and the station: the
@@ -18,9 +17,12 @@ public:
 
     // The speech window's voice list VoiceCB, in its order.
     virtual QStringList engineVoices() const = 0;
-    // voiceNameMap on the editor's pair of voice boxes: mode -1 fills the
-    // display names, else maps the display choice onto the engine box.
-    virtual void mapVoices(QComboBox *display, QComboBox *engine, int mode) = 0;
+    // The catalogue's display names of the installed voices, in its order.
+    virtual QStringList voiceDisplayNames() const = 0;
+    // An engine voice's display name, and a display name's engine voice;
+    // empty for none.
+    virtual QString voiceDisplayName(const QString &engineVoice) const = 0;
+    virtual QString engineVoiceName(const QString &displayName) const = 0;
     // A speech runs now.
     virtual bool speechBusy() const = 0;
     // Speaks the form's text once with its voice settings.

@@ -1,7 +1,6 @@
 #include "speechtasks/speechtasklists.h"
 
-#include <QLabel>
-#include <QTableView>
+#include "speechtasks/speechlistview.h"
 
 SpeechTaskLists::SpeechTaskLists()
     : SpeechTaskLists(SpeechTaskStore())
@@ -14,18 +13,11 @@ SpeechTaskLists::SpeechTaskLists(SpeechTaskStore store)
 {
 }
 
-void SpeechTaskLists::bind(QTableView *TTS_HFGD_M, QTableView *HF_WaitList, QLabel *Label15, QLabel *lblMaxRowsTips)
+void SpeechTaskLists::bind(SpeechListView &view)
 {
-    m_taskView = TTS_HFGD_M;
-    m_waitView = HF_WaitList;
-    m_label15 = Label15;
-    m_maxRowsTips = lblMaxRowsTips;
-    m_taskView->setModel(&m_taskGrid);
-    m_waitView->setModel(&m_waitingList);
-    SpeechTaskGridModel::columns().applyTo(m_taskView);
-    WaitingListModel::columns().applyTo(m_waitView);
-    m_maxRowsTips->setStyleSheet(QStringLiteral("color: red"));
-    m_maxRowsTips->hide();
+    m_view = &view;
+    m_view->showSpeechModels(m_taskGrid, SpeechTaskGridModel::columns().widthsTwips(), m_waitingList,
+                             WaitingListModel::columns().widthsTwips());
 }
 
 void SpeechTaskLists::getTTS_ini(const SpeechDay &day, bool listColour)
@@ -34,21 +26,20 @@ void SpeechTaskLists::getTTS_ini(const SpeechDay &day, bool listColour)
     m_taskGrid.setTasks(m_store.tasks());
     m_waitingList.reload();
     HFGD_MColsColor(listColour);
-    if (!m_label15)
+    if (!m_view)
         return;
     const TodaySpeechList &today = m_store.today();
-    m_label15->setText(today.status());
-    m_waitView->setEnabled(today.enabled());
-    m_maxRowsTips->setText(TodaySpeechList::rowLimitText());
-    m_maxRowsTips->setVisible(today.full());
+    m_view->showWaitingStatus(today.status());
+    m_view->enableWaitingList(today.enabled());
+    m_view->showMaxRowsTip(TodaySpeechList::rowLimitText(), today.full());
 }
 
 void SpeechTaskLists::WHF_flag(const QString &strCap)
 {
     m_store.today().WHF_flag(strCap);
     m_waitingList.reload();
-    if (m_label15)
-        m_label15->setText(strCap);
+    if (m_view)
+        m_view->showWaitingStatus(strCap);
 }
 
 void SpeechTaskLists::HFGD_MColsColor(bool listColour)
@@ -61,10 +52,7 @@ bool SpeechTaskLists::WL_CellForeColor(int intRowVal, WaitingRow::State state)
 {
     if (!m_waitingList.WL_CellForeColor(intRowVal, state))
         return false;
-    if (m_waitView) {
-        m_waitView->setCurrentIndex(m_waitingList.index(intRowVal - 1, 0));
-        if (state == WaitingRow::State::Spoken)
-            m_waitView->scrollTo(m_waitingList.index(intRowVal - 1, 0), QAbstractItemView::PositionAtTop);
-    }
+    if (m_view)
+        m_view->selectWaitingRow(intRowVal - 1, state == WaitingRow::State::Spoken);
     return true;
 }

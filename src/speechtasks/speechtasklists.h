@@ -4,8 +4,7 @@
 #include "speechtasks/speechtaskstore.h"
 #include "speechtasks/waitinglistmodel.h"
 
-class QLabel;
-class QTableView;
+class SpeechListView;
 
 // The speech task grid TTS_HFGD_M and today's waiting list HF_WaitList as
 // the speech window shows them: the store with its two models, and the
@@ -16,9 +15,9 @@ public:
     SpeechTaskLists();
     explicit SpeechTaskLists(SpeechTaskStore store);
 
-    // The views and labels of the speech window; all must outlive this
-    // object. Lays the grids out (TTS_ShowTitle) and hides lblMaxRowsTips.
-    void bind(QTableView *TTS_HFGD_M, QTableView *HF_WaitList, QLabel *Label15, QLabel *lblMaxRowsTips);
+    // The speech window's grids and labels, which must outlive this object:
+    // they show the two models in their columns (TTS_ShowTitle).
+    void bind(SpeechListView &view);
 
     // Loads the file and today's list for the day and shows them: the grid,
     // the list, Label15, lblMaxRowsTips when the list is full, the list
@@ -40,8 +39,5 @@ private:
     SpeechTaskStore m_store;
     SpeechTaskGridModel m_taskGrid;
     WaitingListModel m_waitingList;
-    QTableView *m_taskView = nullptr;
-    QTableView *m_waitView = nullptr;
-    QLabel *m_label15 = nullptr;
-    QLabel *m_maxRowsTips = nullptr;
+    SpeechListView *m_view = nullptr;
 };

@@ -7,10 +7,6 @@
 #include "speechtasks/speechtasklists.h"
 #include "speechtasks/speechtasklisttarget.h"
 
-#include <QHeaderView>
-#include <QMenu>
-#include <QTableView>
-
 SpeechTaskViews::SpeechTaskViews(SpeechTaskLists &lists, SpeechTaskCommands &commands, frmTTSModify &editor,
                                  SpeechTaskListTarget &target)
     : m_lists(lists),
@@ -99,31 +95,4 @@ void SpeechTaskViews::waitingListDoubleClick(int row)
     const TodaySpeechRecord &occurrence = rows.at(size_t(row)).occurrence;
     m_commands.faleToEdit(occurrence.name, occurrence.task);
     m_editor.encmd_tts_paly(true, false);
-}
-
-void SpeechTaskViews::bind(QTableView *grid, QTableView *waitingList)
-{
-    QObject::connect(grid, &QTableView::doubleClicked, grid,
-                     [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::View); });
-    QObject::connect(waitingList, &QTableView::doubleClicked, waitingList,
-                     [this](const QModelIndex &index) { waitingListDoubleClick(index.row()); });
-    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [this](int column) {
-        if (column == 2)
-            TTS_listTimeOrder();
-    });
-    auto *menu = new QMenu(grid);
-    menu->setObjectName(QStringLiteral("menuOperation"));
-    const auto add = [&](const QString &text, const char *name, std::function<void()> act) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, menu, std::move(act));
-    };
-    add(QStringLiteral("新建任务"), "menuNewTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::New); });
-    add(QStringLiteral("编辑任务"), "menuEditTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::Edit); });
-    add(QStringLiteral("删除任务"), "menuDelTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::Delete); });
-    add(QStringLiteral("查看任务"), "menuCheckTask", [this] { m_commands.cmdTTSTask_Click(SpeechTaskCommands::View); });
-    add(QStringLiteral("立即播放"), "menuPlayTask", [this] { menuPlayTask_Click(); });
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QTableView::customContextMenuRequested, menu,
-                     [grid, menu](const QPoint &pos) { menu->popup(grid->viewport()->mapToGlobal(pos)); });
 }

@@ -4,9 +4,6 @@
 
 #include <functional>
 
-class QMenu;
-class QPoint;
-class QTableView;
 class SpeechTaskCommands;
 class SpeechTaskListTarget;
 class SpeechTaskLists;
@@ -36,10 +33,6 @@ public:
     void menuPlayTask_Click();
     // Double click of the waiting list's row: the task in view mode.
     void waitingListDoubleClick(int row);
-
-    // Joins the grid's double click, pop-up menu and start-time title click
-    // and the waiting list's double click.
-    void bind(QTableView *grid, QTableView *waitingList);
 
 private:
     // Shows the tasks that match in the grid; false, the grid as it was, when none does.

@@ -3,8 +3,6 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
-#include <QLineEdit>
-
 BgMusicBoxes::BgMusicBoxes(std::function<TTSAppMain *()> speechWindowIfMade,
                            std::function<frmTTSModify *()> speechTaskEditorIfMade)
     : m_speechWindow(std::move(speechWindowIfMade)),
@@ -22,5 +20,5 @@ void BgMusicBoxes::setSpeechTaskEditorMusic(const QString &path)
 {
     frmTTSModify *editor = m_speechTaskEditor();
     if (editor && editor->isVisible())
-        editor->txtTTS_BGmusic->setText(path);
+        editor->setBackgroundMusic(path);
 }

@@ -1,5 +1,6 @@
 #include "station/speechscheduling.h"
 
+#include "common/namedtimer.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "speech/afterspeechcontrol.h"
@@ -19,12 +20,35 @@ SpeechScheduling::SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, S
       m_station(station),
       m_contents(programFolder()),
       m_timed(lists.store().today(), *this, [this](bool newDay) { m_station.rebuildSpeechDay(newDay); }),
-      m_loop(lists.store().today(), *this, m_clock, songs)
+      m_loop(lists.store().today(), *this, m_clock, songs),
+      tmrTTScheck(namedTimer(QStringLiteral("tmrTTScheck"), 10000, nullptr)),
+      tmrDelay(namedTimer(QStringLiteral("tmrDelay"), 3000, nullptr)),
+      tmrNow(namedTimer(QStringLiteral("tmrNow"), 1000, nullptr))
 {
-    QObject::connect(speech.tmrTTScheck, &QTimer::timeout, &speech, [this] { tmrTTScheck_Timer(); });
-    QObject::connect(speech.tmrDelay, &QTimer::timeout, &speech, [this] { tmrDelay_Timer(); });
-    QObject::connect(speech.tmrNow, &QTimer::timeout, &speech, [this] { tmrNow_Timer(); });
+    QObject::connect(tmrTTScheck.get(), &QTimer::timeout, [this] { tmrTTScheck_Timer(); });
+    QObject::connect(tmrDelay.get(), &QTimer::timeout, [this] { tmrDelay_Timer(); });
+    QObject::connect(tmrNow.get(), &QTimer::timeout, [this] { tmrNow_Timer(); });
     listRebuilt();
+    tmrNow->start();
+    tmrTTScheck->start();
+    tmrDelay->start();
+}
+
+SpeechScheduling::~SpeechScheduling() = default;
+
+void SpeechScheduling::startTimedCheck()
+{
+    tmrTTScheck->start();
+}
+
+void SpeechScheduling::stopTimedCheck()
+{
+    tmrTTScheck->stop();
+}
+
+bool SpeechScheduling::timedCheckRunning() const
+{
+    return tmrTTScheck->isActive();
 }
 
 bool SpeechScheduling::dueRowOpen() const
@@ -61,7 +85,7 @@ void SpeechScheduling::tmrDelay_Timer()
 {
     // Minutes are marked only while the checker runs: it is off while
     // speech tasks are off and outside the working day.
-    const bool marking = mode() == LoopSpeechScheduler::Timed && speechOn() && m_speech.tmrTTScheck->isActive();
+    const bool marking = mode() == LoopSpeechScheduler::Timed && speechOn() && timedCheckRunning();
     m_timed.tmrDelay(appClock().now(), m_speech.mayStartScheduledSpeech(), marking);
 }
 

@@ -6,6 +6,9 @@
 #include "speechtasks/speechscheduletarget.h"
 #include "speechtasks/timedspeechscheduler.h"
 
+#include <memory>
+
+class QTimer;
 class SongsSinceSpeech;
 class SpeechTaskLists;
 class TTSAppMain;
@@ -27,8 +30,10 @@ public:
     virtual void rebuildSpeechDay(bool fromMidnight) = 0;
 };
 
-// The timed and loop speech schedulers on the speech window's timers
-// tmrTTScheck, tmrDelay and tmrNow, and what they do to the windows:
+// The timed and loop speech schedulers on their timers tmrTTScheck (the
+// timed check, every 10 s), tmrDelay (the dispatcher, every 3 s) and tmrNow
+// (the speech clock, every second), all running from the start, and what
+// they do to the windows:
 // iniToSpeek loads a task into the voice console and speaks it, rows are
 // marked on the waiting list, and the texts go to Label15 and status
 // panel 3.
@@ -37,6 +42,12 @@ public:
     // All must outlive this object.
     SpeechScheduling(TTSAppMain &speech, SpeechTaskLists &lists, SongsSinceSpeech &songs,
                      SpeechSchedulingTarget &station);
+    ~SpeechScheduling() override;
+
+    // tmrTTScheck: off while speech tasks are off and outside the working day.
+    void startTimedCheck();
+    void stopTimedCheck();
+    bool timedCheckRunning() const;
 
     // Call after every rebuild of today's list.
     void listRebuilt();
@@ -68,4 +79,7 @@ private:
     SteadyClock m_clock;
     TimedSpeechScheduler m_timed;
     LoopSpeechScheduler m_loop;
+    std::unique_ptr<QTimer> tmrTTScheck;
+    std::unique_ptr<QTimer> tmrDelay;
+    std::unique_ptr<QTimer> tmrNow;
 };

@@ -14,9 +14,19 @@ QStringList SpeechTaskEditorLinks::engineVoices() const
     return m_station.speechWindow().engineVoices();
 }
 
-void SpeechTaskEditorLinks::mapVoices(QComboBox *display, QComboBox *engine, int mode)
+QStringList SpeechTaskEditorLinks::voiceDisplayNames() const
 {
-    m_station.speechWindow().voiceNames().voiceNameMap(display, engine, mode);
+    return m_station.speechWindow().voiceNames().displayNames();
+}
+
+QString SpeechTaskEditorLinks::voiceDisplayName(const QString &engineVoice) const
+{
+    return m_station.speechWindow().voiceNames().displayNameOf(engineVoice);
+}
+
+QString SpeechTaskEditorLinks::engineVoiceName(const QString &displayName) const
+{
+    return m_station.speechWindow().voiceNames().descriptionOf(displayName);
 }
 
 bool SpeechTaskEditorLinks::speechBusy() const

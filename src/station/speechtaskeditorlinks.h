@@ -16,7 +16,9 @@ public:
     }
 
     QStringList engineVoices() const override;
-    void mapVoices(QComboBox *display, QComboBox *engine, int mode) override;
+    QStringList voiceDisplayNames() const override;
+    QString voiceDisplayName(const QString &engineVoice) const override;
+    QString engineVoiceName(const QString &displayName) const override;
     bool speechBusy() const override;
     void speakOnce(const SpeechTaskForm &form) override;
     void reloadLists() override;

@@ -332,11 +332,16 @@ void Station::setCheckFullSelect(Qt::CheckState state)
 void Station::wireSpeechLists(TTSAppMain &speech)
 {
     m_speechLists = std::make_unique<SpeechTaskLists>();
-    const TTSAppMain::SpeechListViews views = speech.speechListViews();
-    m_speechLists->bind(views.taskGrid, views.waitingList, views.waitingStatus, views.maxRowsTip);
-    m_speechTaskWiring = std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor());
     m_speechScheduling =
         std::make_unique<SpeechScheduling>(speech, *m_speechLists, m_songsSinceSpeech, *m_speechWindowLinks);
+    m_speechTaskWiring =
+        std::make_unique<SpeechTaskWiring>(speech, *m_speechLists, speechTaskEditor(), *m_speechScheduling);
+}
+
+SpeechScheduling &Station::speechScheduling()
+{
+    speechWindow();
+    return *m_speechScheduling;
 }
 
 void Station::loadSpeechDay(bool fromMidnight)

@@ -77,6 +77,8 @@ public:
     MainForm1 &mainForm();
     bool mainFormLoaded() const { return m_loaded; }
     TTSAppMain &speechWindow();
+    // The speech schedulers, made with the speech window.
+    SpeechScheduling &speechScheduling();
     frmMoveFont &captionWindow();
     // The caption engine, made with the caption window.
     CaptionRunner &captionRunner();

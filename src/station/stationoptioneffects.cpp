@@ -11,11 +11,11 @@
 #include "playback/playbackstation.h"
 #include "speech/ttsappmain.h"
 #include "station/housekeeping.h"
+#include "station/speechscheduling.h"
 #include "station/station.h"
 #include "store/messagelog.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 void StationOptionEffects::showPictureShow()
 {
@@ -125,11 +125,11 @@ void StationOptionEffects::clearSpeechStatus()
 
 void StationOptionEffects::setSpeechCheckRunning(bool running)
 {
-    QTimer *check = m_station.speechWindow().tmrTTScheck;
+    SpeechScheduling &scheduling = m_station.speechScheduling();
     if (running)
-        check->start();
+        scheduling.startTimedCheck();
     else
-        check->stop();
+        scheduling.stopTimedCheck();
 }
 
 void StationOptionEffects::getTTS_ini()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class SpeechScheduling;
 class TTSAppMain;
 
 // What the station's media tasks ask of the station beyond the windows they
@@ -13,6 +14,8 @@ public:
     virtual ~StationTaskLinks() = default;
 
     virtual TTSAppMain &speechWindow() = 0;
+    // The speech schedulers, made with the speech window.
+    virtual SpeechScheduling &speechScheduling() = 0;
     // The next-task status timer on or off.
     virtual void switchNextTaskTimer(bool on) = 0;
     virtual void startShutdownCountdown() = 0;

@@ -12,6 +12,7 @@
 #include "playback/playlistpanel.h"
 #include "playback/videowindowmenu.h"
 #include "speech/ttsappmain.h"
+#include "station/speechscheduling.h"
 #include "station/stationtasklinks.h"
 #include "tasks/daygatecontrol.h"
 #include "tasks/formaddtask.h"
@@ -311,12 +312,12 @@ void StationTasks::hideSpeechWindow()
 
 void StationTasks::startSpeechChecker()
 {
-    m_links.speechWindow().tmrTTScheck->start();
+    m_links.speechScheduling().startTimedCheck();
 }
 
 void StationTasks::stopSpeechChecker()
 {
-    m_links.speechWindow().tmrTTScheck->stop();
+    m_links.speechScheduling().stopTimedCheck();
 }
 
 void StationTasks::rebuildSpeechList()

@@ -61,6 +61,11 @@ TTSAppMain &StationTaskWiring::speechWindow()
     return m_station.speechWindow();
 }
 
+SpeechScheduling &StationTaskWiring::speechScheduling()
+{
+    return m_station.speechScheduling();
+}
+
 void StationTaskWiring::switchNextTaskTimer(bool on)
 {
     if (on)

@@ -37,6 +37,7 @@ public:
     TTSAppMain &speechWindow() override;
 
     // StationTaskLinks
+    SpeechScheduling &speechScheduling() override;
     void switchNextTaskTimer(bool on) override;
     void startShutdownCountdown() override;
     void showStartDelaySplash() override;

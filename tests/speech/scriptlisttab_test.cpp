@@ -2,12 +2,10 @@
 #include "fakes/tempprogramfolder.h"
 #include "platform/textcodec.h"
 #include "speech/scriptlisttab.h"
+#include "speech/scriptgridmodel.h"
 #include "speech/scriptlisttarget.h"
+#include "speech/scriptlistview.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -22,32 +20,44 @@ struct Station final : ScriptListTarget {
     QStringList opened;
 };
 
-// The tab's widgets with the tab over them.
+// The speech window's script tab as the list sees it: the model it shows,
+// the row the operator chose, the keyword and the speech text.
+struct View final : ScriptListView {
+    void showScriptModel(ScriptGridModel &shown) override { model = &shown; }
+    int currentScriptRow() const override { return row; }
+    void enableScriptDelete(bool on) override { deleteOn = on; }
+    QString scriptKeyword() const override { return keyword; }
+    void setSpeechText(const QString &text) override { speechText = text; }
+
+    ScriptGridModel *model = nullptr;
+    int row = -1;
+    bool deleteOn = true;
+    QString keyword;
+    QString speechText;
+};
+
+// The tab's view with the tab over it; click(index) is cmdPresentation(index).
 struct Tab {
     Station station;
-    QTableView grid;
-    std::array<QPushButton, 6> buttons;
-    QLineEdit keyword;
-    QPushButton search;
-    QPlainTextEdit mainText;
-    ScriptListTab tab{{&grid,
-                       {&buttons[0], &buttons[1], &buttons[2], &buttons[3], &buttons[4], &buttons[5]},
-                       &keyword,
-                       &search,
-                       &mainText},
-                      station};
+    View view;
+    ScriptListTab tab{view, station};
 
     QVariant cell(int row, int column, int role = Qt::DisplayRole) const
     {
-        return grid.model()->index(row, column).data(role);
+        return view.model->index(row, column).data(role);
     }
-    void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
+    void select(int row)
+    {
+        view.row = row;
+        tab.selectRow();
+    }
+    void click(int index) { tab.cmdPresentation_Click(index); }
     QColor back(int row, int column) const { return cell(row, column, Qt::BackgroundRole).value<QColor>(); }
 
     QStringList rows() const
     {
         QStringList out;
-        for (int r = 0; r < grid.model()->rowCount(); ++r) {
+        for (int r = 0; r < view.model->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 3; ++c)
                 cells.append(cell(r, c).toString());
@@ -83,10 +93,10 @@ private Q_SLOTS:
         t.tab.get_Pstn();
         QCOMPARE(t.rows(), (QStringList{"1|morning|1", "2|noon|2"}));
         QCOMPARE(t.cell(1, 3).toString(), QStringLiteral("noon\r\n"));
-        QCOMPARE(t.grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("          文稿主题"));
-        QVERIFY(t.grid.isColumnHidden(2) && t.grid.isColumnHidden(4));
+        QCOMPARE(t.view.model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("          文稿主题"));
         QFile::remove(folder.file(QStringLiteral("【PRESENTATION】.ini")));
-        t.buttons[4].click(); // 全部
+        t.click(4); // 全部
         QCOMPARE(t.rows(), QStringList{"||"});
     }
 
@@ -97,12 +107,12 @@ private Q_SLOTS:
         writeLibrary(folder, {"ABC", "noon", "xab"});
         Tab t;
         t.tab.get_Pstn();
-        t.search.click();
-        t.keyword.setText(QStringLiteral("ab"));
-        t.search.click();
+        t.tab.cmdKeyword_Click();
+        t.view.keyword = QStringLiteral("ab");
+        t.tab.cmdKeyword_Click();
         QCOMPARE(t.rows(), (QStringList{"1|ABC|1", "2|xab|3"}));
-        t.keyword.setText(QStringLiteral("zz"));
-        t.search.click();
+        t.view.keyword = QStringLiteral("zz");
+        t.tab.cmdKeyword_Click();
         QCOMPARE(t.rows(), (QStringList{"1|ABC|1", "2|xab|3"}));
         QCOMPARE(dialogs.asked.size(), 2);
         QCOMPARE(dialogs.asked.at(0).text, QStringLiteral("关键字不允许为空"));
@@ -115,24 +125,24 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         writeLibrary(folder, {"morning", "noon"});
         Tab t;
-        t.keyword.setText(QStringLiteral("morn"));
-        t.search.click();
+        t.view.keyword = QStringLiteral("morn");
+        t.tab.cmdKeyword_Click();
         t.select(0);
-        t.buttons[1].click(); // answered No
+        t.click(1); // answered No
         QCOMPARE(t.rows(), QStringList{"1|morning|1"});
         dialogs.answerYesNo(ScriptedDialogs::Yes);
-        t.buttons[1].click();
+        t.click(1);
         QCOMPARE(t.rows(), QStringList{"1|noon|1"});
         QVERIFY(!folder.exists(QStringLiteral("morning.txt")));
-        QVERIFY(t.grid.isEnabled() && t.buttons[1].isEnabled());
+        QVERIFY(t.view.deleteOn);
 
         // The last script stays, with its message.
         t.select(0);
         dialogs.answerYesNo(ScriptedDialogs::Yes);
-        t.buttons[1].click();
+        t.click(1);
         QCOMPARE(dialogs.asked.last().text, QStringLiteral("至少保留一条任务"));
         QVERIFY(folder.exists(QStringLiteral("noon.txt")));
-        QVERIFY(t.grid.isEnabled() && t.buttons[1].isEnabled());
+        QVERIFY(t.view.deleteOn);
     }
 
     void listenCopiesTheSelectedText()
@@ -140,13 +150,13 @@ private Q_SLOTS:
         TempProgramFolder folder;
         writeLibrary(folder, {"morning", "noon"});
         Tab t;
-        t.mainText.setPlainText(QStringLiteral("old"));
+        t.view.speechText = QStringLiteral("old");
         t.tab.get_Pstn();
-        t.buttons[5].click();
-        QCOMPARE(t.mainText.toPlainText(), QString()); // nothing selected yet
+        t.click(5);
+        QCOMPARE(t.view.speechText, QString()); // nothing selected yet
         t.select(1);
-        t.buttons[5].click();
-        QCOMPARE(t.mainText.toPlainText(), QStringLiteral("noon\n"));
+        t.click(5);
+        QCOMPARE(t.view.speechText, QStringLiteral("noon\r\n"));
         QCOMPARE(t.tab.selectedSection(), 2);
     }
 
@@ -156,10 +166,10 @@ private Q_SLOTS:
         writeLibrary(folder, {"morning", "noon"});
         Tab t;
         t.tab.get_Pstn();
-        t.buttons[0].click();
+        t.click(0);
         t.select(1);
-        t.buttons[2].click();
-        t.buttons[3].click();
+        t.click(2);
+        t.click(3);
         QCOMPARE(t.station.opened, (QStringList{QStringLiteral("增加文稿|0|"), QStringLiteral("编辑文稿|2|noon"),
                                                 QStringLiteral("查看文稿|2|noon")}));
     }

@@ -5,6 +5,7 @@
 #include "fakes/tempprogramfolder.h"
 #include "fakes/widgetlookup.h"
 #include "speech/afterspeechcontrol.h"
+#include "speech/afterspeechrunner.h"
 #include "speech/speaknow.h"
 #include "store/messagelog.h"
 
@@ -59,7 +60,7 @@ struct Console {
         window.afterSpeech().setRepeatTotal(1);
         window.SpeakBtn_Click(SpeakNow::Caller::Scheduler);
         voice.soundWholeStream();
-        window.tmrMscControl_Timer();
+        window.afterSpeechRunner().tmrMscControl_Timer();
         targets.dueRow = false;
         // Fresh lists, not emptied ones: Qt compares an emptied list of ints
         // with an empty one by a memcmp on a null pointer.
@@ -79,13 +80,13 @@ struct Console {
     void speechEnds()
     {
         voice.soundWholeStream();
-        window.tmrMscControl_Timer();
+        window.afterSpeechRunner().tmrMscControl_Timer();
         rampEnds();
     }
     void rampEnds()
     {
-        while (window.tmrVolumeRamp->isActive())
-            window.tmrVolumeRamp_Timer();
+        while (widgetNamed<QTimer>(window, "tmrVolumeRamp")->isActive())
+            window.afterSpeechRunner().tmrVolumeRamp_Timer();
     }
 };
 } // namespace
@@ -134,21 +135,21 @@ private Q_SLOTS:
         QCOMPARE(c.voice.texts, QStringList{QStringLiteral("改后的")});
         QCOMPARE(c.volumes, (QList<int>{0, 20})); // no background file: the music plays on lowered
         QVERIFY(c.ui<QPushButton>("StopBtn")->isEnabled());
-        QVERIFY(c.window.tmrMscControl->isActive());
+        QVERIFY(widgetNamed<QTimer>(c.window, "tmrMscControl")->isActive());
 
         c.voice.soundWholeStream();
         QVERIFY(!c.ui<QPushButton>("SpeakBtn")->isEnabled()); // the cycle is not over yet
         QVERIFY(speechBusy(c.window));
         c.mainVolume = 5;
         c.window.afterSpeech().setRepeatTotal(2);
-        c.window.tmrMscControl_Timer(); // the repeat
+        c.window.afterSpeechRunner().tmrMscControl_Timer(); // the repeat
         QCOMPARE(c.voice.texts.size(), 2);
         QCOMPARE(c.savedMusicVolume(), 70);
         QCOMPARE(c.background.urls.count(c.tonePath()), 1);
         QCOMPARE(c.volumes, (QList<int>{0, 20, 20}));
 
         c.speechEnds();
-        QVERIFY(!c.window.tmrMscControl->isActive());
+        QVERIFY(!widgetNamed<QTimer>(c.window, "tmrMscControl")->isActive());
         QCOMPARE(c.volumes.size(), 3 + 50 + 1); // 21 to 70, one step a tick, then 70 once more
         QCOMPARE(c.volumes.last(), 70);
         QCOMPARE(c.mainVolume, 70); // the slider shows it
@@ -244,9 +245,9 @@ private Q_SLOTS:
         c.ui<QPushButton>("StopBtn")->click();
         QCOMPARE(c.voice.calls.last(), QStringLiteral("purge"));
         QVERIFY(!c.ui<QPushButton>("StopBtn")->isEnabled());
-        QVERIFY(c.window.tmrMscControl->isActive());
+        QVERIFY(widgetNamed<QTimer>(c.window, "tmrMscControl")->isActive());
         QVERIFY(!c.ui<QPushButton>("SpeakBtn")->isEnabled());
-        c.window.tmrMscControl_Timer();
+        c.window.afterSpeechRunner().tmrMscControl_Timer();
         c.rampEnds();
         QVERIFY(c.ui<QPushButton>("SpeakBtn")->isEnabled());
         QCOMPARE(c.volumes.last(), 70);

@@ -23,7 +23,11 @@
 #include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -37,12 +41,11 @@ private Q_SLOTS:
         FakeSpeechTargets targets;
         TTSAppMain window(targets.targets());
         window.Form_Load({7});
-        QVERIFY(window.tmr_TTS_RunDelay->isActive());
-        QVERIFY(window.tmr_TTS_RunDelay->isSingleShot());
-        QCOMPARE(window.tmr_TTS_RunDelay->interval(), 9000);
+        QVERIFY(widgetNamed<QTimer>(window, "tmr_TTS_RunDelay")->isActive());
+        QVERIFY(widgetNamed<QTimer>(window, "tmr_TTS_RunDelay")->isSingleShot());
+        QCOMPARE(widgetNamed<QTimer>(window, "tmr_TTS_RunDelay")->interval(), 9000);
         QCOMPARE(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->currentText(), QStringLiteral("300"));
-        QVERIFY(window.tmrTTScheck->isActive());
-        QVERIFY(!window.tmrMscControl->isActive());
+        QVERIFY(!widgetNamed<QTimer>(window, "tmrMscControl")->isActive());
     }
 
     void listLoadHidesTheWindowAndEndsBehindTheSplash()
@@ -65,7 +68,7 @@ private Q_SLOTS:
         FakeSpeechTargets targets;
         TTSAppMain window(fakes.take(), targets.targets());
         window.Form_Load({0, true, false, QTime(), QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
-        QCOMPARE(window.tmr_TTS_RunDelay->interval(), 2000);
+        QCOMPARE(widgetNamed<QTimer>(window, "tmr_TTS_RunDelay")->interval(), 2000);
         QCOMPARE(window.size(), QSize(15250 / 15, 10160 / 15));
         QCOMPARE(widgetNamed<QLabel>(window, "Label15")->text(), QStringLiteral("（待播任务：0条）"));
         QCOMPARE(window.speakFlags(), 11);
@@ -106,7 +109,7 @@ private Q_SLOTS:
             TTSAppMain other(more.take(), targets.targets());
             other.Form_Load({60, c.tts, c.workTime, c.end, QDateTime(QDate(2026, 12, 19), QTime(9, 0))});
             QCOMPARE(widgetNamed<QLabel>(other, "Label15")->text(), QString::fromUtf8(c.label));
-            QCOMPARE(other.tmr_TTS_RunDelay->interval(), 62000);
+            QCOMPARE(widgetNamed<QTimer>(other, "tmr_TTS_RunDelay")->interval(), 62000);
         }
     }
 
@@ -297,7 +300,7 @@ private Q_SLOTS:
         window.afterSpeech().speechStarted();
         window.afterSpeechChanged();
         QVERIFY(speechBusy(window));
-        QVERIFY(window.tmrMscControl->isActive());
+        QVERIFY(widgetNamed<QTimer>(window, "tmrMscControl")->isActive());
         QVERIFY(!widgetNamed<QPushButton>(window, "SpeakBtn")->isEnabled());
     }
 
@@ -350,6 +353,52 @@ private Q_SLOTS:
         QCOMPARE(widgetNamed<QComboBox>(window, "cboTimeCountplayTTS")->itemText(9989), QStringLiteral("9999"));
     }
 
+    // The speech task lists' models and the script list in the window's grids:
+    // columns as wide as their twips and never narrower than their titles, a
+    // column of 0 twips hidden; the grid's clicks ask for the task commands.
+    void taskGridsShowTheListsModelsAndAskForCommands()
+    {
+        TempProgramFolder folder;
+        FakeSpeechTargets targets;
+        TTSAppMain window(targets.targets());
+        QStandardItemModel tasks(2, 3);
+        tasks.setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("名称"), QStringLiteral("开始时间")});
+        QStandardItemModel waiting(3, 3);
+        waiting.setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("主题")});
+        window.showSpeechModels(tasks, {480, 0, 1200}, waiting, {480, 15, 2850});
+        auto *grid = widgetNamed<QTableView>(window, "TTS_HFGD_M");
+        auto *list = widgetNamed<QTableView>(window, "HF_WaitList");
+        QCOMPARE(grid->model(), &tasks);
+        QVERIFY(grid->isColumnHidden(1) && !grid->isColumnHidden(2));
+        QCOMPARE(grid->columnWidth(2), 80);
+        QCOMPARE(list->columnWidth(2), 190);
+        QVERIFY(list->columnWidth(1) > 1); // its title's width
+        QVERIFY(list->verticalHeader()->isHidden());
+        auto *scripts = widgetNamed<QTableView>(window, "HFGd_Presentation");
+        QVERIFY(scripts->isColumnHidden(2) && scripts->isColumnHidden(4) && !scripts->isColumnHidden(1));
+
+        grid->setCurrentIndex(tasks.index(1, 0));
+        QCOMPARE(window.currentTaskRow(), 1);
+        window.enableTaskDelete(false);
+        QVERIFY(!grid->isEnabled() && !widgetNamed<QPushButton>(window, "cmdTTSTask_1")->isEnabled());
+        window.selectWaitingRow(2, false);
+        QCOMPARE(list->currentIndex().row(), 2);
+        window.showMaxRowsTip(QStringLiteral("不能超出3000条"), true);
+        QCOMPARE(widgetNamed<QLabel>(window, "lblMaxRowsTips")->text(), QStringLiteral("不能超出3000条"));
+
+        QSignalSpy commands(&window, &TTSAppMain::speechTaskCommand);
+        QSignalSpy sorts(&window, &TTSAppMain::sortTasksByStart);
+        QSignalSpy plays(&window, &TTSAppMain::playSelectedTask);
+        Q_EMIT grid->horizontalHeader()->sectionClicked(2);
+        Q_EMIT grid->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(sorts.count(), 1);
+        widgetNamed<QAction>(window, "menuDelTask")->trigger();
+        widgetNamed<QAction>(window, "menuPlayTask")->trigger();
+        QCOMPARE(commands.count(), 1);
+        QCOMPARE(commands.first().first().toInt(), 1);
+        QCOMPARE(plays.count(), 1);
+    }
+
     void closingOnlyHides()
     {
         TempProgramFolder folder;
@@ -359,7 +408,7 @@ private Q_SLOTS:
         window.Form_Load({5});
         QVERIFY(!window.close());
         QVERIFY(!window.isVisible());
-        QVERIFY(window.tmr_TTS_RunDelay->isActive());
+        QVERIFY(widgetNamed<QTimer>(window, "tmr_TTS_RunDelay")->isActive());
     }
 };
 

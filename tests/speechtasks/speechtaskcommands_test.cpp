@@ -1,6 +1,7 @@
 #include "speechtasks/speechtaskcommands.h"
 
 #include "fakes/fakeclock.h"
+#include "fakes/fakespeechlistview.h"
 #include "fakes/scripteddialogs.h"
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -30,7 +30,8 @@ const QString ttsFile = QStringLiteral("【TTS】.ini");
 
 // The speech window's grid, its lists and the editor, joined as the station
 // does; the window around them reloads the lists, records the speeches and
-// the paints, and gives the search text.
+// the paints, and gives the search text and the voices, each an engine
+// voice with its display name.
 struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
     void reloadSpeechLists() override { lists.getTTS_ini(saturdayAt(30), false); }
     void showSpeechWindow() override {}
@@ -38,8 +39,10 @@ struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
     QString searchText() const override { return find; }
     void paintSpeechGrids() override { ++painted; }
 
-    QStringList engineVoices() const override { return {}; }
-    void mapVoices(QComboBox *, QComboBox *, int) override {}
+    QStringList engineVoices() const override { return voiceNames(0); }
+    QStringList voiceDisplayNames() const override { return voiceNames(1); }
+    QString voiceDisplayName(const QString &engine) const override { return otherName(engine, 0); }
+    QString engineVoiceName(const QString &display) const override { return otherName(display, 1); }
     bool speechBusy() const override { return busy; }
     void speakOnce(const SpeechTaskForm &f) override { spoken.append(f); }
     void reloadLists() override { reloadSpeechLists(); }
@@ -47,26 +50,38 @@ struct Window : SpeechTaskListTarget, SpeechTaskEditorTarget {
     std::optional<QString> importText() override { return std::nullopt; }
     QString openWave(const QString &, const QString &) override { return {}; }
 
-    QTableView grid;
-    QTableView waiting;
-    QLabel label15;
-    QLabel tips;
-    QPushButton deleteButton;
+    FakeSpeechListView view;
     SpeechTaskLists lists;
     frmTTSModify editor{*this};
-    SpeechTaskCommands commands{lists, grid, deleteButton, editor, *this};
+    SpeechTaskCommands commands{lists, view, editor, *this};
     SpeechTaskViews views{lists, commands, editor, *this};
     bool busy = false;
     QList<SpeechTaskForm> spoken;
     int painted = 0;
     QString find;
+    QList<QStringList> voices;
+
+    QStringList voiceNames(int side) const
+    {
+        QStringList names;
+        for (const QStringList &voice : voices)
+            names.append(voice.at(side));
+        return names;
+    }
+    QString otherName(const QString &name, int side) const
+    {
+        for (const QStringList &voice : voices)
+            if (voice.at(side) == name)
+                return voice.at(1 - side);
+        return {};
+    }
 
     Window()
     {
-        lists.bind(&grid, &waiting, &label15, &tips);
+        lists.bind(view);
         reloadSpeechLists();
     }
-    void select(int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
+    void select(int row) { view.taskRow = row; }
 };
 
 void writeTasks(const TempProgramFolder &folder, const QStringList &names)
@@ -100,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadString("TTS2", "TTS_Name"), QStringLiteral("丙"));
         QCOMPARE(ini.ReadString("TTS2", "TTS_Index"), QStringLiteral("2"));
         QVERIFY(ini.ReadString("TTS3", "TTS_Name").isEmpty());
-        QVERIFY(w.grid.isEnabled() && w.deleteButton.isEnabled());
+        QVERIFY(w.view.taskDeleteOn);
 
         w.select(0);
         dialogs.answerYesNo(DialogService::Yes);
@@ -122,6 +137,26 @@ private Q_SLOTS:
         Window w;
         w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
         QCOMPARE(widgetNamed<QDateEdit>(w.editor, "DTP_TTSDateStart")->date(), QDate(2031, 3, 9));
+        w.editor.cmdCancel_Click();
+    }
+
+    // The editor's voice pair: the installed voices by their display names,
+    // the task's engine voice shown by its name, and a chosen name sets the
+    // engine voice.
+    void theEditorShowsTheVoicesByTheirNames()
+    {
+        TempProgramFolder folder;
+        writeTasks(folder, {QStringLiteral("甲")});
+        Window w;
+        w.voices = {{QStringLiteral("VW Hui"), QStringLiteral("中文柔和女声")},
+                    {QStringLiteral("VW Lily"), QStringLiteral("中文激励女声")}};
+        w.commands.cmdTTSTask_Click(SpeechTaskCommands::New);
+        auto *names = widgetNamed<QComboBox>(w.editor, "cboSpeaker_name");
+        QCOMPARE(names->count(), 2);
+        QCOMPARE(names->currentText(), QStringLiteral("中文柔和女声"));
+        names->setCurrentIndex(1);
+        Q_EMIT names->activated(1);
+        QCOMPARE(w.editor.form().speaker, QStringLiteral("VW Lily"));
         w.editor.cmdCancel_Click();
     }
 

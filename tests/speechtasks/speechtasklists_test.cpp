@@ -1,10 +1,9 @@
 #include "speechtasks/speechtasklists.h"
 
+#include "fakes/fakespeechlistview.h"
 #include "fakes/speechtaskfixtures.h"
 #include "fakes/tempprogramfolder.h"
 
-#include <QLabel>
-#include <QTableView>
 #include <QTest>
 
 using namespace SpeechTaskFixtures;
@@ -21,38 +20,38 @@ private Q_SLOTS:
             tasks.append(task(QStringLiteral("报时%1").arg(n), QStringLiteral("00:00:00"), QStringLiteral("1"),
                               QStringLiteral("23:59:00"), n));
         QVERIFY(file.rewrite(tasks));
-        QTableView grid;
-        QTableView waiting;
-        QLabel label15;
-        QLabel tips;
+        FakeSpeechListView view;
         SpeechTaskLists lists;
-        lists.bind(&grid, &waiting, &label15, &tips);
-        QVERIFY(grid.isColumnHidden(9) && !grid.isColumnHidden(17));
-        QCOMPARE(waiting.columnWidth(2), 190);
+        lists.bind(view);
+        QCOMPARE(view.taskModel, &lists.taskGrid());
+        QCOMPARE(view.waitingModel, &lists.waitingList());
+        QVERIFY(view.taskColumns.at(9) == 0 && view.taskColumns.at(17) > 0);
+        QCOMPARE(view.waitingColumns.at(2), 2850);
 
         lists.getTTS_ini(saturdayAt(30), true);
-        QCOMPARE(grid.model()->rowCount(), 3);
-        QCOMPARE(waiting.model()->rowCount(), TodaySpeechList::MaxRows);
-        QCOMPARE(label15.text(), QStringLiteral("（待播任务:2999条）"));
-        QVERIFY(!tips.isHidden());
-        QCOMPARE(tips.text(), QStringLiteral("不能超出3000条"));
+        QCOMPARE(view.taskModel->rowCount(), 3);
+        QCOMPARE(view.waitingModel->rowCount(), TodaySpeechList::MaxRows);
+        QCOMPARE(view.status, QStringLiteral("（待播任务:2999条）"));
+        QVERIFY(view.tipShown);
+        QCOMPARE(view.tip, QStringLiteral("不能超出3000条"));
 
         QVERIFY(lists.WL_CellForeColor(2000, WaitingRow::State::Spoken));
-        QCOMPARE(waiting.currentIndex().row(), 1999);
+        QCOMPARE(view.waitingRow, 1999);
+        QVERIFY(view.waitingRowAtTop);
 
         SpeechDay off = saturdayAt(30);
         off.speechOn = false;
         lists.getTTS_ini(off, true);
-        QCOMPARE(label15.text(), QStringLiteral("未开启播音功能"));
-        QVERIFY(!waiting.isEnabled());
-        QVERIFY(tips.isHidden());
-        QCOMPARE(waiting.model()->rowCount(), 1);
+        QCOMPARE(view.status, QStringLiteral("未开启播音功能"));
+        QVERIFY(!view.waitingOn);
+        QVERIFY(!view.tipShown);
+        QCOMPARE(view.waitingModel->rowCount(), 1);
 
         lists.getTTS_ini(saturdayAt(30), false);
-        QVERIFY(waiting.isEnabled());
+        QVERIFY(view.waitingOn);
         lists.WHF_flag(QStringLiteral("不在工作时段内"));
-        QCOMPARE(label15.text(), QStringLiteral("不在工作时段内"));
-        QCOMPARE(waiting.model()->rowCount(), 1);
+        QCOMPARE(view.status, QStringLiteral("不在工作时段内"));
+        QCOMPARE(view.waitingModel->rowCount(), 1);
         QVERIFY(lists.store().today().records().empty());
     }
 };

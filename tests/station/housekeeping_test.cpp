@@ -21,6 +21,7 @@
 #include "playback/playbackstation.h"
 #include "playback/playlistpanel.h"
 #include "speech/afterspeechcontrol.h"
+#include "speech/afterspeechrunner.h"
 #include "station/housekeeping.h"
 #include "store/messagelog.h"
 
@@ -109,9 +110,9 @@ struct Console {
     void endSpeech()
     {
         voice.voice->soundWholeStream();
-        speech.tmrMscControl_Timer(); // the after-speech control ends the cycle
-        while (speech.tmrVolumeRamp->isActive())
-            speech.tmrVolumeRamp_Timer();
+        speech.afterSpeechRunner().tmrMscControl_Timer(); // the after-speech control ends the cycle
+        while (widgetNamed<QTimer>(speech, "tmrVolumeRamp")->isActive())
+            speech.afterSpeechRunner().tmrVolumeRamp_Timer();
     }
 };
 } // namespace

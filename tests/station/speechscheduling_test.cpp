@@ -11,6 +11,7 @@
 #include "fakes/widgetlookup.h"
 #include "platform/textcodec.h"
 #include "speech/afterspeechcontrol.h"
+#include "speech/afterspeechrunner.h"
 #include "speechtasks/speechtaskfile.h"
 #include "speechtasks/speechtasklists.h"
 #include "station/speechscheduling.h"
@@ -84,7 +85,7 @@ struct Station : FakeSpeechTargets, SpeechSchedulingTarget {
     void speakingEnds()
     {
         voice.soundWholeStream();
-        window.tmrMscControl_Timer();
+        window.afterSpeechRunner().tmrMscControl_Timer();
     }
 };
 } // namespace
@@ -92,6 +93,16 @@ struct Station : FakeSpeechTargets, SpeechSchedulingTarget {
 class SpeechSchedulingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void theTimedCheckRunsFromTheStartUntilStopped()
+    {
+        Station s;
+        QVERIFY(s.scheduling->timedCheckRunning());
+        s.scheduling->stopTimedCheck();
+        QVERIFY(!s.scheduling->timedCheckRunning());
+        s.scheduling->startTimedCheck();
+        QVERIFY(s.scheduling->timedCheckRunning());
+    }
+
     void aDueRowIsSpokenWithItsSettingsAndRepeatsThenTheNextHasNothingToSay()
     {
         Station s;
@@ -131,9 +142,9 @@ private Q_SLOTS:
         QVERIFY(s.log.lines().last().contains(QStringLiteral("缺文件")));
 
         // Nothing follows the hand-over: the music comes back.
-        s.window.tmrMscControl_Timer();
-        while (s.window.tmrVolumeRamp->isActive())
-            s.window.tmrVolumeRamp_Timer();
+        s.window.afterSpeechRunner().tmrMscControl_Timer();
+        while (widgetNamed<QTimer>(s.window, "tmrVolumeRamp")->isActive())
+            s.window.afterSpeechRunner().tmrVolumeRamp_Timer();
         QCOMPARE(s.volumes.last(), 60);
         QVERIFY(!speechBusy(s.window));
     }
