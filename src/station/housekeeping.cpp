@@ -19,13 +19,6 @@
 #include "tasks/mediaprogress.h"
 #include "tasks/timedshutdown.h"
 
-#include <QCheckBox>
-#include <QPlainTextEdit>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
-#include <QTimeEdit>
-
 namespace {
 // The seek bar draws a part of its width, so the line is planned on a fixed scale.
 constexpr int ProgressScale = 10000;

@@ -3,9 +3,6 @@
 #include "speech/ttsappmain.h"
 #include "speechtasks/frmttsmodify.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 ScriptEditorLinks::ScriptEditorLinks(std::function<TTSAppMain &()> speechWindow,
                                      std::function<frmTTSModify &()> speechTaskEditor)
     : m_speechWindow(std::move(speechWindow)),

@@ -2,9 +2,6 @@
 
 #include "frame/optionpage.h"
 
-#include <QCheckBox>
-#include <QTimeEdit>
-
 namespace {
 int secondOfDay(const QTime &time)
 {

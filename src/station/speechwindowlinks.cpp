@@ -14,8 +14,6 @@
 #include "station/housekeeping.h"
 #include "station/station.h"
 
-#include <QCheckBox>
-#include <QSlider>
 #include <QTimer>
 
 void SpeechWindowLinks::showPleaseWait()

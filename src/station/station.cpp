@@ -73,20 +73,9 @@
 #include "tasks/todaytasks.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSlider>
-#include <QTabWidget>
 #include <QSessionManager>
-#include <QTimer>
 
 Station::Station(SingleInstance &instance, QObject *parent)
     : QObject(parent),

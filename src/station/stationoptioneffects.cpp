@@ -15,8 +15,6 @@
 #include "station/station.h"
 #include "store/messagelog.h"
 
-#include <QCoreApplication>
-
 void StationOptionEffects::showPictureShow()
 {
     m_station.showPictureShow();

@@ -18,9 +18,6 @@
 #include "store/leadingnumber.h"
 #include "tasks/taskclock.h"
 
-#include <QComboBox>
-#include <QTabWidget>
-
 void StationPlaybackLinks::showPlayListTab()
 {
     m_station.mainForm().showListTab(0);

@@ -21,9 +21,6 @@
 #include "tasks/taskclock.h"
 #include "tasks/taskgrid.h"
 
-#include <QListWidget>
-#include <QSlider>
-
 void Station::armHourlyAnnouncementTone()
 {
     m_housekeeping->setChimeTonePending(true);

@@ -24,16 +24,6 @@
 #include "tasks/taskpreviewlists.h"
 #include "tasks/timeofday.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSlider>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTimeEdit>
-
 StationTasks::StationTasks(MainForm1 &console, OptionPage &options, PlaybackStation &playback, StationTaskLinks &links,
                            TaskCommandsTarget &commandsTarget, DayRenewal &renewal, MusicLevel &music, QObject *parent)
     : QObject(parent),

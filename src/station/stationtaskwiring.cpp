@@ -11,9 +11,6 @@
 #include "station/stationtasks.h"
 #include "tasks/taskclock.h"
 
-#include <QCheckBox>
-#include <QTabWidget>
-
 bool StationTaskWiring::reloadTaskList(bool sort)
 {
     return m_station.IntiLoad(sort);

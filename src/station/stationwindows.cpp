@@ -30,11 +30,6 @@
 #include "station/stationtasks.h"
 #include "tasks/daygatecontrol.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLabel>
-
 FrmTips &Station::splash()
 {
     if (!m_splash) {
