@@ -1,5 +1,6 @@
 #include "playback/framewindowsettings.h"
 
+#include "common/namedwidget.h"
 #include "playback/playsizerules.h"
 #include "store/leadingnumber.h"
 
@@ -46,11 +47,14 @@ FrameWindowSettings::FrameWindowSettings(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("主要显示器"), this), 7, 0);
     grid->addWidget(m_secondSize, 6, 1);
     grid->addWidget(new QLabel(QStringLiteral("扩展显示器"), this), 7, 1);
-    const std::pair<QObject *, const char *> names[] = {
-        {m_left, "txtPlayLeft"}, {m_top, "txtPlayTop"},     {m_width, "txtPlayWidth"},    {m_height, "txtPlayHeight"},
-        {m_save, "cmdSeveSize"}, {m_toTv, "cmdVideo_out2"}, {m_mainSize, "lblmain_size"}, {m_secondSize, "lbl_S_size"}};
-    for (const auto &[object, name] : names)
-        object->setObjectName(QString::fromLatin1(name));
+    nameAll({{m_left, "txtPlayLeft"},
+             {m_top, "txtPlayTop"},
+             {m_width, "txtPlayWidth"},
+             {m_height, "txtPlayHeight"},
+             {m_save, "cmdSeveSize"},
+             {m_toTv, "cmdVideo_out2"},
+             {m_mainSize, "lblmain_size"},
+             {m_secondSize, "lbl_S_size"}});
     connect(m_save, &QPushButton::clicked, this, &FrameWindowSettings::cmdSeveSize_Clicked);
     connect(m_toTv, &QPushButton::clicked, this, &FrameWindowSettings::cmdVideo_out2_Clicked);
     setUnsavedMark(false);

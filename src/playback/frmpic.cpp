@@ -4,6 +4,7 @@
 #include "common/filefilter.h"
 #include "common/framelessdrag.h"
 #include "common/listhelpers.h"
+#include "common/namedwidget.h"
 #include "common/taskplayout.h"
 #include "common/twips.h"
 #include "common/windowplacement.h"
@@ -165,22 +166,20 @@ void frmPic::buildEditor()
     imgGGMinfrm->setText(QStringLiteral("—"));
     imgGGhidefrm->setObjectName(QStringLiteral("imgGGhidefrm"));
     imgGGhidefrm->setText(QStringLiteral("×"));
-    const std::pair<QWidget *, const char *> names[] = {{FrameFreePictureSet, "FrameFreePictureSet"},
-                                                        {FrameFreeAVset, "FrameFreeAVset"},
-                                                        {Image2, "Image2"},
-                                                        {cboSwithTime, "cboSwithTime"},
-                                                        {OptPlayMode[0], "OptPlayMode0"},
-                                                        {OptPlayMode[1], "OptPlayMode1"},
-                                                        {ListPic, "ListPic"},
-                                                        {wmpMasSurface, "wmpMasSurface"},
-                                                        {cboPicVol, "cboPicVol"},
-                                                        {OptMusicMode[0], "OptMusicMode0"},
-                                                        {OptMusicMode[1], "OptMusicMode1"},
-                                                        {OptMusicMode[2], "OptMusicMode2"},
-                                                        {ListMusicMaster, "ListMusicMaster"},
-                                                        {txtAddrErrorLog, "txtAddrErrorLog"}};
-    for (const auto &[widget, name] : names)
-        widget->setObjectName(QString::fromLatin1(name));
+    nameAll({{FrameFreePictureSet, "FrameFreePictureSet"},
+             {FrameFreeAVset, "FrameFreeAVset"},
+             {Image2, "Image2"},
+             {cboSwithTime, "cboSwithTime"},
+             {OptPlayMode[0], "OptPlayMode0"},
+             {OptPlayMode[1], "OptPlayMode1"},
+             {ListPic, "ListPic"},
+             {wmpMasSurface, "wmpMasSurface"},
+             {cboPicVol, "cboPicVol"},
+             {OptMusicMode[0], "OptMusicMode0"},
+             {OptMusicMode[1], "OptMusicMode1"},
+             {OptMusicMode[2], "OptMusicMode2"},
+             {ListMusicMaster, "ListMusicMaster"},
+             {txtAddrErrorLog, "txtAddrErrorLog"}});
     cmdGetMaster->hide();
     txtAddrErrorLog->hide();
     txtAddrErrorLog->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include "common/dialoghelpers.h"
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
+#include "common/namedwidget.h"
 #include "common/taskplayout.h"
 #include "platform/dialogservice.h"
 #include "platform/mediaplayer.h"
@@ -96,31 +97,29 @@ PlayListPanel::PlayListPanel(MediaPlayer &player, PlayListLinks &links, QWidget 
     txtPlayingName->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    const std::pair<QObject *, const char *> names[] = {{ListManualPlayFile, "ListManualPlayFile"},
-                                                        {ListLowPathName, "ListLowPathName"},
-                                                        {ListLooking, "ListLooking"},
-                                                        {OptMainPlayMode[0], "OptMainPlayMode0"},
-                                                        {OptMainPlayMode[1], "OptMainPlayMode1"},
-                                                        {OptMainPlayMode[2], "OptMainPlayMode2"},
-                                                        {cmdPlayMode, "cmdPlayMode"},
-                                                        {CommandAddFile, "CommandAddFile"},
-                                                        {CommandDelete, "CommandDelete"},
-                                                        {cmdClear, "cmdClear"},
-                                                        {cmdPlayListDown, "cmdPlayListDown"},
-                                                        {cmdPlayListUp, "cmdPlayListUp"},
-                                                        {cmdToTop, "cmdToTop"},
-                                                        {CommandPlaykey, "CommandPlaykey"},
-                                                        {cmdUpTask, "cmdUpTask"},
-                                                        {cmdDownTask, "cmdDownTask"},
-                                                        {CommandStopKey, "CommandStopKey"},
-                                                        {Command1, "Command1"},
-                                                        {cmdAddMusicAll, "cmdAddMusicAll"},
-                                                        {Check2, "Check2"},
-                                                        {CheckFullSelect, "CheckFullSelect"},
-                                                        {txtPlayingName, "txtPlayingName"},
-                                                        {Timer1, "Timer1"}};
-    for (const auto &[object, name] : names)
-        object->setObjectName(QString::fromLatin1(name));
+    nameAll({{ListManualPlayFile, "ListManualPlayFile"},
+             {ListLowPathName, "ListLowPathName"},
+             {ListLooking, "ListLooking"},
+             {OptMainPlayMode[0], "OptMainPlayMode0"},
+             {OptMainPlayMode[1], "OptMainPlayMode1"},
+             {OptMainPlayMode[2], "OptMainPlayMode2"},
+             {cmdPlayMode, "cmdPlayMode"},
+             {CommandAddFile, "CommandAddFile"},
+             {CommandDelete, "CommandDelete"},
+             {cmdClear, "cmdClear"},
+             {cmdPlayListDown, "cmdPlayListDown"},
+             {cmdPlayListUp, "cmdPlayListUp"},
+             {cmdToTop, "cmdToTop"},
+             {CommandPlaykey, "CommandPlaykey"},
+             {cmdUpTask, "cmdUpTask"},
+             {cmdDownTask, "cmdDownTask"},
+             {CommandStopKey, "CommandStopKey"},
+             {Command1, "Command1"},
+             {cmdAddMusicAll, "cmdAddMusicAll"},
+             {Check2, "Check2"},
+             {CheckFullSelect, "CheckFullSelect"},
+             {txtPlayingName, "txtPlayingName"},
+             {Timer1, "Timer1"}});
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(ListManualPlayFile, 1, 0, 1, 7);

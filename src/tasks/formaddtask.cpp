@@ -2,6 +2,7 @@
 
 #include "common/filefilter.h"
 #include "common/listhelpers.h"
+#include "common/namedwidget.h"
 #include "common/twips.h"
 #include "common/windowplacement.h"
 #include "platform/clock.h"
@@ -127,30 +128,28 @@ FormAddTask::FormAddTask(PlayerFactory makePlayer, QWidget *parent)
     setObjectName(QStringLiteral("FormAddTask"));
     setWindowTitle(QStringLiteral("编辑定时任务"));
     setFixedSize(twips(11760), twips(9480));
-    const std::pair<QWidget *, const char *> named[] = {{TxtTaskName, "TxtTaskName"},
-                                                        {DTPaddStarTime, "DTPaddStarTime"},
-                                                        {DTPaddEndTime, "DTPaddEndTime"},
-                                                        {CmdOK, "CmdOK"},
-                                                        {cmd_ModiOK, "cmd_ModiOK"},
-                                                        {optEveryDay, "optEveryDay"},
-                                                        {OptWeek, "OptWeek"},
-                                                        {OptDayLight, "OptDayLight"},
-                                                        {ChkMondas, "ChkMondas"},
-                                                        {ChkTuesday, "ChkTuesday"},
-                                                        {ChkWednesday, "ChkWednesday"},
-                                                        {ChkThursday, "ChkThursday"},
-                                                        {ChkFriday, "ChkFriday"},
-                                                        {ChkSaturday, "ChkSaturday"},
-                                                        {ChkSunday, "ChkSunday"},
-                                                        {DTP_add_Date_one, "DTP_add_Date_one"},
-                                                        {CmdAddOK, "CmdAddOK"},
-                                                        {CmdDele, "CmdDele"},
-                                                        {CmdDeleAll, "CmdDeleAll"},
-                                                        {cmdOnePicAdd, "cmdOnePicAdd"},
-                                                        {cmdOnePicDel, "cmdOnePicDel"},
-                                                        {cmdOnePicClear, "cmdOnePicClear"}};
-    for (const auto &[widget, name] : named)
-        widget->setObjectName(QString::fromLatin1(name));
+    nameAll({{TxtTaskName, "TxtTaskName"},
+             {DTPaddStarTime, "DTPaddStarTime"},
+             {DTPaddEndTime, "DTPaddEndTime"},
+             {CmdOK, "CmdOK"},
+             {cmd_ModiOK, "cmd_ModiOK"},
+             {optEveryDay, "optEveryDay"},
+             {OptWeek, "OptWeek"},
+             {OptDayLight, "OptDayLight"},
+             {ChkMondas, "ChkMondas"},
+             {ChkTuesday, "ChkTuesday"},
+             {ChkWednesday, "ChkWednesday"},
+             {ChkThursday, "ChkThursday"},
+             {ChkFriday, "ChkFriday"},
+             {ChkSaturday, "ChkSaturday"},
+             {ChkSunday, "ChkSunday"},
+             {DTP_add_Date_one, "DTP_add_Date_one"},
+             {CmdAddOK, "CmdAddOK"},
+             {CmdDele, "CmdDele"},
+             {CmdDeleAll, "CmdDeleAll"},
+             {cmdOnePicAdd, "cmdOnePicAdd"},
+             {cmdOnePicDel, "cmdOnePicDel"},
+             {cmdOnePicClear, "cmdOnePicClear"}});
     CmdOK->setDefault(true);
     for (QTimeEdit *t : {DTPaddStarTime, DTPaddEndTime})
         t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
